@@ -1,0 +1,35 @@
+// Dispatch to the headless commands by their selecting option.
+#include "cli/command_line.h"
+
+#include <array>
+#include <string_view>
+
+#include "cli/commands.h"
+
+namespace jadeink::cli {
+namespace {
+
+struct Command {
+  std::string_view option;
+  CommandFunction run;
+  std::string_view usage;
+};
+
+const std::array<Command, 0> Commands{{
+}};
+
+}  // namespace
+
+std::optional<int> RunHeadlessCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  for (const Command& command : Commands)
+    if (arguments.Has(command.option)) return command.run(arguments, out, err);
+  return std::nullopt;
+}
+
+void PrintUsage(std::ostream& err) {
+  err << "usage: jadeink [command]\n"
+         "  (no command)                       start the game\n";
+  for (const Command& command : Commands) err << "  " << command.usage << '\n';
+}
+
+}  // namespace jadeink::cli

@@ -1,0 +1,50 @@
+// The loaded idiom table: 158-byte records used in place, their keys, and the lookup FindIdiom.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "dictionary/key_index.h"
+#include "dictionary/types.h"
+
+namespace jadeink::dictionary {
+
+enum class TableError {
+  Missing,   // no asset, or an empty one
+  TooShort,  // shorter than one record
+  TooLarge,  // more records than the key array has room for
+};
+
+std::string_view Describe(TableError error);
+
+class IdiomTable {
+ public:
+  // The asset must outlive the table: records are read in place, never copied.
+  static std::variant<IdiomTable, TableError> Load(std::span<const std::byte> asset);
+
+  int RecordCount() const { return static_cast<int>(keys_.size()); }
+  std::string_view IdiomText(int record) const;   // the 8 bytes of the idiom
+  std::string_view Pinyin(int record) const;       // up to its NUL
+  std::string_view Explanation(int record) const;  // up to its NUL
+  CharCode Character(int record, int position) const;
+  IdiomKey Key(int record) const { return keys_[static_cast<std::size_t>(record)]; }
+
+  // The first record whose idiom holds these four characters in any order, or -1.
+  int FindIdiom(CharCode a, CharCode b, CharCode c, CharCode d) const;
+  // The same answer by comparing the key with every record's in turn; a yardstick for tests and
+  // benchmarks of FindIdiom.
+  int FindIdiomLinearScan(CharCode a, CharCode b, CharCode c, CharCode d) const;
+
+ private:
+  IdiomTable(std::span<const std::byte> records, std::vector<IdiomKey> keys);
+  std::string_view Field(int record, std::size_t offset, std::size_t width) const;
+
+  std::span<const std::byte> records_;
+  std::vector<IdiomKey> keys_;
+  KeyIndex index_;
+};
+
+}  // namespace jadeink::dictionary

@@ -1,0 +1,30 @@
+// The engine's operations, each defined in the file named after its family.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game.h"
+
+namespace jadeink::engine {
+
+// new_game.cpp: resets the state and deals eight beads; the shell passes the millisecond clock.
+void NewGame(Game& game, std::uint64_t seed);
+
+// targets.cpp
+void RefillTargets(Game& game);
+
+// spawning.cpp
+int CountEmptyCells(const Board& board);
+bool SpawnBeads(Game& game, int count);
+
+// clearing.cpp: one detection pass; returns the number of cells removed.
+int ClearIdioms(Game& game);
+
+// turn.cpp: the pointer release at board pixel (x, y), and the end of a game.
+void CompleteMove(Game& game, int x, int y);
+void GameOver(Game& game);
+
+// bonus.cpp: spends a bonus on TargetList entry `selectedEntry` (-1: none selected).
+void UseBonus(Game& game, int selectedEntry);
+
+}  // namespace jadeink::engine
