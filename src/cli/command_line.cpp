@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/dictionary_commands.h"
 
 namespace jadeink::cli {
 namespace {
@@ -15,7 +16,9 @@ struct Command {
   std::string_view usage;
 };
 
-const std::array<Command, 0> Commands{{
+const std::array<Command, 2> Commands{{
+    {"--dump-table", &DumpTableCommand, "--dump-table                       every idiom record: index, idiom, pinyin, explanation"},
+    {"--lookup", &LookupCommand, "--lookup FOUR                      the idiom of these four characters (any order)"},
 }};
 
 }  // namespace
