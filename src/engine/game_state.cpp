@@ -1,4 +1,4 @@
-// The pool's list operations, the level command and the state's invariants.
+// Removing beads, the pool's list operations, the level command and the state's invariants.
 #include "engine/game_state.h"
 
 #include <algorithm>
@@ -6,6 +6,59 @@
 #include <cstdlib>
 
 namespace jadeink::engine {
+namespace {
+
+bool IsColour(std::int32_t colour) { return colour >= 1 && colour <= ColourCount; }
+
+bool BoardConsistent(const Board& board) {
+  for (std::size_t i = 0; i < CellCount; ++i) {
+    const bool ok = board.Chars[i] == 0 ? board.Colours[i] == 0 : IsColour(board.Colours[i]);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool PoolConsistent(const GameState& state) {
+  const CharacterPool& pool = state.CharacterPool;
+  const int low = std::min(std::max(0, state.PoolCapacity - 4), state.PoolAtLevelChange);
+  const int high = std::max(state.PoolCapacity, state.PoolAtLevelChange);
+  if (pool.Count < low || pool.Count > high || pool.Count > PoolRoom) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pool.Count); ++i)
+    if (pool.Chars[i] == 0 || !IsColour(pool.Colours[i])) return false;
+  return true;
+}
+
+bool TargetsConsistent(const std::vector<TargetEntry>& targets) {
+  return std::all_of(targets.begin(), targets.end(), [](const TargetEntry& entry) {
+    return entry.size() == dictionary::IdiomTextSize + 1 && IsColour(EntryColour(entry));
+  });
+}
+
+bool OnBoard(std::int32_t row, std::int32_t column) {
+  return row >= 0 && row < BoardSide && column >= 0 && column < BoardSide;
+}
+
+// No path, or (row, column) pairs each one orthogonal step from the one before, then only -1.
+bool PathConsistent(const Path& path) {
+  if (path[0] == -1) return true;
+  std::size_t end = 0;
+  while (end < PathValues && path[end] != -1) {
+    if (end + 1 >= PathValues || !OnBoard(path[end], path[end + 1])) return false;
+    if (end > 0 && std::abs(path[end] - path[end - 2]) + std::abs(path[end + 1] - path[end - 1]) != 1) return false;
+    end += 2;
+  }
+  return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(end), path.end(), [](int v) { return v == -1; });
+}
+
+}  // namespace
+
+void RemoveBeads(Board& board, const CellMask& mask) {
+  for (std::size_t cell = 0; cell < CellCount; ++cell) {
+    if (mask[cell] == 0) continue;
+    board.Chars[cell] = 0;
+    board.Colours[cell] = 0;
+  }
+}
 
 void CharacterPool::Append(CharCode ch, ColourIndex colour) {
   assert(Count < PoolRoom);
@@ -24,6 +77,7 @@ void CharacterPool::RemoveAt(int index) {
 void SetLevel(GameState& state, int level) {
   state.Level = level;
   state.PoolCapacity = 2 * level + 6;
+  state.PoolAtLevelChange = state.CharacterPool.Count;
 }
 
 ColourIndex EntryColour(const TargetEntry& entry) {
@@ -33,22 +87,8 @@ ColourIndex EntryColour(const TargetEntry& entry) {
 }
 
 bool GameState::isConsistent() const {
-  for (int cell = 0; cell < CellCount; ++cell) {
-    const auto i = static_cast<std::size_t>(cell);
-    const bool colourOk = Board.Chars[i] == 0 ? Board.Colours[i] == 0
-                                              : Board.Colours[i] >= 1 && Board.Colours[i] <= ColourCount;
-    if (!colourOk) return false;
-  }
-  if (CharacterPool.Count < 0 || CharacterPool.Count > PoolRoom) return false;
-  for (int i = 0; i < CharacterPool.Count; ++i) {
-    const auto colour = CharacterPool.Colours[static_cast<std::size_t>(i)];
-    if (colour < 1 || colour > ColourCount || CharacterPool.Chars[static_cast<std::size_t>(i)] == 0) return false;
-  }
-  for (const TargetEntry& entry : TargetList) {
-    const ColourIndex colour = EntryColour(entry);
-    if (entry.size() != 9 || colour < 1 || colour > ColourCount) return false;
-  }
-  return SelectedCell >= -1 && SelectedCell < CellCount && NextColour >= 1 && NextColour <= ColourCount &&
+  return BoardConsistent(Board) && PoolConsistent(*this) && TargetsConsistent(TargetList) &&
+         PathConsistent(MovePath) && SelectedCell >= -1 && SelectedCell < CellCount && IsColour(NextColour) &&
          Level >= 1 && Level <= 3 && Score >= 0 && BonusCount >= 0;
 }
 

@@ -18,6 +18,9 @@ struct Board {
   bool IsEmpty(CellIndex cell) const { return Chars[static_cast<std::size_t>(cell)] == 0; }
 };
 
+// Empties every marked cell: character and colour become 0.
+void RemoveBeads(Board& board, const CellMask& mask);
+
 // Characters waiting to be dealt, in the order they were added.
 struct CharacterPool {
   std::array<CharCode, PoolRoom> Chars{};
@@ -27,9 +30,6 @@ struct CharacterPool {
   void Append(CharCode ch, ColourIndex colour);
   void RemoveAt(int index);  // later entries move down one place
 };
-
-// A TargetList entry: the idiom's 8 GBK bytes followed by its colour index in decimal.
-using TargetEntry = std::string;
 
 struct GameState {
   engine::Board Board;
@@ -46,6 +46,10 @@ struct GameState {
   // The level option (1 to 3) as scoring reads it; the shell keeps it equal to the preference.
   std::int32_t Level = 1;
   engine::Random Random;
+  // The pool count when the level last changed (0 before the first game). A raised capacity is
+  // reached at the next refill and a lowered one only as spawning draws the pool down, so until
+  // then the count may lie between this and PoolCapacity. Only isConsistent reads it.
+  std::int32_t PoolAtLevelChange = 0;
 
   // Bead count, pool bounds and colours, the shape of MovePath: true when the state is sound.
   bool isConsistent() const;

@@ -26,6 +26,14 @@ class GameHooks {
   virtual bool CheckHighScore() { return false; }
   // Shows the high-score table for viewing.
   virtual void ShowHighScores() {}
+
+  // Moments no picture needs, for recorders such as the selfplay trace.
+  // A bead was dealt onto this cell (the Board holds it); the appear animation follows later.
+  virtual void BeadPlaced(CellIndex /*cell*/) {}
+  // RefillTargets appended this entry to the TargetList.
+  virtual void TargetAppended(const TargetEntry& /*entry*/) {}
+  // A detection pass ended; `removed` marks the cells it cleared (none when it found nothing).
+  virtual void PassFinished(const CellMask& /*removed*/) {}
 };
 
 }  // namespace jadeink::engine

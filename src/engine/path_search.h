@@ -17,6 +17,7 @@ class PathSearch {
 
  private:
   void FloodDistances(const Board& board, int row, int column);
+  void StepBack(int& row, int& column, std::int32_t nearer) const;
 
   std::array<std::int32_t, CellCount> distance_{};
   Path result_{};

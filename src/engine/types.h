@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "dictionary/types.h"
 
@@ -37,6 +38,9 @@ inline constexpr Path NoPath = [] {
   path.fill(-1);
   return path;
 }();
+
+// A TargetList entry: the idiom's 8 GBK bytes followed by its colour index in decimal.
+using TargetEntry = std::string;
 
 enum class AnimateMode { Vanish, Appear };
 

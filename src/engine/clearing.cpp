@@ -1,0 +1,89 @@
+// ClearIdioms: one detection pass over the 180 lines, removal, scoring and the bonus every 300.
+#include <algorithm>
+
+#include "dictionary/idiom_key.h"
+#include "engine/operations.h"
+#include "engine/scoring.h"
+
+namespace jadeink::engine {
+namespace {
+
+// The four directions in scan order: down, right, down and right, down and left.
+constexpr int RowStep[] = {1, 0, 1, 1};
+constexpr int ColumnStep[] = {0, 1, 1, -1};
+
+bool LineFits(int row, int column, int direction) {
+  const int lastRow = row + 3 * RowStep[direction];
+  const int lastColumn = column + 3 * ColumnStep[direction];
+  return lastRow < BoardSide && lastColumn >= 0 && lastColumn < BoardSide;
+}
+
+std::array<std::size_t, 4> LineCells(int row, int column, int direction) {
+  std::array<std::size_t, 4> cells{};
+  for (int i = 0; i < 4; ++i)
+    cells[static_cast<std::size_t>(i)] =
+        static_cast<std::size_t>(CellOf(row + i * RowStep[direction], column + i * ColumnStep[direction]));
+  return cells;
+}
+
+void RemoveListedKey(Game& game, dictionary::IdiomKey key) {
+  std::vector<TargetEntry>& list = game.State.TargetList;
+  const auto kept = std::remove_if(list.begin(), list.end(),
+                                   [key](const TargetEntry& entry) { return dictionary::IdiomKeyOf(entry) == key; });
+  if (kept == list.end()) return;
+  list.erase(kept, list.end());
+  game.Hooks.TargetListChanged();
+}
+
+// Tests one line and acts on a hit at once, so that later lines see its cells marked.
+void TestLine(Game& game, const std::array<std::size_t, 4>& cells, CellMask& mask) {
+  if (std::any_of(cells.begin(), cells.end(), [&mask](std::size_t cell) { return mask[cell] != 0; })) return;
+  const auto& chars = game.State.Board.Chars;
+  const int record = game.Table.FindIdiom(chars[cells[0]], chars[cells[1]], chars[cells[2]], chars[cells[3]]);
+  if (record < 0) return;
+  game.Hooks.ShowExplanation(record);
+  RemoveListedKey(game, game.Table.Key(record));
+  for (const std::size_t cell : cells) mask[cell] = 1;
+}
+
+void ScanLines(Game& game, CellMask& mask) {
+  for (int row = 0; row < BoardSide; ++row)
+    for (int column = 0; column < BoardSide; ++column)
+      for (int direction = 0; direction < 4; ++direction)
+        if (LineFits(row, column, direction)) TestLine(game, LineCells(row, column, direction), mask);
+}
+
+void ScoreClearing(Game& game, int removed, int occupied) {
+  GameState& state = game.State;
+  const std::int32_t base = occupied / 10 + 2 * removed;
+  state.ChainScore = ClearingScore(state.ChainScore, base, state.Level);
+  state.Score += state.ChainScore;
+  if (state.Score - state.BonusMark < PointsPerBonus) return;
+  ++state.BonusCount;
+  game.Hooks.BonusCountChanged(state.BonusCount);
+  state.BonusMark += PointsPerBonus;
+  game.Hooks.PlayEffect(Effect::BonusEarned, false);
+}
+
+}  // namespace
+
+int ClearIdioms(Game& game) {
+  CellMask mask{};
+  ScanLines(game, mask);
+  const int removed = static_cast<int>(std::count(mask.begin(), mask.end(), 1));
+  if (removed > 0) {
+    game.Hooks.PlayEffect(Effect::Vanish, true);
+    game.Hooks.AnimateCells(mask, AnimateMode::Vanish);
+  }
+  const int occupied = CellCount - CountEmptyCells(game.State.Board);
+  RemoveBeads(game.State.Board, mask);
+  game.Hooks.PassFinished(mask);
+  if (removed == 0) {
+    game.State.ChainScore = 0;
+    return 0;
+  }
+  ScoreClearing(game, removed, occupied);
+  return removed;
+}
+
+}  // namespace jadeink::engine

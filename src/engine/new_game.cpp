@@ -1,0 +1,26 @@
+// NewGame: resets the state and deals the first eight beads.
+#include "engine/operations.h"
+
+namespace jadeink::engine {
+
+void NewGame(Game& game, std::uint64_t seed) {
+  GameState& state = game.State;
+  state.Random.Seed(seed);
+  state.NextColour = state.Random.Next() % ColourCount + 1;
+  state.CharacterPool.Count = 0;
+  state.TargetList.clear();
+  game.Hooks.TargetListChanged();
+  RefillTargets(game);
+  state.PoolAtLevelChange = state.PoolCapacity;
+  state.SelectedCell = -1;
+  state.Board = Board{};
+  state.MovePath[0] = -1;
+  state.Score = 0;
+  state.BonusMark = 0;
+  game.Hooks.RepaintBoard();
+  SpawnBeads(game, 8);
+  state.BonusCount = StartingBonuses;
+  game.Hooks.BonusCountChanged(state.BonusCount);
+}
+
+}  // namespace jadeink::engine

@@ -1,0 +1,54 @@
+// CompleteMove and GameOver: the turn that follows a release on the board, and the end of a game.
+#include "engine/operations.h"
+
+namespace jadeink::engine {
+namespace {
+
+// The cell under a board pixel, or -1 outside the board.
+CellIndex CellAt(int x, int y) {
+  if (x < 0 || x >= BoardPixels || y < 0 || y >= BoardPixels) return -1;
+  return CellOf(y / CellPixels, x / CellPixels);
+}
+
+// The checks of a release; the selected cell must still hold a bead, since a bonus may have
+// taken it after it was picked up, and a move of an empty cell would deal beads for nothing.
+bool CanMove(const GameState& state, CellIndex target) {
+  return target >= 0 && state.Board.IsEmpty(target) && state.SelectedCell >= 0 && state.MovePath[0] != -1 &&
+         !state.Board.IsEmpty(state.SelectedCell);
+}
+
+void MoveBead(Board& board, CellIndex from, CellIndex to) {
+  const auto source = static_cast<std::size_t>(from);
+  const auto target = static_cast<std::size_t>(to);
+  board.Chars[target] = board.Chars[source];
+  board.Colours[target] = board.Colours[source];
+  board.Chars[source] = 0;
+  board.Colours[source] = 0;
+}
+
+}  // namespace
+
+void CompleteMove(Game& game, int x, int y) {
+  GameState& state = game.State;
+  const CellIndex target = CellAt(x, y);
+  if (!CanMove(state, target)) return;
+  game.Hooks.AnimateMove(state.Board.Colours[static_cast<std::size_t>(state.SelectedCell)], state.MovePath);
+  MoveBead(state.Board, state.SelectedCell, target);
+  state.SelectedCell = -1;
+  if (ClearIdioms(game) > 0) return;
+  game.Hooks.PlayEffect(Effect::Appear, false);
+  SpawnBeads(game, 3 + (state.Random.Next() % 100) / 50);
+  ClearIdioms(game);
+  if (CountEmptyCells(state.Board) == 0) GameOver(game);
+}
+
+void GameOver(Game& game) {
+  game.Hooks.PlayEffect(Effect::GameOver, true);
+  if (game.Hooks.CheckHighScore()) {
+    game.State.Score = 0;
+  } else {
+    game.Hooks.ShowHighScores();
+  }
+}
+
+}  // namespace jadeink::engine
