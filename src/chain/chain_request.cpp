@@ -1,0 +1,20 @@
+// Reading the edits, searching and validating, in the order the dialog's button does it.
+#include "chain/chain_request.h"
+
+#include "chain/chain_validation.h"
+#include "chain/edit_text.h"
+
+namespace jadeink::chain {
+
+ChainOutcome RunChainRequest(ChainSearch& search, const dictionary::IdiomTable& table,
+                             const ChainEdits& edits) {
+  ChainOutcome outcome;
+  outcome.searchLength =
+      search.Run(StartCharacter(edits.start), ReadSignedDecimal(edits.seconds), ReadSignedDecimal(edits.maxCount));
+  const auto chain = search.Chain();
+  const int n = ValidChainLength(table, chain, outcome.searchLength);
+  outcome.idioms.assign(chain.begin(), chain.begin() + n);
+  return outcome;
+}
+
+}  // namespace jadeink::chain

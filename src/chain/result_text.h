@@ -1,0 +1,22 @@
+// The text of a found chain as the dialog lists it: a count line, then four idioms to a line.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "chain/types.h"
+#include "dictionary/idiom_table.h"
+
+namespace jadeink::chain {
+
+enum class LineBreak { CrLf, Lf };
+
+// "总共<n>个", a line break and a space; then a space and the idiom for each of the n idioms,
+// with a line break and a space after every fourth. GBK bytes, CR LF line breaks.
+std::string ResultTextGbk(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms);
+
+// The same text in UTF-8; LF suits text widgets and terminals, which show CR LF no differently.
+std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
+                           LineBreak lineBreak);
+
+}  // namespace jadeink::chain

@@ -1,0 +1,19 @@
+// Vocabulary of the idiom chain search: its sizes and the record numbers it works with.
+#pragma once
+
+#include <cstdint>
+
+#include "dictionary/types.h"
+
+namespace jadeink::chain {
+
+using dictionary::CharCode;
+
+// A record of the idiom table by its position in table order.
+using RecordNumber = std::int32_t;
+
+// The chain array holds this many positions; a search never wants more idioms than that.
+inline constexpr int ChainRoom = 10000;
+inline constexpr int CharCodeCount = 65536;
+
+}  // namespace jadeink::chain
