@@ -1,0 +1,52 @@
+// Font families and sizes of the game, written once.
+#include "view/board_font.h"
+
+#include <QStringList>
+
+namespace jadeink::view {
+namespace {
+
+const QStringList& SongFamilies() {
+  static const QStringList families{"SimSun", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK"};
+  return families;
+}
+
+const QStringList& TahomaFamilies() {
+  static const QStringList families{"Tahoma", "DejaVu Sans", "AR PL UMing CN"};
+  return families;
+}
+
+const QStringList& SansSerifFamilies() {
+  static const QStringList families{"MS Sans Serif", "DejaVu Sans", "AR PL UMing CN"};
+  return families;
+}
+
+// The later families catch the Chinese glyphs that a Latin face lacks.
+QFont MakeFont(const QStringList& families, QFont::StyleHint hint, int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(hint);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QFont SongFont(int pixelSize, bool bold) { return MakeFont(SongFamilies(), QFont::Serif, pixelSize, bold); }
+
+QFont TahomaFont(int pixelSize, bool bold) {
+  return MakeFont(TahomaFamilies(), QFont::SansSerif, pixelSize, bold);
+}
+
+QFont SansSerifFont(int pixelSize, bool bold) {
+  return MakeFont(SansSerifFamilies(), QFont::SansSerif, pixelSize, bold);
+}
+
+QFont BoardFont() { return SongFont(19, true); }
+
+QFont ListFont() { return TahomaFont(16, true); }
+
+QFont HintFont() { return SongFont(13, false); }
+
+}  // namespace jadeink::view

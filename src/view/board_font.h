@@ -1,0 +1,21 @@
+// Every font of the game, with the families that stand in for the original faces as data.
+#pragma once
+
+#include <QFont>
+
+namespace jadeink::view {
+
+// "宋体": a Song/Ming face; AR PL UMing (fonts-arphic-uming) stands in where SimSun is missing.
+QFont SongFont(int pixelSize, bool bold);
+// "Tahoma" and "MS Sans Serif" fall back to the system sans.
+QFont TahomaFont(int pixelSize, bool bold);
+QFont SansSerifFont(int pixelSize, bool bold);
+
+// The characters on the board and on every off-screen bead composition.
+QFont BoardFont();
+// The rows of the target list.
+QFont ListFont();
+// The scrolling hint line.
+QFont HintFont();
+
+}  // namespace jadeink::view

@@ -1,0 +1,273 @@
+// Board drawing, the appear/vanish/move animations and the pointer handlers of the board.
+#include "view/board_view.h"
+
+#include <cassert>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "engine/operations.h"
+#include "view/board_font.h"
+#include "view/gbk_text.h"
+
+namespace jadeink::view {
+namespace {
+
+using engine::BoardPixels;
+using engine::CellPixels;
+
+constexpr int TextOffset = 8;
+constexpr int CellFrames = 19;
+constexpr int CellFramePause = 20;
+constexpr int StepOffsets[] = {0, 9, 18, 27};
+constexpr int StepFramePause = 10;
+
+QPoint CellOrigin(int row, int column) { return {CellPixels * column, CellPixels * row}; }
+QRect CellRect(int row, int column) { return {CellOrigin(row, column), QSize(CellPixels, CellPixels)}; }
+
+bool OnBoard(QPoint point) {
+  return point.x() >= 0 && point.x() < BoardPixels && point.y() >= 0 && point.y() < BoardPixels;
+}
+
+engine::CellIndex CellUnder(QPoint point) { return engine::CellOf(point.y() / CellPixels, point.x() / CellPixels); }
+
+// Floors, so that a point just left of or above the board stays off it.
+QPoint PixelOf(const QMouseEvent& event) {
+  return {static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y()))};
+}
+
+void SleepWithoutEvents(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// The frame's square inside a tile: growing from nothing about the centre, or shrinking to it.
+QRect FrameSquare(int frame, engine::AnimateMode mode) {
+  if (mode == engine::AnimateMode::Appear) return QRect(18 - frame, 18 - frame, 2 * frame, 2 * frame);
+  return QRect(frame, frame, 36 - 2 * frame, 36 - 2 * frame);
+}
+
+}  // namespace
+
+BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* parent)
+    : QWidget(parent),
+      game_(game),
+      images_(images),
+      font_(BoardFont()),
+      fontAscent_(QFontMetrics(font_).ascent()),
+      surface_(BoardPixels, BoardPixels, QImage::Format_RGB32),
+      stepImage_(BoardPixels, BoardPixels, QImage::Format_RGB32),
+      pause_(SleepWithoutEvents) {
+  setFixedSize(BoardPixels, BoardPixels);
+  setFont(font_);
+  setCursor(Qt::PointingHandCursor);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  QPainter painter(&surface_);
+  for (int row = 0; row < engine::BoardSide; ++row) {
+    for (int column = 0; column < engine::BoardSide; ++column) painter.drawImage(CellOrigin(row, column), images_.Tile(0));
+  }
+}
+
+void BoardView::setPause(Pause pause) { pause_ = std::move(pause); }
+
+void BoardView::useBoardFont(QPainter& painter) const {
+  painter.setFont(font_);
+  painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void BoardView::present(const QRegion& region) {
+  if (!region.isEmpty()) repaint(region);
+}
+
+void BoardView::DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
+  painter.setPen(colour >= 8 ? QColor(Qt::red) : images_.TextColour(colour));
+  painter.drawText(origin + QPoint(TextOffset, TextOffset + fontAscent_), CharText(code));
+}
+
+void BoardView::paintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
+  painter.drawImage(origin, images_.Tile(colour));
+  DrawBeadChar(painter, origin, code, colour);
+}
+
+QRect BoardView::paintCell(QPainter& painter, int row, int column) {
+  const auto cell = static_cast<std::size_t>(engine::CellOf(row, column));
+  const CharCode code = game_.State.Board.Chars[cell];
+  if (code == 0) {
+    painter.drawImage(CellOrigin(row, column), images_.Tile(0));
+  } else {
+    paintBead(painter, CellOrigin(row, column), code, game_.State.Board.Colours[cell]);
+  }
+  return CellRect(row, column);
+}
+
+QRect BoardView::paintCellLit(QPainter& painter, int row, int column) {
+  const auto cell = static_cast<std::size_t>(engine::CellOf(row, column));
+  const CharCode code = game_.State.Board.Chars[cell];
+  const ColourIndex colour = game_.State.Board.Colours[cell];
+  painter.drawImage(CellOrigin(row, column), images_.LitTile(colour));
+  if (code != 0) DrawBeadChar(painter, CellOrigin(row, column), code, colour);
+  return CellRect(row, column);
+}
+
+void BoardView::DrawCell(int row, int column) {
+  QPainter painter(&surface_);
+  useBoardFont(painter);
+  const QRect changed = paintCell(painter, row, column);
+  painter.end();
+  present(changed);
+}
+
+void BoardView::DrawCellLit(int row, int column) {
+  QPainter painter(&surface_);
+  useBoardFont(painter);
+  const QRect changed = paintCellLit(painter, row, column);
+  painter.end();
+  present(changed);
+}
+
+void BoardView::RepaintBoard() {
+  QPainter painter(&surface_);
+  useBoardFont(painter);
+  for (int row = 0; row < engine::BoardSide; ++row) {
+    for (int column = 0; column < engine::BoardSide; ++column) {
+      paintCell(painter, row, column);
+      if (engine::CellOf(row, column) == game_.State.SelectedCell) paintCellLit(painter, row, column);
+    }
+  }
+  painter.end();
+  present(rect());
+}
+
+void BoardView::DrawPath(const engine::Path& path, bool lit) {
+  QPainter painter(&surface_);
+  useBoardFont(painter);
+  QRegion changed;
+  for (std::size_t i = 0; i + 1 < path.size() && path[i] != -1; i += 2) {
+    changed += lit ? paintCellLit(painter, path[i], path[i + 1]) : paintCell(painter, path[i], path[i + 1]);
+  }
+  painter.end();
+  present(changed);
+}
+
+QImage BoardView::composeBead(CharCode code, ColourIndex colour) const {
+  QImage bead(CellPixels, CellPixels, QImage::Format_RGB32);
+  QPainter painter(&bead);
+  useBoardFont(painter);
+  paintBead(painter, QPoint(0, 0), code, colour);
+  return bead;
+}
+
+void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
+  // A marked cell's bead composition is the same in every frame, so it is made once, up front;
+  // each frame then puts the empty tile and the bead scaled into the frame's square.
+  struct Marked {
+    int row;
+    int column;
+    QImage bead;
+  };
+  std::vector<Marked> marked;
+  QRegion changed;
+  for (int cell = 0; cell < engine::CellCount; ++cell) {
+    if (mask[static_cast<std::size_t>(cell)] == 0) continue;
+    const auto index = static_cast<std::size_t>(cell);
+    const int row = engine::RowOf(cell);
+    const int column = engine::ColumnOf(cell);
+    marked.push_back({row, column, composeBead(game_.State.Board.Chars[index], game_.State.Board.Colours[index])});
+    changed += CellRect(row, column);
+  }
+  for (int frame = 0; frame < CellFrames; ++frame) {
+    const QRect square = FrameSquare(frame, mode);
+    QPainter painter(&surface_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Marked& cell : marked) {
+      const QPoint origin = CellOrigin(cell.row, cell.column);
+      painter.drawImage(origin, images_.Tile(0));
+      if (!square.isEmpty()) painter.drawImage(square.translated(origin), cell.bead);
+    }
+    painter.end();
+    present(changed);
+    pause_(CellFramePause);
+  }
+}
+
+void BoardView::AnimateMove(ColourIndex colour, const engine::Path& path) {
+  assert(path[0] != -1 && path[2] != -1);
+  const CharCode code = game_.State.Board.Chars[static_cast<std::size_t>(engine::CellOf(path[0], path[1]))];
+  for (std::size_t i = 0; i + 3 < path.size() && path[i + 2] != -1; i += 2) {
+    AnimateStep(code, colour, path[i], path[i + 1], path[i + 2], path[i + 3]);
+  }
+}
+
+void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow, int toColumn) {
+  const QRect from = CellRect(fromRow, fromColumn);
+  const QRect to = CellRect(toRow, toColumn);
+  const QPoint direction(toColumn - fromColumn, toRow - fromRow);
+  QPainter stepPainter(&stepImage_);
+  useBoardFont(stepPainter);
+  for (const int offset : StepOffsets) {
+    stepPainter.drawImage(from.topLeft(), images_.Tile(0));
+    stepPainter.drawImage(to.topLeft(), images_.Tile(0));
+    paintBead(stepPainter, from.topLeft() + direction * offset, code, colour);
+    {
+      QPainter boardPainter(&surface_);
+      boardPainter.drawImage(from.topLeft(), stepImage_, from);
+      boardPainter.drawImage(to.topLeft(), stepImage_, to);
+    }
+    present(QRegion(from) + to);
+    pause_(StepFramePause);
+  }
+  stepPainter.end();
+  QPainter boardPainter(&surface_);
+  useBoardFont(boardPainter);
+  boardPainter.drawImage(from.topLeft(), images_.Tile(0));
+  paintBead(boardPainter, to.topLeft(), code, colour);
+  boardPainter.end();
+  present(QRegion(from) + to);
+}
+
+void BoardView::pbMouseDown(QPoint point) {
+  if (!OnBoard(point)) return;
+  const engine::CellIndex cell = CellUnder(point);
+  if (!game_.State.Board.IsEmpty(cell)) game_.State.SelectedCell = cell;
+}
+
+void BoardView::pbMouseMove(QPoint point) {
+  if (!OnBoard(point)) return;
+  engine::GameState& state = game_.State;
+  const engine::CellIndex cell = CellUnder(point);
+  const engine::Path* found = nullptr;
+  if (state.Board.IsEmpty(cell)) {
+    if (state.SelectedCell == -1) return;
+    found = pathSearch_.FindPath(state.Board, engine::RowOf(state.SelectedCell), engine::ColumnOf(state.SelectedCell),
+                                 engine::RowOf(cell), engine::ColumnOf(cell));
+    if (found != nullptr && *found == state.MovePath) return;  // already shown: no flicker
+  }
+  DrawPath(state.MovePath, false);
+  state.MovePath = found != nullptr ? *found : engine::NoPath;
+  if (found != nullptr) DrawPath(state.MovePath, true);
+}
+
+void BoardView::pbMouseUp(QPoint point) {
+  if (OnBoard(point)) engine::CompleteMove(game_, point.x(), point.y());
+}
+
+void BoardView::FormMouseWheel(QPoint pointInBoard) {
+  pbMouseDown(pointInBoard);
+  pbMouseUp(pointInBoard);
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), surface_, event->rect());
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) { pbMouseDown(PixelOf(*event)); }
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) { pbMouseMove(PixelOf(*event)); }
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) { pbMouseUp(PixelOf(*event)); }
+
+}  // namespace jadeink::view

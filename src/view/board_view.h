@@ -1,0 +1,86 @@
+// The board surface pb: cells drawn from the game state, the animations and the pointer handlers.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
+
+#include "engine/game.h"
+#include "engine/path_search.h"
+#include "engine/types.h"
+#include "view/bead_images.h"
+
+namespace jadeink::view {
+
+using engine::CharCode;
+using engine::ColourIndex;
+
+// Everything is drawn into a retained image of the board and shown at once with a synchronous
+// repaint() of the changed area, so each animation frame is on screen before its pause; the
+// paint event only shows that image. Animations block the thread and never run the event loop:
+// pointer events and timer ticks that arrive meanwhile are handled after they return.
+class BoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Pause = std::function<void(int milliseconds)>;
+
+  BoardView(engine::Game& game, const BeadImages& images, QWidget* parent = nullptr);
+
+  // The pause between animation frames; a real sleep unless replaced (tests count the calls).
+  void setPause(Pause pause);
+  const QImage& Surface() const { return surface_; }
+
+  // Draws all 81 cells from the Board and lights the selected bead; no path preview.
+  void RepaintBoard();
+  void DrawCell(int row, int column);
+  void DrawCellLit(int row, int column);
+  // Writes the character with its top-left at origin + (8, 8), without a background.
+  void DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
+  // Every cell of the path in order, lit or plain; a buffer without a path draws nothing.
+  void DrawPath(const engine::Path& path, bool lit);
+
+  // 19 frames, 20 ms apart; the Board must hold every marked bead while this runs.
+  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode);
+  // The bead whose character stands at the path's first cell, step by step along the path.
+  void AnimateMove(ColourIndex colour, const engine::Path& path);
+  // Four frames of 9 pixels, 10 ms apart, then the bead stands in the `to` cell.
+  void AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow, int toColumn);
+
+  // Points are board pixels; points outside 0..323 are ignored by all of them.
+  void pbMouseDown(QPoint point);
+  void pbMouseMove(QPoint point);
+  void pbMouseUp(QPoint point);
+  // A wheel turn: a press and a release at that point (the main window converts it to board pixels).
+  void FormMouseWheel(QPoint pointInBoard);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QRect paintCell(QPainter& painter, int row, int column);
+  QRect paintCellLit(QPainter& painter, int row, int column);
+  void paintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
+  QImage composeBead(CharCode code, ColourIndex colour) const;
+  void useBoardFont(QPainter& painter) const;
+  void present(const QRegion& region);
+
+  engine::Game& game_;
+  const BeadImages& images_;
+  QFont font_;
+  int fontAscent_ = 0;
+  QImage surface_;
+  QImage stepImage_;
+  engine::PathSearch pathSearch_;
+  Pause pause_;
+};
+
+}  // namespace jadeink::view

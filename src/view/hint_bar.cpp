@@ -1,0 +1,54 @@
+// The hint line's placement and scrolling.
+#include "view/hint_bar.h"
+
+#include <QLabel>
+#include <QPalette>
+
+#include "view/board_font.h"
+
+namespace jadeink::view {
+namespace {
+
+constexpr int BarWidth = 498;
+constexpr int BarHeight = 21;
+constexpr int LineTop = 2;
+constexpr int StartLeft = 484;
+constexpr int ExplanationLeft = 160;
+
+}  // namespace
+
+HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), hint_(new QLabel(this)) {
+  setFixedSize(BarWidth, BarHeight);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  // The border takes the grey of the game's other frames; the line inside is lime.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  setFont(HintFont());
+  QPalette lineColours = colours;
+  lineColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+  hint_->setPalette(lineColours);
+  hint_->setTextFormat(Qt::PlainText);
+  hint_->setText(initialText);
+  hint_->adjustSize();
+  hint_->move(StartLeft, LineTop);
+}
+
+void HintBar::ShowExplanation(const QString& text) {
+  hint_->move(ExplanationLeft, LineTop);
+  hint_->setText(text);
+  hint_->adjustSize();
+}
+
+void HintBar::Tick() {
+  if (hint_->x() < -hint_->width()) {
+    hint_->move(width(), LineTop);
+  } else {
+    hint_->move(hint_->x() - 1, LineTop);
+  }
+}
+
+}  // namespace jadeink::view

@@ -1,0 +1,57 @@
+// The running score and its digit drawing.
+#include "view/score_box.h"
+
+#include <cstdio>
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace jadeink::view {
+namespace {
+
+constexpr int BoxWidth = 104;
+constexpr int BoxHeight = 31;
+constexpr int DigitMargin = 2;
+constexpr int BigStep = 10;
+constexpr int SmallStep = 1;
+
+}  // namespace
+
+ScoreBox::ScoreBox(const BeadImages& images, QWidget* parent)
+    : QWidget(parent), images_(images), surface_(BoxWidth, BoxHeight, QImage::Format_RGB32) {
+  setFixedSize(BoxWidth, BoxHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  surface_.fill(Qt::black);
+  pbScorePaint();
+}
+
+bool ScoreBox::Tick(int score) {
+  const int before = displayedScore_;
+  if (displayedScore_ > score) {
+    displayedScore_ = score;
+  } else if (displayedScore_ < score) {
+    displayedScore_ += score > displayedScore_ + 9 ? BigStep : SmallStep;
+  }
+  if (displayedScore_ == before) return false;
+  pbScorePaint();
+  return true;
+}
+
+void ScoreBox::pbScorePaint() {
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%05d", displayedScore_);
+  QPainter painter(&surface_);
+  // From the last figure to the first, as the digits may run past the box's right edge.
+  for (int k = length - 1; k >= 0; --k) {
+    painter.drawImage(DigitMargin + DigitWidth * k, DigitMargin, images_.Digit(text[k] - '0'));
+  }
+  painter.end();
+  repaint();
+}
+
+void ScoreBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect(), surface_, event->rect());
+}
+
+}  // namespace jadeink::view

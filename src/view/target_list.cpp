@@ -1,0 +1,113 @@
+// Drawing of the target list's rows and the list's double click.
+#include "view/target_list.h"
+
+#include <QByteArray>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "view/board_font.h"
+#include "view/gbk_text.h"
+
+namespace jadeink::view {
+namespace {
+
+constexpr int RowHeight = 30;
+constexpr int ListWidth = 132;
+constexpr int ListHeight = 125;
+constexpr int EntryRole = Qt::UserRole;
+const QColor Outline(0x15, 0x13, 0x13);
+
+QColor Complement(const QColor& colour) { return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()); }
+
+// A rounded bar covering the pixels from (left, top) to (right, bottom), both exclusive of the
+// right and bottom ends; its corners are cut by an ellipse of corner x corner pixels.
+void DrawBar(QPainter& painter, int left, int top, int right, int bottom, double corner) {
+  painter.drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1), corner / 2, corner / 2);
+}
+
+// c1 c2 c3 c4 with one ASCII space between the characters.
+QString DisplayText(const QByteArray& entry) {
+  QString text;
+  for (int i = 0; i < 8; i += 2) {
+    if (i > 0) text += QLatin1Char(' ');
+    text += GbkText(std::string_view(entry.constData() + i, 2));
+  }
+  return text;
+}
+
+}  // namespace
+
+TargetRowDelegate::TargetRowDelegate(const BeadImages& images, QObject* parent)
+    : QStyledItemDelegate(parent), images_(images) {}
+
+void TargetRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QByteArray entry = index.data(EntryRole).toByteArray();
+  const QColor text = images_.TextColour(engine::EntryColour(entry.toStdString()));
+  const QColor fill = Complement(text);
+  const int left = option.rect.left();
+  const int top = option.rect.top();
+  const int right = left + option.rect.width();
+  const int bottom = top + option.rect.height();
+
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->fillRect(option.rect, Qt::white);
+  painter->setPen(QPen(Outline, 1));
+  painter->setBrush(fill);
+  DrawBar(*painter, left + 2, top + 2, right - 1, bottom - 1, 8);
+  DrawBar(*painter, left + 2, top + 2, right - 2, bottom - 2, 5);
+
+  const QString display = DisplayText(entry);
+  const QFontMetrics metrics(option.font);
+  const int width = metrics.horizontalAdvance(display);
+  const int height = metrics.height();
+  const int x = (left + right - width) / 2;
+  const int y = (top + bottom - height) / 2;
+  painter->setFont(option.font);
+  painter->fillRect(QRect(x, y, width, height), fill);
+  painter->setPen(text);
+  painter->drawText(QPoint(x, y + metrics.ascent()), display);
+  painter->restore();
+}
+
+QSize TargetRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight};
+}
+
+TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent) : QListWidget(parent) {
+  setFixedSize(ListWidth, ListHeight);
+  setFont(ListFont());
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));  // the frame's line
+  colours.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
+  setPalette(colours);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setItemDelegate(new TargetRowDelegate(images, this));
+}
+
+void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) {
+  const int kept = currentRow();
+  clear();
+  for (const engine::TargetEntry& entry : entries) {
+    const QByteArray bytes(entry.data(), static_cast<qsizetype>(entry.size()));
+    auto* item = new QListWidgetItem(DisplayText(bytes), this);
+    item->setData(EntryRole, bytes);
+  }
+  if (kept >= 0 && kept < count()) setCurrentRow(kept);
+}
+
+int TargetListBox::SelectedRow() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void TargetListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  emit bonusRequested(SelectedRow());
+}
+
+}  // namespace jadeink::view

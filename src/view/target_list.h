@@ -1,0 +1,51 @@
+// The target list lb: one owner-drawn row per listed idiom, and the double click that spends a bonus.
+#pragma once
+
+#include <vector>
+
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+#include "engine/game_state.h"
+#include "view/bead_images.h"
+
+namespace jadeink::view {
+
+// suitemplbDrawItem: a white row holding two rounded bars in the idiom's bead colour with a
+// #151313 outline, and the four characters spaced and centred in the text colour. A selected or
+// focused row is drawn like any other.
+class TargetRowDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  TargetRowDelegate(const BeadImages& images, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  const BeadImages& images_;
+};
+
+// 132 x 125, grey #7F7F7F border, cream #FFFBF0 ground below the rows, rows of 30 pixels.
+class TargetListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  TargetListBox(const BeadImages& images, QWidget* parent = nullptr);
+
+  // Shows these TargetList entries; the current row stays where it was while it still exists.
+  void SetEntries(const std::vector<engine::TargetEntry>& entries);
+  // The row a bonus would be spent on: the selected row, or -1.
+  int SelectedRow() const;
+
+ signals:
+  // suitemplbDblClick, on a double click anywhere in the list: the main window spends a bonus on
+  // the selected row (UseBonus), which ignores -1.
+  void bonusRequested(int row);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace jadeink::view
