@@ -1,0 +1,116 @@
+// The idiom table on in-memory fixtures: loading, record access, keys and FindIdiom.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "dictionary/explanation_line.h"
+#include "dictionary/gbk.h"
+#include "dictionary/idiom_key.h"
+#include "dictionary/idiom_table.h"
+#include "dictionary/fixture_table.h"
+
+namespace jadeink::dictionary {
+namespace {
+
+IdiomTable LoadOrFail(const std::vector<std::byte>& bytes) {
+  auto table = IdiomTable::Load(bytes);
+  EXPECT_TRUE(std::holds_alternative<IdiomTable>(table));
+  return std::move(std::get<IdiomTable>(table));
+}
+
+std::string Gbk(std::string_view utf8) { return *Utf8ToGbk(utf8); }
+
+std::array<CharCode, 4> CharactersOf(std::string_view utf8) {
+  const std::string gbk = Gbk(utf8);
+  return {CharAt(gbk, 0), CharAt(gbk, 1), CharAt(gbk, 2), CharAt(gbk, 3)};
+}
+
+TEST(IdiomTableLoad, RejectsMissingShortAndOversizedAssets) {
+  EXPECT_EQ(std::get<TableError>(IdiomTable::Load({})), TableError::Missing);
+  const std::vector<std::byte> short_(RecordSize - 1);
+  EXPECT_EQ(std::get<TableError>(IdiomTable::Load(short_)), TableError::TooShort);
+  const std::vector<std::byte> oversized = testing::FillerTable(KeyRoom + 1);
+  EXPECT_EQ(std::get<TableError>(IdiomTable::Load(oversized)), TableError::TooLarge);
+  EXPECT_EQ(LoadOrFail(testing::FillerTable(KeyRoom)).RecordCount(), KeyRoom);
+}
+
+TEST(IdiomTableLoad, IgnoresBytesPastTheLastWholeRecord) {
+  std::vector<std::byte> bytes = testing::FillerTable(11983);
+  ASSERT_EQ(bytes.size(), 1'893'314u);
+  EXPECT_EQ(LoadOrFail(bytes).RecordCount(), 11983);
+  bytes.push_back(std::byte{0x41});
+  ASSERT_EQ(bytes.size(), 1'893'315u);
+  EXPECT_EQ(LoadOrFail(bytes).RecordCount(), 11983);
+}
+
+TEST(IdiomTableRecords, FieldsReadUpToTheirNulAndIgnoreLeftovers) {
+  const auto bytes = testing::QuotedRecordsTable();
+  const IdiomTable table = LoadOrFail(bytes);
+  EXPECT_EQ(table.IdiomText(0), "\xB0\xA2\xB5\xB3\xCF\xE0\xCE\xAA");
+  // The real record's pinyin field: A6 69 after the NUL are leftovers.
+  EXPECT_EQ(table.Pinyin(0), "\xA8\xA5\x20\x64\xA8\xA3\x6E\x67\x20\x78\x69\xA8\xA1\x6E\x67\x20\x77\xA8\xA6\x69");
+  EXPECT_EQ(table.Explanation(76), Gbk("邦：泛指国家。使国家安定巩固"));
+  EXPECT_EQ(table.Character(0, 0), 0xA2B0);
+}
+
+TEST(IdiomKey, MatchesTheQuotedBytes) {
+  const auto bytes = testing::QuotedRecordsTable();
+  const IdiomTable table = LoadOrFail(bytes);
+  // Keys are stored little-endian: the bytes CF E0 B5 B3 CE AA B0 A2 read as one number.
+  EXPECT_EQ(table.Key(0), 0xA2B0'AACE'B3B5'E0CFULL);
+  EXPECT_EQ(table.Key(76), 0xA8B6'B2B0'EEB0'FAB9ULL);
+  EXPECT_EQ(table.Key(2326), table.Key(76));
+}
+
+TEST(FindIdiom, FindsRecordZeroInAllTwentyFourOrders) {
+  const auto bytes = testing::QuotedRecordsTable();
+  const IdiomTable table = LoadOrFail(bytes);
+  std::array<CharCode, 4> c = CharactersOf("阿党相为");
+  std::sort(c.begin(), c.end());
+  int orders = 0;
+  do {
+    SCOPED_TRACE(::testing::Message() << std::hex << c[0] << ' ' << c[1] << ' ' << c[2] << ' ' << c[3]);
+    EXPECT_EQ(IdiomKeyOf(c[0], c[1], c[2], c[3]), table.Key(0));
+    EXPECT_EQ(table.FindIdiom(c[0], c[1], c[2], c[3]), 0);
+    ++orders;
+  } while (std::next_permutation(c.begin(), c.end()));
+  EXPECT_EQ(orders, 24);
+}
+
+TEST(FindIdiom, ReportsTheFirstOfEqualKeys) {
+  const auto bytes = testing::QuotedRecordsTable();
+  const IdiomTable table = LoadOrFail(bytes);
+  for (const char* idiom : {"安邦定国", "定国安邦", "国邦安定"}) {
+    const auto c = CharactersOf(idiom);
+    EXPECT_EQ(table.FindIdiom(c[0], c[1], c[2], c[3]), 76) << idiom;
+  }
+  const auto twice = CharactersOf("之为自好");
+  EXPECT_EQ(table.FindIdiom(twice[0], twice[1], twice[2], twice[3]), 1000);
+  EXPECT_EQ(table.FindIdiomLinearScan(twice[0], twice[1], twice[2], twice[3]), 1000);
+}
+
+TEST(FindIdiom, MissesWithAnEmptyCellOrAStrangerAmongTheFour) {
+  const auto bytes = testing::QuotedRecordsTable();
+  const IdiomTable table = LoadOrFail(bytes);
+  const auto c = CharactersOf("阿党相为");
+  EXPECT_EQ(table.FindIdiom(c[0], c[1], c[2], 0), -1);
+  EXPECT_EQ(table.FindIdiom(0, 0, 0, 0), -1);
+  EXPECT_EQ(table.FindIdiom(c[0], c[1], c[2], c[2]), -1);
+  const auto stranger = CharactersOf("阿党相国");
+  EXPECT_EQ(table.FindIdiom(stranger[0], stranger[1], stranger[2], stranger[3]), -1);
+}
+
+TEST(ExplanationLine, AddsTheFullStopOnlyWhenMissing) {
+  const auto bytes = testing::QuotedRecordsTable();
+  const IdiomTable table = LoadOrFail(bytes);
+  const std::string line0 = "阿党相为：ē dǎng xiāng wéi, 阿党：偏袒、偏私一方。为了谋求私利相互偏袒、包庇。";
+  const std::string line76 = "安邦定国：ān bāng dìng guó, 邦：泛指国家。使国家安定巩固。";
+  EXPECT_EQ(ExplanationLineUtf8(table, 0), line0);
+  EXPECT_EQ(ExplanationLineUtf8(table, 76), line76);
+  EXPECT_EQ(ExplanationLine(table, 0), Gbk(line0));
+  EXPECT_EQ(ExplanationLine(table, 76), Gbk(line76));
+}
+
+}  // namespace
+}  // namespace jadeink::dictionary
