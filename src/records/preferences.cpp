@@ -1,0 +1,29 @@
+// The option texts of the user's profile and their values.
+#include "records/preferences.h"
+
+namespace jadeink::records {
+
+std::int32_t OptionValue(std::string_view text) {
+  const auto firstByte = static_cast<std::int8_t>(text.empty() ? '\0' : text.front());
+  return firstByte - '0';
+}
+
+std::string OptionText(std::int32_t value) { return std::to_string(value); }
+
+Preferences ReadPreferences(const ProfileReader& read) {
+  std::array<std::int32_t, OptionKeys.size()> values{};
+  for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
+    values[i] = OptionValue(read(OptionKeys[i]).value_or(std::string(DefaultOptionText)));
+  }
+  Preferences preferences{.Sound = values[0], .Music = values[1], .Level = values[2]};
+  if (preferences.Level < 1 || preferences.Level > 3) preferences.Level = 1;
+  return preferences;
+}
+
+void WritePreferences(const Preferences& preferences, const ProfileWriter& write) {
+  const std::array<std::int32_t, OptionKeys.size()> values{preferences.Sound, preferences.Music,
+                                                           preferences.Level};
+  for (std::size_t i = 0; i < OptionKeys.size(); ++i) write(OptionKeys[i], OptionText(values[i]));
+}
+
+}  // namespace jadeink::records

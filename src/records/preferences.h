@@ -1,0 +1,40 @@
+// The three options kept in the user's profile, and the rule that turns their texts into values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jadeink::records {
+
+// Sound and Music play while nonzero; Level is 1 (low) to 3 (high) once loaded.
+struct Preferences {
+  std::int32_t Sound = 0;
+  std::int32_t Music = 0;
+  std::int32_t Level = 0;
+};
+
+inline constexpr std::string_view ProfileSection = "JadeInkBoard";
+// In the order in which they are read and written.
+inline constexpr std::array<std::string_view, 3> OptionKeys{"sound", "music", "level"};
+// What an absent key reads as.
+inline constexpr std::string_view DefaultOptionText = "1";
+
+// The text's first byte, as a signed 8-bit number, minus '0': "0" gives 0, "10" gives 1, "x" gives
+// 72, and an empty text gives -48 (its first byte is the terminating zero).
+std::int32_t OptionValue(std::string_view text);
+// The value as the profile stores it ("%d").
+std::string OptionText(std::int32_t value);
+
+// Reads the key's text, or nothing when the key is absent.
+using ProfileReader = std::function<std::optional<std::string>(std::string_view key)>;
+using ProfileWriter = std::function<void(std::string_view key, const std::string& text)>;
+
+// The options as a start reads them: absent keys take "1", a level outside 1..3 becomes 1.
+Preferences ReadPreferences(const ProfileReader& read);
+void WritePreferences(const Preferences& preferences, const ProfileWriter& write);
+
+}  // namespace jadeink::records

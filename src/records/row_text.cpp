@@ -1,0 +1,44 @@
+// Formatting and decoding the rows of the high-score dialog.
+#include "records/row_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "dictionary/gbk.h"
+#include "records/player_name.h"
+
+namespace jadeink::records {
+
+std::string_view LevelText(std::int32_t level) {
+  static constexpr std::array<std::string_view, 4> Texts{"", "\xB5\xCD", "\xD6\xD0", "\xB8\xDF"};
+  return level >= 0 && level < static_cast<std::int32_t>(Texts.size())
+             ? Texts[static_cast<std::size_t>(level)]
+             : std::string_view{};
+}
+
+std::string RowText(const HighScoreEntry& row) {
+  const std::string name(NameOf(row));
+  const std::string level(LevelText(row.EntryLevel));
+  // 16 name bytes, an 11-byte number, a 2-byte level and their padding fit well within this.
+  std::array<char, 64> text{};
+  const int length =
+      std::snprintf(text.data(), text.size(), "%-13s%-6d%6s", name.c_str(), row.EntryScore, level.c_str());
+  return {text.data(), static_cast<std::size_t>(length)};
+}
+
+std::string DisplayText(std::string_view gbk) {
+  if (auto whole = dictionary::GbkToUtf8(gbk)) return *whole;
+  std::string shown;
+  while (!gbk.empty()) {
+    const auto length = std::min<std::size_t>(
+        gbk.size(),
+        static_cast<std::size_t>(dictionary::GbkCharLength(static_cast<unsigned char>(gbk.front()))));
+    const auto character = dictionary::GbkToUtf8(gbk.substr(0, length));
+    shown += character ? *character : std::string(length, '?');
+    gbk.remove_prefix(length);
+  }
+  return shown;
+}
+
+}  // namespace jadeink::records
