@@ -1,0 +1,90 @@
+// --dump-table and --lookup run through the command dispatch, and the built-in table's loading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/builtin_table.h"
+#include "cli/command_line.h"
+
+namespace jadeink::cli {
+namespace {
+
+struct CommandRun {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun RunCommand(std::vector<std::string> words) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::optional<int> status = RunHeadlessCommand(Arguments(std::move(words)), out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(LookupCommand, PrintsTheFirstRecordOfTheCharactersAndItsExplanationLine) {
+  const CommandRun ordered = RunCommand({"--lookup", "安邦定国"});
+  ASSERT_EQ(ordered.status, 0) << ordered.err;
+  const CommandRun shuffled = RunCommand({"--lookup", "定国安邦"});
+  EXPECT_EQ(shuffled.status, 0);
+  EXPECT_EQ(shuffled.out, ordered.out);
+  const std::string line = "\t安邦定国：ān bāng dìng guó, 邦：泛指国家。使国家安定巩固。\n";
+  ASSERT_GT(ordered.out.size(), line.size());
+  EXPECT_TRUE(ordered.out.ends_with(line)) << ordered.out;
+  const std::string index = ordered.out.substr(0, ordered.out.size() - line.size());
+  EXPECT_EQ(index.find_first_not_of("0123456789"), std::string::npos) << index;
+}
+
+TEST(LookupCommand, ExitStatusTellsNotFoundFromBadInput) {
+  const struct {
+    std::vector<std::string> words;
+    int status;
+    std::string_view message;
+  } cases[] = {
+      {{"--lookup", "安邦定家"}, 1, "no idiom"},
+      {{"--lookup", "安邦定"}, 2, "not four Chinese characters"},
+      {{"--lookup", "安邦定国家"}, 2, "not four Chinese characters"},
+      {{"--lookup", "abcd"}, 2, "not four Chinese characters"},
+      {{"--lookup", "安邦定😀"}, 2, "not four Chinese characters"},
+      {{"--lookup", "\xB0\xB2\xB0\xEE\xB6\xA8\xB9\xFA"}, 2, "not four Chinese characters"},  // GBK, not UTF-8
+      {{"--lookup"}, 2, "usage:"},
+      {{"--lookup", "安邦定国", "--verbose"}, 2, "usage:"},
+      {{"--dump-table", "extra"}, 2, "usage:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.back());
+    const CommandRun run = RunCommand(c.words);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(DumpTableCommand, PrintsEveryRecordAsOneTabSeparatedLine) {
+  const CommandRun run = RunCommand({"--dump-table"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.empty());
+  std::istringstream lines(run.out);
+  std::string line;
+  int count = 0;
+  bool sawAnBangDingGuo = false;
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(line.starts_with(std::to_string(count) + '\t')) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    sawAnBangDingGuo |= line.ends_with("\t安邦定国\tān bāng dìng guó\t邦：泛指国家。使国家安定巩固。");
+    ++count;
+  }
+  EXPECT_EQ(count, 12000);
+  EXPECT_TRUE(sawAnBangDingGuo);
+}
+
+TEST(BuiltinTable, ReportsALoadErrorAndGivesNothing) {
+  std::ostringstream err;
+  EXPECT_FALSE(LoadTable({}, err).has_value());
+  EXPECT_NE(err.str().find("missing"), std::string::npos) << err.str();
+  EXPECT_EQ(LoadBuiltinTable(err)->RecordCount(), 12000);
+}
+
+}  // namespace
+}  // namespace jadeink::cli
