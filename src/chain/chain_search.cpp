@@ -22,8 +22,11 @@ ChainSearch::ChainSearch(const dictionary::IdiomTable& table, MillisecondClock& 
 int ChainSearch::Run(CharCode start, std::int32_t seconds, std::int32_t maxCount) {
   std::fill(chain_.begin(), chain_.end(), 0);
   index_.Build(firstCharacters_);
-  // Modulo 2^32 like the tick count itself: a negative time puts the deadline in the past.
-  deadline_ = static_cast<std::uint32_t>(seconds) * 1000u + clock_.Now();
+  // The deadline wraps with the tick count and is compared unsigned, which reads it right only
+  // within 2^31 ms of now: a negative time would otherwise wrap to a deadline weeks ahead
+  // instead of one already passed.
+  const auto limit = static_cast<std::uint32_t>(std::clamp(seconds, 0, MaxSeconds));
+  deadline_ = limit * 1000u + clock_.Now();
   return FindChain(start, std::min(maxCount, ChainRoom));
 }
 

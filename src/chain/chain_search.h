@@ -20,8 +20,9 @@ class ChainSearch {
   ChainSearch(const dictionary::IdiomTable& table, MillisecondClock& clock);
 
   // Clears the chain array, rebuilds the index, sets the deadline `seconds` from now and runs
-  // FindChain from position 0. Returns the search length. A count above ChainRoom counts as
-  // ChainRoom, since the search writes positions up to the count minus one.
+  // FindChain from position 0. Returns the search length. A negative time counts as 0 and one
+  // above MaxSeconds as MaxSeconds; a count above ChainRoom counts as ChainRoom, since the search
+  // writes positions up to the count minus one.
   int Run(CharCode start, std::int32_t seconds, std::int32_t maxCount);
 
   // Entry p is the idiom last chosen for position p; entries past the first few may have been
