@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "cli/chain_command.h"
 #include "cli/commands.h"
 #include "cli/dictionary_commands.h"
 
@@ -16,9 +17,10 @@ struct Command {
   std::string_view usage;
 };
 
-const std::array<Command, 2> Commands{{
+const std::array<Command, 3> Commands{{
     {"--dump-table", &DumpTableCommand, "--dump-table                       every idiom record: index, idiom, pinyin, explanation"},
     {"--lookup", &LookupCommand, "--lookup FOUR                      the idiom of these four characters (any order)"},
+    {"--chain", &ChainCommand, "--chain START [--seconds S] [--max N]  the idiom chain from START, as the chain dialog lists it"},
 }};
 
 }  // namespace
