@@ -7,7 +7,8 @@ namespace jadeink::engine {
 
 class Random {
  public:
-  explicit Random(std::uint64_t seed = 0) { Seed(seed); }
+  Random() : Random(0) {}
+  explicit Random(std::uint64_t seed) { Seed(seed); }
 
   void Seed(std::uint64_t seed) {
     state_ = 0;

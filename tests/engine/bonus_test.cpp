@@ -1,0 +1,89 @@
+// UseBonus: which beads and pool characters an entry takes, and when nothing happens.
+#include <gtest/gtest.h>
+
+#include "engine/operations.h"
+#include "engine/test_fixtures.h"
+
+namespace jadeink::engine {
+namespace {
+
+using testing::Char;
+using testing::DrawBoard;
+using testing::Entry;
+using testing::RecordingHooks;
+using testing::SmallTable;
+
+class UseBonusTest : public ::testing::Test {
+ protected:
+  RecordingHooks hooks;
+  Game game{SmallTable().Table(), hooks, {}};
+};
+
+// 一心一意 in colour 2: the colour-2 一, 一, 心 vanish; 意 comes from the pool's colour-2 entries.
+TEST_F(UseBonusTest, TakesBeadsOfTheEntrysColourThenPoolCharacters) {
+  game.State.Board = DrawBoard({"一....一...", ".心.......", "..意......", "...一.....", ".........",
+                                ".........", ".........", ".........", "........."},
+                               {"200002000", "020000000", "005000000", "000200000", "000000000", "000000000",
+                                "000000000", "000000000", "000000000"});
+  for (const auto& [ch, colour] : {std::pair{"意", 5}, {"意", 2}, {"心", 2}, {"一", 3}})
+    game.State.CharacterPool.Append(Char(ch), colour);
+  game.State.PoolCapacity = 6;
+  game.State.TargetList = {Entry("一心一意", 2), Entry("安邦定国", 3), Entry("一心一意", 2)};
+  game.State.ChainScore = 12;
+  UseBonus(game, 0);
+  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"bonus 2", "effect bonus spent stop", "animate vanish 0 5 10",
+                                                 "explain 0", "targets"}));
+  EXPECT_EQ(CountEmptyCells(game.State.Board), 81 - 2);
+  EXPECT_EQ(game.State.Board.Chars[20], Char("意"));
+  EXPECT_EQ(game.State.Board.Chars[30], Char("一"));
+  const CharacterPool& pool = game.State.CharacterPool;
+  ASSERT_EQ(pool.Count, 3) << "no refill at capacity 6 with three left";
+  EXPECT_EQ((std::vector<int>{pool.Colours[0], pool.Colours[1], pool.Colours[2]}), (std::vector<int>{5, 2, 3}));
+  EXPECT_EQ(pool.Chars[1], Char("心"));
+  EXPECT_EQ(game.State.TargetList, (std::vector<TargetEntry>{Entry("安邦定国", 3), Entry("一心一意", 2)}));
+  EXPECT_EQ(game.State.BonusCount, 2);
+  EXPECT_EQ(game.State.ChainScore, 0);
+}
+
+TEST_F(UseBonusTest, IdiomFoundNowhereStillSpendsAndShowsItsOwnRecord) {
+  game.State.TargetList = {Entry("定国安邦", 1)};
+  game.State.NextColour = 3;
+  RefillTargets(game);
+  UseBonus(game, 0);
+  EXPECT_EQ(game.State.BonusCount, 2);
+  EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain 3"}) << "定国安邦, not 安邦定国";
+  EXPECT_EQ(game.State.TargetList.size(), 2U);
+}
+
+TEST_F(UseBonusTest, NoBonusOrNoEntryChangesNothing) {
+  game.State.TargetList = {Entry("一心一意", 2)};
+  for (const auto& [bonuses, selected] : {std::pair{0, 0}, {3, -1}, {3, 1}}) {
+    SCOPED_TRACE(::testing::Message() << bonuses << " bonuses, entry " << selected);
+    game.State.BonusCount = bonuses;
+    UseBonus(game, selected);
+    EXPECT_TRUE(hooks.Log.empty());
+    EXPECT_EQ(game.State.BonusCount, bonuses);
+    EXPECT_EQ(game.State.TargetList.size(), 1U);
+  }
+}
+
+// After the game ended on a full board, a bonus empties cells and moves work again.
+TEST_F(UseBonusTest, OnAFullBoardReopensPlay) {
+  std::vector<std::string> rows(9, "口口口口口口口口口");
+  rows[4] = "口口一心一意口口口";
+  game.State.Board = DrawBoard(rows);
+  game.State.TargetList = {Entry("一心一意", 1)};
+  RefillTargets(game);
+  GameOver(game);
+  UseBonus(game, 0);
+  EXPECT_EQ(CountEmptyCells(game.State.Board), 4);
+  game.State.SelectedCell = CellOf(4, 1);
+  game.State.MovePath = NoPath;
+  const int path[] = {4, 1, 4, 2};
+  std::copy(std::begin(path), std::end(path), game.State.MovePath.begin());
+  CompleteMove(game, 2 * CellPixels, 4 * CellPixels);
+  EXPECT_EQ(game.State.Board.Chars[static_cast<std::size_t>(CellOf(4, 2))], Char("口"));
+}
+
+}  // namespace
+}  // namespace jadeink::engine

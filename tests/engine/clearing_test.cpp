@@ -1,0 +1,157 @@
+// ClearIdioms: scan order, overlaps, list removal, scoring and the bonus every 300 points.
+#include <gtest/gtest.h>
+
+#include "engine/operations.h"
+#include "engine/scoring.h"
+#include "engine/test_fixtures.h"
+
+namespace jadeink::engine {
+namespace {
+
+using testing::DrawBoard;
+using testing::Entry;
+using testing::MarkedCells;
+using testing::RecordingHooks;
+using testing::SmallTable;
+
+// 安邦定国, the first of its two permutations in SmallTable.
+constexpr int AnBangDingGuo = 2;
+
+// Fills empty cells from the last one backwards with 口, which no idiom holds, until `occupied`.
+Board WithFiller(Board board, int occupied) {
+  for (int cell = CellCount - 1; cell >= 0 && CellCount - CountEmptyCells(board) < occupied; --cell) {
+    const auto index = static_cast<std::size_t>(cell);
+    if (board.Chars[index] != 0) continue;
+    board.Chars[index] = testing::Char("口");
+    board.Colours[index] = 6;
+  }
+  return board;
+}
+
+class ClearIdiomsTest : public ::testing::Test {
+ protected:
+  RecordingHooks hooks;
+  Game game{SmallTable().Table(), hooks, {}};
+};
+
+TEST_F(ClearIdiomsTest, FiveInAColumnLosesOnlyTheTopFour) {
+  game.State.Board = DrawBoard({"一........", "心........", "一........", "意........", "专........",
+                                ".........", ".........", ".........", "........."});
+  EXPECT_EQ(ClearIdioms(game), 4);
+  EXPECT_EQ(hooks.Lines("animate"), std::vector<std::string>{"animate vanish 0 9 18 27"});
+  EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain 0"});
+  EXPECT_EQ(CountEmptyCells(game.State.Board), 80);
+  EXPECT_EQ(game.State.Board.Chars[36], testing::Char("专"));
+}
+
+TEST_F(ClearIdiomsTest, LineDownFoundFirstKeepsTheCrossingLinesOtherBeads) {
+  game.State.Board = DrawBoard({".........", ".........", "....一....", "..专意心一...", "....一....",
+                                "....意....", ".........", ".........", "........."});
+  EXPECT_EQ(ClearIdioms(game), 4);
+  EXPECT_EQ(MarkedCells(hooks.Passes.at(0)), (std::vector<CellIndex>{22, 31, 40, 49}));
+  EXPECT_EQ(CountEmptyCells(game.State.Board), 78);
+}
+
+TEST_F(ClearIdiomsTest, TwoIdiomsInOnePassScoreOnce) {
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", "画龙点睛....."}),
+                                25);
+  game.State.ChainScore = 3;
+  EXPECT_EQ(ClearIdioms(game), 8);
+  EXPECT_EQ(game.State.ChainScore, 3 + 2 + 16);
+  EXPECT_EQ(game.State.Score, 21);
+  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"explain 0", "explain 4", "effect vanish stop",
+                                                 "animate vanish 0 1 2 3 72 73 74 75"}));
+}
+
+TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermutation) {
+  game.State.Board = DrawBoard({"定国安邦.....", ".........", ".........", ".........", ".........",
+                                ".........", ".........", ".........", "........."});
+  game.State.TargetList = {Entry("安邦定国", 1), Entry("画龙点睛", 2), Entry("定国安邦", 3), Entry("定国安邦", 4)};
+  EXPECT_EQ(ClearIdioms(game), 4);
+  EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain " + std::to_string(AnBangDingGuo)});
+  EXPECT_EQ(game.State.TargetList, std::vector<TargetEntry>{Entry("画龙点睛", 2)});
+}
+
+TEST_F(ClearIdiomsTest, PassFindingNothingResetsTheChainSilently) {
+  game.State.Board = DrawBoard({"一心一.意....", "画龙点......", ".........", ".........", ".........",
+                                ".........", ".........", ".........", "........."});
+  game.State.ChainScore = 40;
+  EXPECT_EQ(ClearIdioms(game), 0);
+  EXPECT_EQ(game.State.ChainScore, 0);
+  EXPECT_TRUE(hooks.Log.empty());
+  EXPECT_EQ(hooks.Passes.size(), 1U);
+}
+
+TEST(ClearingScore, ExtendedPrecisionCases) {
+  struct Case {
+    int chain, base, level, expected;
+  };
+  for (const Case& c : {Case{0, 25, 2, 30}, Case{10, 25, 2, 40}, Case{4066, 25, 2, 4097}, Case{0, 11, 3, 16},
+                        Case{7, 11, 3, 23}, Case{0, 10, 1, 10}, Case{10, 9, 1, 19}, Case{0, 24, 2, 29}}) {
+    SCOPED_TRACE(::testing::Message() << c.chain << " + " << c.base << " at level " << c.level);
+    EXPECT_EQ(ClearingScore(c.chain, c.base, c.level), c.expected);
+  }
+}
+
+// Below 4096 the Level 2 rule equals an integer formula on the exact value of the double 1.24.
+TEST(ClearingScore, LevelTwoMatchesTheExactIntegerFormula) {
+  for (std::uint64_t base = 0; base < 2048; ++base)
+    for (const std::uint64_t chain : {0ULL, 1ULL, 10ULL, 333ULL, 1000ULL}) {
+      const std::uint64_t expected = chain + ((base * 5584463537939415ULL) >> 52);
+      if (chain + base * 5 / 4 >= 4096) continue;
+      ASSERT_EQ(ClearingScore(static_cast<int>(chain), static_cast<int>(base), 2), static_cast<int>(expected))
+          << chain << " + " << base;
+    }
+}
+
+TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", "........."}),
+                                20);
+  ClearIdioms(game);
+  EXPECT_EQ(game.State.Score, 10);
+  for (int column = 0; column < 4; ++column) {
+    const auto cell = static_cast<std::size_t>(CellOf(8, 5 + column));
+    game.State.Board.Chars[cell] = testing::Char(std::string("画龙点睛").substr(3 * static_cast<std::size_t>(column), 3));
+  }
+  ASSERT_EQ(CountEmptyCells(game.State.Board), 81 - 16);
+  ClearIdioms(game);
+  EXPECT_EQ(game.State.ChainScore, 19);
+  EXPECT_EQ(game.State.Score, 29);
+}
+
+TEST_F(ClearIdiomsTest, LevelThreeWithThirtyFiveBeads) {
+  SetLevel(game.State, 3);
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", "........."}),
+                                35);
+  ClearIdioms(game);
+  EXPECT_EQ(game.State.Score, 16);
+}
+
+TEST_F(ClearIdiomsTest, ReachingThreeHundredEarnsOneBonusAfterTheVanish) {
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", "........."}),
+                                70);
+  game.State.Score = 290;
+  ClearIdioms(game);
+  EXPECT_EQ(game.State.Score, 305);
+  EXPECT_EQ(game.State.BonusCount, 4);
+  EXPECT_EQ(game.State.BonusMark, 300);
+  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"explain 0", "effect vanish stop", "animate vanish 0 1 2 3",
+                                                 "bonus 4", "effect bonus earned"}));
+}
+
+TEST_F(ClearIdiomsTest, OneClearingEarnsAtMostOneBonus) {
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", "........."}),
+                                20);
+  game.State.Score = 650;
+  ClearIdioms(game);
+  EXPECT_EQ(game.State.BonusMark, 300);
+  EXPECT_EQ(game.State.BonusCount, 4);
+}
+
+}  // namespace
+}  // namespace jadeink::engine

@@ -1,0 +1,162 @@
+// NewGame, RefillTargets and the state's invariants.
+#include <gtest/gtest.h>
+
+#include "dictionary/idiom_key.h"
+#include "engine/operations.h"
+#include "engine/test_fixtures.h"
+
+namespace jadeink::engine {
+namespace {
+
+using testing::Entry;
+using testing::RecordingHooks;
+using testing::SmallTable;
+
+struct NewGameCase {
+  int level;
+  std::size_t targets;
+  int pool;
+};
+
+class NewGameTest : public ::testing::TestWithParam<NewGameCase> {};
+
+TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
+  RecordingHooks hooks;
+  Game game{SmallTable().Table(), hooks, {}};
+  SetLevel(game.State, GetParam().level);
+  game.State.ChainScore = 17;
+  game.State.Score = 99;
+  game.State.BonusCount = 0;
+  game.State.SelectedCell = 5;
+  NewGame(game, 42);
+  const GameState& state = game.State;
+  EXPECT_EQ(CountEmptyCells(state.Board), CellCount - 8);
+  EXPECT_EQ(state.TargetList.size(), GetParam().targets);
+  EXPECT_EQ(state.CharacterPool.Count, GetParam().pool);
+  EXPECT_EQ(state.Score, 0);
+  EXPECT_EQ(state.BonusMark, 0);
+  EXPECT_EQ(state.BonusCount, 3);
+  EXPECT_EQ(state.ChainScore, 17);
+  EXPECT_EQ(state.SelectedCell, -1);
+  EXPECT_EQ(state.MovePath[0], -1);
+  EXPECT_TRUE(state.isConsistent());
+  ASSERT_EQ(hooks.Placed.size(), 8U);
+  EXPECT_EQ(hooks.Lines("repaint").size(), 1U);
+  EXPECT_EQ(hooks.Log.back(), "bonus 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Capacities, NewGameTest,
+                         ::testing::Values(NewGameCase{1, 4, 8}, NewGameCase{3, 5, 12}));
+
+TEST(NewGame, SameSeedDealsTheSameGame) {
+  RecordingHooks hooks;
+  Game first{SmallTable().Table(), hooks, {}};
+  Game second{SmallTable().Table(), hooks, {}};
+  NewGame(first, 7);
+  NewGame(second, 99);
+  NewGame(second, 7);
+  EXPECT_EQ(first.State.Board.Chars, second.State.Board.Chars);
+  EXPECT_EQ(first.State.Board.Colours, second.State.Board.Colours);
+  EXPECT_EQ(first.State.TargetList, second.State.TargetList);
+  EXPECT_EQ(first.State.NextColour, second.State.NextColour);
+}
+
+struct RefillCase {
+  int capacity;
+  int poolBefore;
+  int idiomsAdded;
+};
+
+TEST(RefillTargets, AddsWholeIdiomsWhileFourMoreCharactersFit) {
+  for (const RefillCase& c : {RefillCase{8, 0, 2}, RefillCase{12, 0, 3}, RefillCase{10, 7, 0}, RefillCase{10, 6, 1},
+                              RefillCase{8, 4, 1}, RefillCase{8, 5, 0}}) {
+    SCOPED_TRACE("capacity " + std::to_string(c.capacity) + ", pool " + std::to_string(c.poolBefore));
+    RecordingHooks hooks;
+    Game game{SmallTable().Table(), hooks, {}};
+    game.State.PoolCapacity = c.capacity;
+    for (int i = 0; i < c.poolBefore; ++i) game.State.CharacterPool.Append(testing::Char("口"), 1);
+    RefillTargets(game);
+    EXPECT_EQ(game.State.TargetList.size(), static_cast<std::size_t>(c.idiomsAdded));
+    EXPECT_EQ(game.State.CharacterPool.Count, c.poolBefore + 4 * c.idiomsAdded);
+    EXPECT_EQ(hooks.Lines("targets").size(), c.idiomsAdded > 0 ? 1U : 0U);
+  }
+}
+
+TEST(RefillTargets, EntryAndItsPoolCharactersShareTheColourThatRunsFromSevenToOne) {
+  RecordingHooks hooks;
+  Game game{SmallTable().Table(), hooks, {}};
+  game.State.NextColour = 7;
+  RefillTargets(game);
+  ASSERT_EQ(game.State.TargetList.size(), 2U);
+  EXPECT_EQ(game.State.NextColour, 2);
+  const auto& table = SmallTable().Table();
+  for (std::size_t e = 0; e < 2; ++e) {
+    const TargetEntry& entry = game.State.TargetList[e];
+    EXPECT_EQ(EntryColour(entry), e == 0 ? 7 : 1);
+    const int record = table.FindIdiom(dictionary::CharAt(entry, 0), dictionary::CharAt(entry, 1),
+                                       dictionary::CharAt(entry, 2), dictionary::CharAt(entry, 3));
+    ASSERT_GE(record, 0);
+    for (std::size_t p = 0; p < 4; ++p) {
+      EXPECT_EQ(game.State.CharacterPool.Chars[e * 4 + p], dictionary::CharAt(entry, static_cast<int>(p)));
+      EXPECT_EQ(game.State.CharacterPool.Colours[e * 4 + p], EntryColour(entry));
+    }
+  }
+}
+
+// A consistent mid-game state, which each case then breaks in one way.
+GameState SoundState() {
+  GameState state;
+  state.Board = testing::DrawBoard({"一心.......", ".........", ".........", ".........", ".........",
+                                    ".........", ".........", ".........", "........."});
+  for (int i = 0; i < 6; ++i) state.CharacterPool.Append(testing::Char("意"), 2);
+  state.TargetList = {Entry("一心一意", 1), Entry("安邦定国", 2)};
+  state.PoolAtLevelChange = state.PoolCapacity;
+  state.SelectedCell = 1;
+  state.MovePath = NoPath;
+  const int path[] = {0, 1, 1, 1, 1, 2};
+  std::copy(std::begin(path), std::end(path), state.MovePath.begin());
+  return state;
+}
+
+TEST(IsConsistent, CatchesEachBrokenInvariant) {
+  ASSERT_TRUE(SoundState().isConsistent());
+  struct Breakage {
+    const char* what;
+    void (*apply)(GameState&);
+  };
+  const Breakage breakages[] = {
+      {"colour on an empty cell", [](GameState& s) { s.Board.Colours[5] = 3; }},
+      {"bead without colour", [](GameState& s) { s.Board.Colours[0] = 0; }},
+      {"bead colour 8", [](GameState& s) { s.Board.Colours[1] = 8; }},
+      {"pool above capacity", [](GameState& s) { s.CharacterPool.Count = 9; }},
+      {"pool below capacity - 4", [](GameState& s) { s.CharacterPool.Count = 3; }},
+      {"pool colour 0", [](GameState& s) { s.CharacterPool.Colours[2] = 0; }},
+      {"entry of ten bytes", [](GameState& s) { s.TargetList[0] += "1"; }},
+      {"entry colour 8", [](GameState& s) { s.TargetList[1].back() = '8'; }},
+      {"selected cell 81", [](GameState& s) { s.SelectedCell = 81; }},
+      {"diagonal step", [](GameState& s) { s.MovePath[3] = 2; }},
+      {"path leaves the board", [](GameState& s) { s.MovePath[6] = 1, s.MovePath[7] = 9; }},
+      {"value after the end", [](GameState& s) { s.MovePath[100] = 3; }},
+  };
+  for (const Breakage& breakage : breakages) {
+    SCOPED_TRACE(breakage.what);
+    GameState state = SoundState();
+    breakage.apply(state);
+    EXPECT_FALSE(state.isConsistent());
+  }
+}
+
+TEST(IsConsistent, AllowsThePoolThatALevelChangeLeaves) {
+  GameState lowered = SoundState();
+  SetLevel(lowered, 3);
+  for (int i = 0; i < 6; ++i) lowered.CharacterPool.Append(testing::Char("意"), 2);
+  SetLevel(lowered, 1);
+  EXPECT_TRUE(lowered.isConsistent()) << "12 entries at capacity 8";
+  GameState raised = SoundState();
+  SetLevel(raised, 3);
+  EXPECT_TRUE(raised.isConsistent()) << "6 entries at capacity 12";
+  EXPECT_TRUE(GameState{}.isConsistent()) << "before the first game";
+}
+
+}  // namespace
+}  // namespace jadeink::engine

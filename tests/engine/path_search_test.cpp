@@ -1,0 +1,114 @@
+// FindPath: the exact shapes the player sees, unreachable targets, and lengths against a plain BFS.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <utility>
+
+#include "engine/path_search.h"
+#include "engine/random.h"
+
+namespace jadeink::engine {
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+Cells PathCells(const Path& path) {
+  Cells cells;
+  for (std::size_t i = 0; i < PathValues && path[i] != -1; i += 2) cells.emplace_back(path[i], path[i + 1]);
+  return cells;
+}
+
+Board BoardWithBeads(const Cells& beads) {
+  Board board;
+  for (const auto& [row, column] : beads) {
+    board.Chars[static_cast<std::size_t>(CellOf(row, column))] = 0xB0A1;
+    board.Colours[static_cast<std::size_t>(CellOf(row, column))] = 1;
+  }
+  return board;
+}
+
+TEST(FindPath, ShapesOnAnOpenBoard) {
+  struct Case {
+    std::pair<int, int> start, target;
+    Cells expected;
+  };
+  const Case cases[] = {
+      {{0, 0}, {1, 1}, {{0, 0}, {0, 1}, {1, 1}}},
+      {{0, 0}, {2, 2}, {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}},
+      {{4, 4}, {0, 8}, {{4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {3, 8}, {2, 8}, {1, 8}, {0, 8}}},
+      {{4, 4}, {8, 0}, {{4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}}},
+      {{4, 4}, {4, 5}, {{4, 4}, {4, 5}}},
+  };
+  PathSearch search;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "to " << c.target.first << "," << c.target.second);
+    const Board board = BoardWithBeads({c.start});
+    const Path* path = search.FindPath(board, c.start.first, c.start.second, c.target.first, c.target.second);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(PathCells(*path), c.expected);
+    EXPECT_TRUE(std::all_of(path->begin() + static_cast<std::ptrdiff_t>(2 * c.expected.size()), path->end(),
+                            [](int v) { return v == -1; }));
+  }
+}
+
+TEST(FindPath, CutOffAndOccupiedTargetsAreNotReached) {
+  PathSearch search;
+  const Board board = BoardWithBeads({{4, 4}, {0, 1}, {1, 0}, {6, 6}});
+  EXPECT_EQ(search.FindPath(board, 4, 4, 0, 0), nullptr);
+  EXPECT_EQ(search.FindPath(board, 4, 4, 6, 6), nullptr);
+}
+
+// Breadth-first step counts over empty cells: the plain twin of the recursive flood.
+std::array<int, CellCount> BfsDistances(const Board& board, int start) {
+  std::array<int, CellCount> distance;
+  distance.fill(-1);
+  distance[static_cast<std::size_t>(start)] = 0;
+  std::deque<int> queue{start};
+  while (!queue.empty()) {
+    const int cell = queue.front();
+    queue.pop_front();
+    const int row = RowOf(cell), column = ColumnOf(cell);
+    for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      const int r = row + dr, c = column + dc;
+      if (r < 0 || r >= BoardSide || c < 0 || c >= BoardSide) continue;
+      const auto next = static_cast<std::size_t>(CellOf(r, c));
+      if (board.Chars[next] != 0 || distance[next] != -1) continue;
+      distance[next] = distance[static_cast<std::size_t>(cell)] + 1;
+      queue.push_back(CellOf(r, c));
+    }
+  }
+  return distance;
+}
+
+TEST(FindPath, MatchesBreadthFirstLengthsOnRandomBoards) {
+  PathSearch search;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    Random random(seed);
+    Board board;
+    const int density = random.Next() % 70;
+    for (std::size_t cell = 0; cell < CellCount; ++cell)
+      if (random.Next() % 100 < density) board.Chars[cell] = 0xB0A1;
+    const int start = random.Next() % CellCount;
+    board.Chars[static_cast<std::size_t>(start)] = 0xB0A1;
+    const auto distance = BfsDistances(board, start);
+    for (int target = 0; target < CellCount; ++target) {
+      if (target == start) continue;
+      const Path* path = search.FindPath(board, RowOf(start), ColumnOf(start), RowOf(target), ColumnOf(target));
+      const int expected = distance[static_cast<std::size_t>(target)];
+      ASSERT_EQ(path == nullptr, expected < 0) << "target " << target;
+      if (path == nullptr) continue;
+      const Cells cells = PathCells(*path);
+      ASSERT_EQ(static_cast<int>(cells.size()) - 1, expected) << "target " << target;
+      EXPECT_EQ(cells.front(), std::pair(RowOf(start), ColumnOf(start)));
+      EXPECT_EQ(cells.back(), std::pair(RowOf(target), ColumnOf(target)));
+      for (std::size_t i = 1; i < cells.size(); ++i) {
+        EXPECT_EQ(std::abs(cells[i].first - cells[i - 1].first) + std::abs(cells[i].second - cells[i - 1].second), 1);
+        EXPECT_EQ(board.Chars[static_cast<std::size_t>(CellOf(cells[i].first, cells[i].second))], 0);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace jadeink::engine
