@@ -33,7 +33,7 @@ inline void PutRecord(std::vector<std::byte>& table, std::size_t index, std::str
   std::byte* record = &table[index * dictionary::RecordSize];
   std::memset(record, 0, dictionary::RecordSize);
   const auto put = [record](std::size_t offset, std::string_view bytes) {
-    std::memcpy(record + offset, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(record + offset, bytes.data(), bytes.size());
   };
   const std::string gbkPinyin = *dictionary::Utf8ToGbk(pinyin);
   put(dictionary::IdiomOffset, *dictionary::Utf8ToGbk(idiom));
