@@ -16,7 +16,8 @@ using jadeink::dictionary::IdiomTable;
 using Line = std::array<CharCode, 4>;
 
 const IdiomTable& ShippedTable() {
-  static const IdiomTable table = std::get<IdiomTable>(IdiomTable::Load(jadeink::assets::FindAsset("cy_tab")));
+  static const IdiomTable table =
+      std::get<IdiomTable>(IdiomTable::Load(jadeink::assets::FindAsset("cy_tab")));
   return table;
 }
 
@@ -26,11 +27,14 @@ std::vector<Line> FullBoardLines() {
   const IdiomTable& table = ShippedTable();
   std::mt19937 random(20261212);
   std::vector<int> idioms;
-  for (int i = 0; i < 12; ++i) idioms.push_back(static_cast<int>(random() % static_cast<unsigned>(table.RecordCount())));
+  for (int i = 0; i < 12; ++i)
+    idioms.push_back(static_cast<int>(random() % static_cast<unsigned>(table.RecordCount())));
   std::array<CharCode, 81> board{};
-  for (CharCode& cell : board) cell = table.Character(idioms[random() % idioms.size()], static_cast<int>(random() % 4));
+  for (CharCode& cell : board)
+    cell = table.Character(idioms[random() % idioms.size()], static_cast<int>(random() % 4));
   for (int row = 0; row < 3; ++row)
-    for (int p = 0; p < 4; ++p) board[static_cast<std::size_t>(row * 3 * 9 + p)] = table.Character(idioms[row], p);
+    for (int p = 0; p < 4; ++p)
+      board[static_cast<std::size_t>(row * 3 * 9 + p)] = table.Character(idioms[row], p);
   std::vector<Line> lines;
   const int directions[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
   for (const auto& d : directions)
@@ -40,7 +44,9 @@ std::vector<Line> FullBoardLines() {
         const int endColumn = column + 3 * d[1];
         if (endRow > 8 || endColumn < 0 || endColumn > 8) continue;
         Line line{};
-        for (int k = 0; k < 4; ++k) line[static_cast<std::size_t>(k)] = board[static_cast<std::size_t>((row + k * d[0]) * 9 + column + k * d[1])];
+        for (int k = 0; k < 4; ++k)
+          line[static_cast<std::size_t>(k)] =
+              board[static_cast<std::size_t>((row + k * d[0]) * 9 + column + k * d[1])];
         lines.push_back(line);
       }
   return lines;

@@ -5,6 +5,7 @@
 
 // JADEINK_CY_TAB_FILE is the generated table's path, a string literal set by the build. The
 // size is stored beside the bytes so that C++ never subtracts addresses of unrelated symbols.
+// clang-format off
 asm(".pushsection .rodata\n"
     ".balign 16\n"
     "jadeink_cy_tab_bytes:\n"
@@ -14,6 +15,7 @@ asm(".pushsection .rodata\n"
     "jadeink_cy_tab_size:\n"
     ".quad jadeink_cy_tab_end - jadeink_cy_tab_bytes\n"
     ".popsection\n");
+// clang-format on
 
 extern "C" const std::byte jadeink_cy_tab_bytes[];
 extern "C" const std::uint64_t jadeink_cy_tab_size;

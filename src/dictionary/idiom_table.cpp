@@ -10,9 +10,12 @@ namespace jadeink::dictionary {
 
 std::string_view Describe(TableError error) {
   switch (error) {
-    case TableError::Missing: return "the idiom table cy_tab is missing from the program";
-    case TableError::TooShort: return "the idiom table cy_tab is shorter than one record";
-    case TableError::TooLarge: return "the idiom table cy_tab holds more than 13000 records";
+    case TableError::Missing:
+      return "the idiom table cy_tab is missing from the program";
+    case TableError::TooShort:
+      return "the idiom table cy_tab is shorter than one record";
+    case TableError::TooLarge:
+      return "the idiom table cy_tab holds more than 13000 records";
   }
   return "the idiom table cy_tab cannot be loaded";
 }

@@ -26,7 +26,7 @@ class IdiomTable {
   static std::variant<IdiomTable, TableError> Load(std::span<const std::byte> asset);
 
   int RecordCount() const { return static_cast<int>(keys_.size()); }
-  std::string_view IdiomText(int record) const;   // the 8 bytes of the idiom
+  std::string_view IdiomText(int record) const;    // the 8 bytes of the idiom
   std::string_view Pinyin(int record) const;       // up to its NUL
   std::string_view Explanation(int record) const;  // up to its NUL
   CharCode Character(int record, int position) const;

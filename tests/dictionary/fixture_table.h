@@ -19,7 +19,12 @@ inline std::vector<std::byte> FillerTable(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned char idiom[8] = {static_cast<unsigned char>(0xB0 + i / 94 % 0x40),
                                     static_cast<unsigned char>(0xA1 + i % 94),
-                                    0xF7, 0xA1, 0xF7, 0xA2, 0xF7, 0xA3};
+                                    0xF7,
+                                    0xA1,
+                                    0xF7,
+                                    0xA2,
+                                    0xF7,
+                                    0xA3};
     std::memcpy(&table[i * dictionary::RecordSize], idiom, sizeof idiom);
   }
   return table;

@@ -1,14 +1,15 @@
 // The idiom table on in-memory fixtures: loading, record access, keys and FindIdiom.
+#include "dictionary/idiom_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
 #include "dictionary/explanation_line.h"
+#include "dictionary/fixture_table.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
-#include "dictionary/idiom_table.h"
-#include "dictionary/fixture_table.h"
 
 namespace jadeink::dictionary {
 namespace {
@@ -49,7 +50,8 @@ TEST(IdiomTableRecords, FieldsReadUpToTheirNulAndIgnoreLeftovers) {
   const IdiomTable table = LoadOrFail(bytes);
   EXPECT_EQ(table.IdiomText(0), "\xB0\xA2\xB5\xB3\xCF\xE0\xCE\xAA");
   // The real record's pinyin field: A6 69 after the NUL are leftovers.
-  EXPECT_EQ(table.Pinyin(0), "\xA8\xA5\x20\x64\xA8\xA3\x6E\x67\x20\x78\x69\xA8\xA1\x6E\x67\x20\x77\xA8\xA6\x69");
+  EXPECT_EQ(table.Pinyin(0),
+            "\xA8\xA5\x20\x64\xA8\xA3\x6E\x67\x20\x78\x69\xA8\xA1\x6E\x67\x20\x77\xA8\xA6\x69");
   EXPECT_EQ(table.Explanation(76), Gbk("邦：泛指国家。使国家安定巩固"));
   EXPECT_EQ(table.Character(0, 0), 0xA2B0);
 }

@@ -29,7 +29,8 @@ TEST(Assets, FindsTheTableByNameIgnoringCase) {
   EXPECT_EQ(assets::FindAsset("cy_tab").size(), 12000 * RecordSize);
   EXPECT_EQ(assets::FindAsset("CY_TAB").data(), assets::FindAsset("cy_tab").data());
   EXPECT_EQ(assets::FindAsset("Cy_Tab").size(), 12000 * RecordSize);
-  for (std::string_view unknown : {"", "cy_ta", "cy_tab ", "cy_tabs"}) EXPECT_TRUE(assets::FindAsset(unknown).empty());
+  for (std::string_view unknown : {"", "cy_ta", "cy_tab ", "cy_tabs"})
+    EXPECT_TRUE(assets::FindAsset(unknown).empty());
 }
 
 TEST(ShippedTable, HoldsTheIdiomsTheGameQuotes) {
@@ -89,10 +90,16 @@ std::array<CharCode, 4> RandomLine(std::mt19937& random, const std::vector<CharC
   for (int p = 0; p < 4; ++p) line[static_cast<std::size_t>(p)] = table.Character(record, p);
   const auto stranger = [&] { return characters[random() % characters.size()]; };
   switch (random() % 4) {
-    case 0: break;
-    case 1: line[random() % 4] = stranger(); break;
-    case 2: for (CharCode& c : line) c = stranger(); break;
-    default: line[random() % 4] = 0;
+    case 0:
+      break;
+    case 1:
+      line[random() % 4] = stranger();
+      break;
+    case 2:
+      for (CharCode& c : line) c = stranger();
+      break;
+    default:
+      line[random() % 4] = 0;
   }
   std::shuffle(line.begin(), line.end(), random);
   return line;

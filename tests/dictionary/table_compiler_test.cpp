@@ -69,7 +69,8 @@ TEST(ReadIdiomRows, NamesTheLineAndReasonOfEveryMalformedKind) {
 TEST(ReadIdiomRows, ChecksTheHeaderAndAcceptsByteOrderMarkAndCrLf) {
   EXPECT_EQ(std::get<CompileError>(ReadIdiomRows("Idiom,Pinyin,Rank\n")).error, LineError::BadHeader);
   EXPECT_EQ(std::get<CompileError>(ReadIdiomRows("")).line, 1);
-  const std::string csv = "\xEF\xBB\xBFIdiom,Pinyin,Explanation,Rank\r\n\"安邦定国\",\"ān bāng\",\"安定。\",\"7\"\r\n";
+  const std::string csv =
+      "\xEF\xBB\xBFIdiom,Pinyin,Explanation,Rank\r\n\"安邦定国\",\"ān bāng\",\"安定。\",\"7\"\r\n";
   const auto rows = std::get<std::vector<IdiomRow>>(ReadIdiomRows(csv));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].idiom, Gbk("安邦定国"));
@@ -85,12 +86,12 @@ TEST(CutExplanation, CutsAfterTheLastStopThatFitsOrAtACharacterBoundary) {
     std::string expected;
   };
   const Case cases[] = {
-      {Gbk("一二三。四五六"), 14, Gbk("一二三。四五六")},   // fits as it is
-      {Gbk("一二。三；四五六七"), 13, Gbk("一二。三；")},     // the last stop that fits
-      {Gbk("一二。三四五六；七"), 12, Gbk("一二。")},         // the later ； does not fit
-      {Gbk("一二三四五六七八"), 9, Gbk("一二三四")},          // no stop: never half a character
-      {Gbk("a一二三四"), 6, Gbk("a一二")},                    // single-byte letters shift the boundaries
-      {Gbk("一二三四，五"), 9, Gbk("一二三四")},              // "，" is no stop
+      {Gbk("一二三。四五六"), 14, Gbk("一二三。四五六")},  // fits as it is
+      {Gbk("一二。三；四五六七"), 13, Gbk("一二。三；")},  // the last stop that fits
+      {Gbk("一二。三四五六；七"), 12, Gbk("一二。")},      // the later ； does not fit
+      {Gbk("一二三四五六七八"), 9, Gbk("一二三四")},       // no stop: never half a character
+      {Gbk("a一二三四"), 6, Gbk("a一二")},                 // single-byte letters shift the boundaries
+      {Gbk("一二三四，五"), 9, Gbk("一二三四")},           // "，" is no stop
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(*dictionary::GbkToUtf8(c.text));
@@ -112,8 +113,9 @@ IdiomRow Row(std::string_view idiom, long long rank) { return IdiomRow{Gbk(idiom
 
 TEST(ChooseRecords, TakesTheLowestRanksGroupedByFirstCharacter) {
   // 国 first begins an idiom on the first line, even though that line is not chosen.
-  std::vector<IdiomRow> rows = {Row("国泰民安", 90), Row("安邦定国", 1), Row("国色天香", 3), Row("安居乐业", 4),
-                                Row("定国安邦", 2), Row("安然无恙", 5), Row("国富民强", 5)};
+  std::vector<IdiomRow> rows = {Row("国泰民安", 90), Row("安邦定国", 1), Row("国色天香", 3),
+                                Row("安居乐业", 4),  Row("定国安邦", 2), Row("安然无恙", 5),
+                                Row("国富民强", 5)};
   const auto chosen = ChooseRecords(rows, 5);
   std::vector<std::string> idioms;
   for (const IdiomRow& row : chosen) idioms.push_back(*dictionary::GbkToUtf8(row.idiom));
@@ -141,9 +143,10 @@ TEST(TableCompilerTool, FailsOnAMalformedLineWithoutWritingTheTable) {
   const auto table = folder / "cy_tab.bin";
   const auto messages = folder / "messages.txt";
   std::filesystem::remove(table);
-  std::ofstream(csv) << Header << "\"安邦定国\",\"ān bāng\",\"安定。\",\"1\"\n\"安邦定\",\"ān bāng\",\"安定。\",\"2\"\n";
-  const std::string command = std::string(TABLE_COMPILER_PATH) + " '" + csv.string() + "' '" + table.string() +
-                              "' 2>'" + messages.string() + "'";
+  std::ofstream(csv)
+      << Header << "\"安邦定国\",\"ān bāng\",\"安定。\",\"1\"\n\"安邦定\",\"ān bāng\",\"安定。\",\"2\"\n";
+  const std::string command = std::string(TABLE_COMPILER_PATH) + " '" + csv.string() + "' '" +
+                              table.string() + "' 2>'" + messages.string() + "'";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_FALSE(std::filesystem::exists(table));
   std::ifstream in(messages);

@@ -16,7 +16,8 @@ std::string CutExplanation(std::string_view gbk, std::size_t limit) {
   std::size_t lastBoundary = 0;
   std::size_t afterLastStop = 0;
   for (std::size_t pos = 0; pos < gbk.size();) {
-    const auto length = static_cast<std::size_t>(dictionary::GbkCharLength(static_cast<unsigned char>(gbk[pos])));
+    const auto length =
+        static_cast<std::size_t>(dictionary::GbkCharLength(static_cast<unsigned char>(gbk[pos])));
     if (pos + length > limit) break;
     const std::string_view character = gbk.substr(pos, length);
     pos += length;

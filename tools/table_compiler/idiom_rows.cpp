@@ -30,7 +30,8 @@ std::variant<IdiomRow, LineError> ParseRow(std::string_view line) {
   if (fields->size() != 4) return LineError::WrongFieldCount;
   auto idiom = dictionary::EncodeIdiomText((*fields)[0]);
   if (const auto* error = std::get_if<dictionary::IdiomTextError>(&idiom))
-    return *error == dictionary::IdiomTextError::NotGbk ? LineError::IdiomNotGbk : LineError::IdiomNotFourCharacters;
+    return *error == dictionary::IdiomTextError::NotGbk ? LineError::IdiomNotGbk
+                                                        : LineError::IdiomNotFourCharacters;
   std::optional<std::string> pinyin = dictionary::Utf8ToGbk((*fields)[1]);
   if (!pinyin) return LineError::PinyinNotGbk;
   if (pinyin->size() > MaxPinyinBytes) return LineError::PinyinTooLong;
@@ -56,22 +57,34 @@ std::string_view NextLine(std::string_view text, std::size_t& pos) {
   return line;
 }
 
+std::string_view Reason(LineError error) {
+  switch (error) {
+    case LineError::BadHeader:
+      return "the header is not \"Idiom\",\"Pinyin\",\"Explanation\",\"Rank\"";
+    case LineError::WrongFieldCount:
+      return "wrong number of fields (4 expected)";
+    case LineError::BrokenQuoting:
+      return "broken quoting";
+    case LineError::IdiomNotFourCharacters:
+      return "the idiom is not four Chinese characters";
+    case LineError::IdiomNotGbk:
+      return "the idiom does not encode in GBK";
+    case LineError::PinyinNotGbk:
+      return "the pinyin does not encode in GBK";
+    case LineError::ExplanationNotGbk:
+      return "the explanation does not encode in GBK";
+    case LineError::PinyinTooLong:
+      return "the pinyin is longer than 27 bytes in GBK";
+    case LineError::RankNotNumber:
+      return "the rank is not a whole number";
+  }
+  return "malformed line";
+}
+
 }  // namespace
 
 std::string Describe(const CompileError& error) {
-  std::string_view reason = "malformed line";
-  switch (error.error) {
-    case LineError::BadHeader: reason = "the header is not \"Idiom\",\"Pinyin\",\"Explanation\",\"Rank\""; break;
-    case LineError::WrongFieldCount: reason = "wrong number of fields (4 expected)"; break;
-    case LineError::BrokenQuoting: reason = "broken quoting"; break;
-    case LineError::IdiomNotFourCharacters: reason = "the idiom is not four Chinese characters"; break;
-    case LineError::IdiomNotGbk: reason = "the idiom does not encode in GBK"; break;
-    case LineError::PinyinNotGbk: reason = "the pinyin does not encode in GBK"; break;
-    case LineError::ExplanationNotGbk: reason = "the explanation does not encode in GBK"; break;
-    case LineError::PinyinTooLong: reason = "the pinyin is longer than 27 bytes in GBK"; break;
-    case LineError::RankNotNumber: reason = "the rank is not a whole number"; break;
-  }
-  return "line " + std::to_string(error.line) + ": " + std::string(reason);
+  return "line " + std::to_string(error.line) + ": " + std::string(Reason(error.error));
 }
 
 std::variant<std::vector<IdiomRow>, CompileError> ReadIdiomRows(std::string_view csv) {

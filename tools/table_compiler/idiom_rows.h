@@ -9,14 +9,14 @@
 namespace jadeink::table_compiler {
 
 enum class LineError {
-  BadHeader,                 // the first line is not Idiom,Pinyin,Explanation,Rank
+  BadHeader,  // the first line is not Idiom,Pinyin,Explanation,Rank
   WrongFieldCount,
   BrokenQuoting,
   IdiomNotFourCharacters,
   IdiomNotGbk,
   PinyinNotGbk,
   ExplanationNotGbk,
-  PinyinTooLong,             // over 27 bytes in GBK
+  PinyinTooLong,  // over 27 bytes in GBK
   RankNotNumber,
 };
 
