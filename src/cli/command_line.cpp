@@ -7,6 +7,7 @@
 #include "cli/chain_command.h"
 #include "cli/commands.h"
 #include "cli/dictionary_commands.h"
+#include "cli/selfplay_command.h"
 
 namespace jadeink::cli {
 namespace {
@@ -17,10 +18,11 @@ struct Command {
   std::string_view usage;
 };
 
-const std::array<Command, 3> Commands{{
+const std::array<Command, 4> Commands{{
     {"--dump-table", &DumpTableCommand, "--dump-table                       every idiom record: index, idiom, pinyin, explanation"},
     {"--lookup", &LookupCommand, "--lookup FOUR                      the idiom of these four characters (any order)"},
     {"--chain", &ChainCommand, "--chain START [--seconds S] [--max N]  the idiom chain from START, as the chain dialog lists it"},
+    {"--selfplay", &SelfplayCommand, "--selfplay N [--seed S] [--level L] [--trace FILE]  N games by the built-in player"},
 }};
 
 }  // namespace

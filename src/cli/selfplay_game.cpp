@@ -1,0 +1,75 @@
+// One selfplay game: deal, then let the player move or spend bonuses until nothing is left.
+#include "cli/selfplay_game.h"
+
+#include "cli/selfplay_player.h"
+#include "engine/operations.h"
+#include "engine/path_search.h"
+
+namespace jadeink::cli {
+namespace {
+
+std::uint64_t SplitMix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27U)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31U);
+}
+
+// Picks the bead up, previews its path and releases over the target, as the pointer would.
+TraceMove Move(engine::Game& game, const MoveChoice& choice) {
+  engine::GameState& state = game.State;
+  engine::PathSearch search;
+  const engine::Path* path = search.FindPath(state.Board, engine::RowOf(choice.from), engine::ColumnOf(choice.from),
+                                             engine::RowOf(choice.to), engine::ColumnOf(choice.to));
+  state.SelectedCell = choice.from;
+  state.MovePath = *path;
+  engine::CompleteMove(game, engine::ColumnOf(choice.to) * engine::CellPixels + engine::CellPixels / 2,
+                       engine::RowOf(choice.to) * engine::CellPixels + engine::CellPixels / 2);
+  return {choice.from, choice.to, *path};
+}
+
+// Plays one chosen step and fills in the trace's view of it.
+TraceStep PlayStep(engine::Game& game, const PlayerChoice& choice, int number, GameTally& tally) {
+  TraceStep step{number, "move", game.State.Board, std::nullopt, std::nullopt};
+  if (const auto* move = std::get_if<MoveChoice>(&choice)) {
+    step.move = Move(game, *move);
+    ++tally.turns;
+  } else {
+    const int entry = std::get<BonusChoice>(choice).entry;
+    step.kind = "bonus";
+    step.bonus = TraceBonus{game.State.TargetList[static_cast<std::size_t>(entry)], entry};
+    engine::UseBonus(game, entry);
+    ++tally.bonuses;
+  }
+  return step;
+}
+
+}  // namespace
+
+std::uint64_t GameSeed(std::uint64_t runSeed, int number) {
+  return SplitMix(runSeed ^ SplitMix(static_cast<std::uint64_t>(number)));
+}
+
+std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, SelfplayRecorder& recorder,
+                                                          std::uint64_t seed, int number, TraceWriter* trace) {
+  recorder.BeginStep();
+  engine::NewGame(game, seed);
+  if (trace) trace->Write({number, "new", std::nullopt, std::nullopt, std::nullopt}, recorder.Step(), game.State,
+                          recorder.HintRecord());
+  if (!game.State.isConsistent()) return BrokenInvariant{0};
+  SelfplayPlayer player(SplitMix(seed));
+  GameTally tally;
+  for (int stepCount = 1; stepCount <= MaxStepsPerGame; ++stepCount) {
+    const auto choice = player.Choose(game.State);
+    if (!choice) break;
+    recorder.BeginStep();
+    const TraceStep step = PlayStep(game, *choice, number, tally);
+    tally.idioms += recorder.Step().IdiomsCleared();
+    if (trace) trace->Write(step, recorder.Step(), game.State, recorder.HintRecord());
+    if (!game.State.isConsistent()) return BrokenInvariant{stepCount};
+  }
+  tally.score = game.State.Score;
+  return tally;
+}
+
+}  // namespace jadeink::cli

@@ -1,0 +1,39 @@
+// SelfplayRecorder: collects a step's cells, beads and entries as the engine reports them.
+#include "cli/selfplay_recorder.h"
+
+namespace jadeink::cli {
+namespace {
+
+std::vector<engine::CellIndex> MarkedCells(const engine::CellMask& mask) {
+  std::vector<engine::CellIndex> cells;
+  for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell)
+    if (mask[static_cast<std::size_t>(cell)] != 0) cells.push_back(cell);
+  return cells;
+}
+
+}  // namespace
+
+int StepRecord::IdiomsCleared() const {
+  int cells = 0;
+  for (const auto& pass : passes) cells += static_cast<int>(pass.size());
+  return cells / 4;
+}
+
+void SelfplayRecorder::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
+  if (mode == engine::AnimateMode::Vanish) step_.vanished = MarkedCells(mask);
+}
+
+// The selfplay has no high-score table: the score is never entered and stays.
+bool SelfplayRecorder::CheckHighScore() {
+  step_.gameOver = true;
+  return false;
+}
+
+void SelfplayRecorder::BeadPlaced(engine::CellIndex cell) {
+  const auto index = static_cast<std::size_t>(cell);
+  step_.spawned.push_back({cell, state_->Board.Chars[index], state_->Board.Colours[index]});
+}
+
+void SelfplayRecorder::PassFinished(const engine::CellMask& removed) { step_.passes.push_back(MarkedCells(removed)); }
+
+}  // namespace jadeink::cli
