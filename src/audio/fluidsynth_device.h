@@ -1,0 +1,64 @@
+// The music device played with FluidSynth: a MIDI file player on a General MIDI synthesiser.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/media_device.h"
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+namespace jadeink::audio {
+
+inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+inline constexpr int MusicSampleRate = 44100;
+
+// Where the synthesiser's sound goes: the system's audio output, or buffers the caller asks for
+// with Render (no audio driver at all, for tests and for rendering faster than real time).
+enum class AudioOutput { System, Buffer };
+
+enum class OpenError { NotMidi, NoSoundFont, NoAudioOutput };
+
+// Length and position are the piece's total ticks and the player's current tick. The synthesiser
+// and its sound font are made at the first Open and kept; the audio output lives only while a
+// piece is open, so a closed device makes no sound and holds no sound card. FluidSynth's own
+// messages are silenced: the music fails silently.
+class FluidSynthDevice final : public MediaDevice {
+ public:
+  explicit FluidSynthDevice(std::string soundFont = DefaultSoundFont, AudioOutput output = AudioOutput::System);
+  ~FluidSynthDevice() override;
+  FluidSynthDevice(const FluidSynthDevice&) = delete;
+  FluidSynthDevice& operator=(const FluidSynthDevice&) = delete;
+
+  // Open, telling why it failed.
+  std::optional<OpenError> OpenPiece(const std::string& path);
+
+  bool Open(const std::string& path) override { return !OpenPiece(path).has_value(); }
+  void Play() override;
+  std::optional<std::string> Length() override;
+  std::optional<std::string> Position() override;
+  void Stop() override;
+  void Close() override;
+
+  // With AudioOutput::Buffer: the next frames of the sound as interleaved stereo samples at
+  // MusicSampleRate (silence when nothing plays); empty with AudioOutput::System.
+  std::vector<std::int16_t> Render(int frames);
+
+ private:
+  bool MakeSynth();
+  bool Playing() const;
+
+  std::string soundFont_;
+  AudioOutput output_;
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_audio_driver_t* driver_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+};
+
+}  // namespace jadeink::audio

@@ -1,0 +1,50 @@
+// The background music's state machine: one poll cycle of the music thread at a time.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "audio/media_device.h"
+
+namespace jadeink::audio {
+
+// Full paths of the MIDI files in the order found; its size is MusicCount.
+using MusicList = std::vector<std::string>;
+inline constexpr std::size_t MusicListCapacity = 1000;
+
+// Plays the list one piece after another and from the start again while the option Music
+// (0 = off) is on. Each cycle opens and starts the next piece, or asks for length and position
+// and stops and closes the piece once its position has reached its length or the music is off.
+// A piece cut off by the off switch is not resumed: the next one follows.
+class MusicCycle {
+ public:
+  // All three must outlive the cycle; the list must not change while it runs.
+  MusicCycle(MediaDevice& device, const MusicList& musicList, const std::atomic<std::int32_t>& music)
+      : device_(device), musicList_(musicList), music_(music) {}
+
+  void RunCycle();
+  // Stops and closes the piece that is open, if any, so that the device is left idle.
+  void CloseOpenPiece();
+
+  bool MusicDeviceOpen() const { return musicDeviceOpen_; }
+  std::size_t NextMusicIndex() const { return nextMusicIndex_; }
+
+ private:
+  bool MusicOn() const { return music_.load(std::memory_order_relaxed) != 0; }
+  void OpenNextPiece();
+  void StopAndClose();
+
+  MediaDevice& device_;
+  const MusicList& musicList_;
+  const std::atomic<std::int32_t>& music_;
+  std::size_t nextMusicIndex_ = 0;
+  bool musicDeviceOpen_ = false;
+  // Status replies land here; a failed status command leaves the previous reply, so that a piece
+  // the device could not open reads as length = position and is skipped.
+  std::string replyBuffer_;
+};
+
+}  // namespace jadeink::audio
