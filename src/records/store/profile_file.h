@@ -1,0 +1,19 @@
+// The user's profile: the three options as texts in an INI file of the user's configuration folder.
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+#include "records/preferences.h"
+
+namespace jadeink::records::store {
+
+// <configuration folder>/JadeInkBoard/jadeink.ini
+QString DefaultProfilePath();
+
+// Absent file, section or key: the default text "1", as the option rules say.
+Preferences LoadProfile(const QString& path);
+// A profile that cannot be written is reported on `errors`; false then.
+bool SaveProfile(const QString& path, const Preferences& preferences, std::ostream& errors);
+
+}  // namespace jadeink::records::store

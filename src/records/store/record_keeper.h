@@ -1,0 +1,59 @@
+// The program's one set of records: the options and the high-score table, from start to exit.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <ostream>
+
+#include "records/check_high_score.h"
+#include "records/high_score_table.h"
+#include "records/preferences.h"
+#include "records/store/high_score_file.h"
+
+namespace jadeink::records::store {
+
+// Where the records live; the defaults are the user's configuration and data folders.
+struct RecordPaths {
+  QString ProfilePath;
+  QString FallbackFolder;
+};
+RecordPaths DefaultRecordPaths();
+
+// Options and table are zero until LoadRecords and live in memory until SaveRecords. Once a
+// termination has begun, scores are entered under "佚名" and nothing waits for the player.
+class RecordKeeper {
+ public:
+  explicit RecordKeeper(RecordPaths paths = DefaultRecordPaths(), std::ostream& errors = std::cerr);
+
+  // Reads the options and the table; exeFolder is the program's folder.
+  void LoadRecords(const QString& exeFolder);
+  // Writes the options, then the table; failures are reported on the error stream. May run more
+  // than once (a termination saves at once; the window's destruction saves again).
+  void SaveRecords();
+
+  // Enters the score at the current level if it ranks, asking `names` for the name unless a
+  // termination has begun. False when it does not rank, and for a call made while another is
+  // still waiting for its name (a termination closing the dialog), so that no score goes in twice.
+  bool CheckHighScore(std::int32_t score, NameEntry& names);
+
+  void BeginTermination() { terminating_ = true; }
+  bool Terminating() const { return terminating_; }
+
+  Preferences& Options() { return preferences_; }
+  HighScoreTable& Table() { return table_; }
+  // The file the table is saved to; nothing before LoadRecords.
+  std::optional<QString> HighScorePath() const;
+
+ private:
+  RecordPaths paths_;
+  std::ostream& errors_;
+  Preferences preferences_;
+  HighScoreTable table_;
+  std::optional<HighScoreFile> file_;
+  bool terminating_ = false;
+  bool checking_ = false;
+};
+
+}  // namespace jadeink::records::store
