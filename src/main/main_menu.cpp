@@ -1,0 +1,96 @@
+// The main menu as data: each menu with its items in order, then one function that builds it.
+#include "main/main_menu.h"
+
+#include <initializer_list>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "view/board_font.h"
+
+namespace jadeink::main {
+namespace {
+
+enum class Kind { Plain, Separator, Check, Level };
+
+struct ItemSpec {
+  QAction* MainMenu::*field;
+  const char* name;
+  const char* caption;
+  Kind kind;
+  int tag = 0;                   // the level of a level item
+  const char* shortcut = nullptr;
+};
+
+struct MenuSpec {
+  QMenu* MainMenu::*field;
+  const char* name;
+  const char* caption;
+  std::initializer_list<ItemSpec> items;
+};
+
+const std::initializer_list<MenuSpec> MenuTable{
+    {&MainMenu::G1, "G1", "游戏(&G)",
+     {{&MainMenu::N1, "N1", "新游戏(&N)", Kind::Plain, 0, "F2"},
+      {&MainMenu::N9, "N9", "成语接龙", Kind::Plain},
+      {&MainMenu::H2, "H2", "英雄榜(&H)...", Kind::Plain},
+      {nullptr, "N2", "-", Kind::Separator},
+      {&MainMenu::X1, "X1", "退出(&X)", Kind::Plain}}},
+    {&MainMenu::O1, "O1", "选项(&O)",
+     {{&MainMenu::miSound, "miSound", "声音(&S)", Kind::Check},
+      {&MainMenu::miMusic, "miMusic", "音乐(&M)", Kind::Check},
+      {&MainMenu::V1, "V1", "音量控制(&V)", Kind::Plain},
+      {&MainMenu::N5, "N5", "成语注解(&D)", Kind::Check},
+      {nullptr, "N4", "-", Kind::Separator},
+      {&MainMenu::miLevel1, "miLevel1", "难度 - 低", Kind::Level, 1},
+      {&MainMenu::miLevel2, "miLevel2", "难度 - 中", Kind::Level, 2},
+      {&MainMenu::miLevel3, "miLevel3", "难度 - 高", Kind::Level, 3}}},
+    {&MainMenu::H1, "H1", "帮助(&H)",
+     {{&MainMenu::N6, "N6", "帮助 (&H)", Kind::Plain},
+      {&MainMenu::N3, "N3", "主页 (&W)", Kind::Plain},
+      {nullptr, "N7", "-", Kind::Separator},
+      {&MainMenu::N8, "N8", "关于 (&A)", Kind::Plain}}},
+};
+
+QAction* AddItem(QMenu& menu, const ItemSpec& item, QActionGroup& levels) {
+  QAction* action = item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(QString::fromUtf8(item.caption));
+  action->setObjectName(item.name);
+  if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+  if (item.kind == Kind::Check || item.kind == Kind::Level) {
+    action->setCheckable(true);
+    action->setChecked(item.kind == Kind::Check || item.tag == 1);
+  }
+  if (item.kind == Kind::Level) {
+    action->setData(item.tag);
+    levels.addAction(action);
+  }
+  return action;
+}
+
+}  // namespace
+
+MainMenu BuildMainMenu(QMenuBar& bar) {
+  MainMenu built;
+  const QFont font = view::TahomaFont(12, false);  // Tahoma 9 points
+  bar.setFont(font);
+  built.Levels = new QActionGroup(&bar);
+  built.Levels->setExclusive(true);
+  for (const MenuSpec& spec : MenuTable) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(spec.caption));
+    menu->setObjectName(spec.name);
+    menu->setFont(font);
+    built.*spec.field = menu;
+    for (const ItemSpec& item : spec.items) {
+      QAction* action = AddItem(*menu, item, *built.Levels);
+      if (item.field) built.*item.field = action;
+    }
+  }
+  // Kept in the menu, checked, and never shown: nothing reads it.
+  built.N5->setVisible(false);
+  return built;
+}
+
+}  // namespace jadeink::main

@@ -1,0 +1,18 @@
+// jadeink --screenshot FILE [--seed S]: the main window with a dealt game, saved as a PNG.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "cli/arguments.h"
+
+namespace jadeink::main {
+
+inline constexpr std::string_view ScreenshotOption = "--screenshot";
+
+// Starts the window off screen (the offscreen platform unless QT_QPA_PLATFORM names another),
+// deals a game, saves the whole window, frame included, and returns 0; 2 for bad options, 1
+// when the window cannot start or the file cannot be written. It plays no sound.
+int RunScreenshot(int& argc, char** argv, const cli::Arguments& arguments, std::ostream& err);
+
+}  // namespace jadeink::main

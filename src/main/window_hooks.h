@@ -1,0 +1,30 @@
+// The bridge from the engine's hooks to the main window's widgets and services.
+#pragma once
+
+#include "engine/hooks.h"
+
+namespace jadeink::main {
+
+class TA;
+
+// Drawing goes to the board, texts to the labels and the list; effects and the high-score table
+// go to the window's own members, where audio and records plug in.
+class WindowHooks : public engine::GameHooks {
+ public:
+  explicit WindowHooks(TA& window) : window_(window) {}
+
+  void RepaintBoard() override;
+  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override;
+  void AnimateMove(engine::ColourIndex colour, const engine::Path& path) override;
+  void BonusCountChanged(int bonusCount) override;
+  void ShowExplanation(int record) override;
+  void TargetListChanged() override;
+  void PlayEffect(engine::Effect effect, bool stopFirst) override;
+  bool CheckHighScore() override;
+  void ShowHighScores() override;
+
+ private:
+  TA& window_;
+};
+
+}  // namespace jadeink::main
