@@ -1,0 +1,137 @@
+// jadeink --selfplay: the signature of the rules, options, the trace and the player's preference.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "cli/command_line.h"
+#include "cli/selfplay_player.h"
+#include "cli/trace_writer.h"
+#include "engine/test_fixtures.h"
+
+namespace jadeink::cli {
+namespace {
+
+struct CommandRun {
+  int status;
+  std::string out, err;
+};
+
+CommandRun RunCommand(std::vector<std::string> words) {
+  std::ostringstream out, err;
+  const auto status = RunHeadlessCommand(Arguments(std::move(words)), out, err);
+  return {status.value_or(-1), out.str(), err.str()};
+}
+
+// The output without its last line, the speed, which differs from run to run.
+std::string WithoutSpeed(const std::string& out) {
+  const auto speed = out.find("turns per second: ");
+  EXPECT_NE(speed, std::string::npos);
+  return out.substr(0, speed);
+}
+
+// Changes on purpose when the rules, the dealing or the player change; say so in the commit.
+TEST(Selfplay, SignatureOfTwentySeededGames) {
+  const CommandRun run = RunCommand({"--selfplay", "20", "--seed", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\ntotal: games 20, turns 865, idioms cleared 173, bonuses spent 60, mean score 91.75, "
+                         "best score 193\nturns per second: "),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(Selfplay, SameSeedSameOutputAtEveryLevel) {
+  for (const char* level : {"1", "2", "3"}) {
+    SCOPED_TRACE(level);
+    const CommandRun first = RunCommand({"--selfplay", "3", "--seed", "77", "--level", level});
+    const CommandRun second = RunCommand({"--level", level, "--seed", "77", "--selfplay", "3"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(WithoutSpeed(first.out), WithoutSpeed(second.out));
+    EXPECT_NE(first.out.find("game 3: score "), std::string::npos);
+  }
+}
+
+TEST(Selfplay, BadOptionsPrintUsageAndExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--selfplay"},           {"--selfplay", "0"},        {"--selfplay", "3x"},
+      {"--selfplay", "2", "-v"}, {"--selfplay", "2", "--seed"}, {"--selfplay", "2", "--seed", "-1"},
+      {"--selfplay", "2", "--level", "4"}, {"--selfplay", "2", "--trace"},
+  };
+  for (const auto& words : cases) {
+    SCOPED_TRACE(words.back());
+    const CommandRun run = RunCommand(words);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("usage: jadeink"), std::string::npos);
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+TEST(Selfplay, UnwritableTraceFileIsAnError) {
+  const CommandRun run = RunCommand({"--selfplay", "1", "--trace", "/nonexistent-folder/trace.jsonl"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write the trace file"), std::string::npos);
+}
+
+TEST(Trace, OneLinePerNewGameMoveAndBonusWithEveryField) {
+  const std::string path = ::testing::TempDir() + "selfplay_trace.jsonl";
+  const CommandRun run = RunCommand({"--selfplay", "2", "--seed", "3", "--trace", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  int news = 0, moves = 0, bonuses = 0;
+  for (const std::string& line : lines) {
+    news += line.starts_with(R"({"game":)") && line.find(R"("kind":"new","before":null,)") != std::string::npos;
+    moves += line.find(R"("kind":"move","before":[[)") != std::string::npos;
+    bonuses += line.find(R"("kind":"bonus","before":[[)") != std::string::npos;
+    std::size_t at = 0;
+    for (const char* field : {"game", "kind", "before", "after", "from", "to", "path", "entry", "entry_index",
+                              "passes", "removed", "spawned", "score", "chain", "bonus_mark", "bonus_count", "level",
+                              "pool_capacity", "next_colour", "hint", "targets", "appended", "pool", "game_over"}) {
+      at = line.find("\"" + std::string(field) + "\":", at);
+      ASSERT_NE(at, std::string::npos) << field << " in " << line.substr(0, 200);
+    }
+    EXPECT_TRUE(line.ends_with("}"));
+  }
+  EXPECT_EQ(news, 2);
+  EXPECT_EQ(static_cast<std::size_t>(news + moves + bonuses), lines.size());
+  std::smatch total;
+  ASSERT_TRUE(std::regex_search(run.out, total, std::regex("total: games 2, turns (\\d+), idioms cleared \\d+, "
+                                                           "bonuses spent (\\d+)")));
+  EXPECT_EQ(moves, std::stoi(total[1]));
+  EXPECT_EQ(bonuses, std::stoi(total[2]));
+}
+
+TEST(Trace, JsonStringEscapes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", R"("plain")"},          {"a\"b", R"("a\"b")"},     {"a\\b", R"("a\\b")"},
+      {"line\nnext\ttab", R"("line\nnext\ttab")"}, {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+      {"一心一意2", "\"一心一意2\""},   {"", R"("")"},
+  };
+  for (const auto& [text, json] : cases) {
+    std::string out;
+    AppendJsonString(out, text);
+    EXPECT_EQ(out, json);
+  }
+}
+
+TEST(SelfplayPlayer, CompletesAListedIdiomWhenItCan) {
+  engine::GameState state;
+  state.Board = testing::DrawBoard({"一心一......", ".........", ".........", ".........", ".........",
+                                    ".........", "口........", "意........", "口........"});
+  state.TargetList = {testing::Entry("一心一意", 1)};
+  state.BonusCount = 0;
+  for (std::uint64_t seed = 0; seed < 20; ++seed) {
+    SelfplayPlayer player(seed);
+    const auto choice = player.Choose(state);
+    ASSERT_TRUE(choice.has_value());
+    const auto* move = std::get_if<MoveChoice>(&*choice);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->from, engine::CellOf(7, 0));
+    EXPECT_EQ(move->to, 3);
+  }
+}
+
+}  // namespace
+}  // namespace jadeink::cli
