@@ -1,0 +1,76 @@
+// Draw time of the board animations' frames, with the pause between frames left out.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include <QApplication>
+
+#include "dictionary/idiom_table.h"
+#include "engine/game.h"
+#include "view/bead_images.h"
+#include "view/board_view.h"
+
+namespace {
+
+using namespace jadeink;
+
+// Widgets need an application object; other benchmarks may have made one already.
+void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  static int argc = 1;
+  static char name[] = "jadeink_bench";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives until the process ends
+}
+
+// A shown board on the offscreen platform whose pauses do nothing.
+struct BenchBoard {
+  BenchBoard()
+      : table(std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(record))),
+        game{table, hooks, {}},
+        view(game, images, nullptr) {
+    images.PrepareBeadImages();
+    view.setPause([](int) {});
+    for (int cell = 0; cell < engine::CellCount; cell += 3) {
+      game.State.Board.Chars[static_cast<std::size_t>(cell)] = 0xBBD2;  // 一
+      game.State.Board.Colours[static_cast<std::size_t>(cell)] = cell % 7 + 1;
+    }
+    view.show();
+    view.RepaintBoard();
+  }
+
+  std::array<std::byte, dictionary::RecordSize> record{};
+  dictionary::IdiomTable table;
+  engine::GameHooks hooks;
+  engine::Game game;
+  view::BeadImages images;
+  view::BoardView view;
+};
+
+void BM_AppearFrameOfEightCells(benchmark::State& state) {
+  EnsureApplication();
+  BenchBoard board;
+  engine::CellMask mask{};
+  for (int cell = 0; cell < 24; cell += 3) mask[static_cast<std::size_t>(cell)] = 1;
+  for (auto _ : state) board.view.AnimateCells(mask, engine::AnimateMode::Appear);
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 19, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AppearFrameOfEightCells)->Unit(benchmark::kMillisecond);
+
+void BM_MoveStep(benchmark::State& state) {
+  EnsureApplication();
+  BenchBoard board;
+  bool right = true;
+  for (auto _ : state) {
+    board.view.AnimateStep(0xBBD2, 3, 4, right ? 4 : 5, 4, right ? 5 : 4);
+    right = !right;
+  }
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 4, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The score box running after the score, its digits, and the scrolling hint line.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "view/hint_bar.h"
+#include "view/score_box.h"
+#include "view/view_fixture.h"
+
+namespace jadeink::view {
+namespace {
+
+using testing::PreparedImages;
+
+// Ticks towards `score` until the box stops changing; returns the values shown along the way.
+std::vector<int> TickUntilStill(ScoreBox& box, int score) {
+  std::vector<int> shown;
+  while (box.Tick(score)) shown.push_back(box.DisplayedScore());
+  return shown;
+}
+
+struct TickCase {
+  int start;
+  int score;
+  std::vector<int> shown;
+};
+
+TEST(ScoreBox, RunsAfterTheScoreByTensThenOnes) {
+  const TickCase cases[] = {
+      {0, 12, {10, 11, 12}},
+      {0, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {0, 10, {10}},
+      {25, 0, {0}},       // a new game: down at once
+      {20, 41, {30, 40, 41}},
+  };
+  for (const TickCase& tick : cases) {
+    SCOPED_TRACE(tick.score);
+    ScoreBox box(PreparedImages());
+    TickUntilStill(box, tick.start);
+    EXPECT_EQ(TickUntilStill(box, tick.score), tick.shown);
+    EXPECT_FALSE(box.Tick(tick.score));  // unchanged: no repaint
+  }
+}
+
+// The 20-pixel columns of the box from x = 2, each against the digit image it should show.
+void ExpectDigits(const ScoreBox& box, const std::vector<int>& digits) {
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    SCOPED_TRACE(k);
+    const int x = 2 + 20 * static_cast<int>(k);
+    const int width = std::min(20, 104 - x);
+    EXPECT_EQ(box.Surface().copy(x, 2, width, 27), PreparedImages().Digit(digits[k]).copy(0, 0, width, 27));
+  }
+}
+
+TEST(ScoreBox, DrawsFiveDigitsAtTwentyPixelSteps) {
+  ScoreBox box(PreparedImages());
+  ASSERT_EQ(box.size(), QSize(104, 31));
+  ExpectDigits(box, {0, 0, 0, 0, 0});
+  EXPECT_EQ(box.Surface().pixel(0, 0) & 0xFFFFFF, 0u);
+  TickUntilStill(box, 1234);
+  ExpectDigits(box, {0, 1, 2, 3, 4});
+}
+
+TEST(ScoreBox, ASixthDigitShowsItsFirstTwoColumns) {
+  ScoreBox box(PreparedImages());
+  TickUntilStill(box, 123456);
+  ExpectDigits(box, {1, 2, 3, 4, 5, 6});
+}
+
+TEST(HintBar, ScrollsLeftAndComesBackInAtTheRightEdge) {
+  HintBar bar(QString::fromUtf8("翰墨方阵  notice"));
+  QLabel* line = bar.lHint();
+  ASSERT_EQ(bar.size(), QSize(498, 21));
+  EXPECT_EQ(line->pos(), QPoint(484, 2));
+  bar.Tick();
+  EXPECT_EQ(line->x(), 483);
+
+  bar.ShowExplanation(QString::fromUtf8("一心一意 yī xīn yī yì 形容专心"));
+  EXPECT_EQ(line->pos(), QPoint(160, 2));
+  EXPECT_EQ(line->text(), QString::fromUtf8("一心一意 yī xīn yī yì 形容专心"));
+  const int width = line->width();
+  EXPECT_GT(width, 100);
+  for (int tick = 0; tick < 160 + width; ++tick) bar.Tick();
+  EXPECT_EQ(line->x(), -width);
+  bar.Tick();
+  EXPECT_EQ(line->x(), -width - 1);
+  bar.Tick();
+  EXPECT_EQ(line->x(), 498);
+  EXPECT_EQ(line->y(), 2);
+}
+
+}  // namespace
+}  // namespace jadeink::view

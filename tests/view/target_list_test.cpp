@@ -1,0 +1,91 @@
+// The rows of the target list: colours, centred spaced text, selection, and the double click.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include "dictionary/gbk.h"
+#include "view/target_list.h"
+#include "view/view_fixture.h"
+
+namespace jadeink::view {
+namespace {
+
+using testing::PreparedImages;
+
+engine::TargetEntry Entry(std::string_view idiom, int colour) {
+  return *dictionary::Utf8ToGbk(idiom) + std::to_string(colour);
+}
+
+class TargetList : public ::testing::Test {
+ protected:
+  TargetList() : list_(PreparedImages()) {
+    list_.SetEntries({Entry("画龙点睛", 3), Entry("一心一意", 1)});
+    list_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&list_));
+  }
+
+  QImage Row(int row) {
+    const QImage all = list_.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return all.copy(list_.visualItemRect(list_.item(row)));
+  }
+
+  TargetListBox list_;
+};
+
+QRect Ink(const QImage& image, QRgb colour) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == colour) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(TargetList, RowIsAGreenBarOnWhiteWithCentredMagentaText) {
+  ASSERT_EQ(list_.size(), QSize(132, 125));
+  const QImage row = Row(0);
+  ASSERT_EQ(row.height(), 30);
+  const int middle = row.height() / 2;
+  EXPECT_EQ(row.pixel(0, middle) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(row.pixel(1, 0) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(row.pixel(2, middle) & 0xFFFFFF, 0x151313u);
+  EXPECT_EQ(row.pixel(5, middle) & 0xFFFFFF, 0x00FF18u);
+  EXPECT_EQ(row.pixel(row.width() - 2, middle) & 0xFFFFFF, 0x151313u);  // the doubled dark edge
+  EXPECT_EQ(row.pixel(row.width() - 3, middle) & 0xFFFFFF, 0x151313u);
+  EXPECT_EQ(row.pixel(row.width() - 1, middle) & 0xFFFFFF, 0xFFFFFFu);
+
+  const QRect ink = Ink(row, 0xFF00E7);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_NEAR(ink.center().x(), row.width() / 2, 3);
+  EXPECT_NEAR(ink.center().y(), middle, 4);
+  EXPECT_GT(ink.width(), 4 * 14);  // four characters with spaces between them
+  EXPECT_EQ(list_.item(0)->text(), QString::fromUtf8("画 龙 点 睛"));
+  EXPECT_FALSE(Ink(Row(1), 0x00FFFF).isEmpty());
+}
+
+TEST_F(TargetList, SelectedRowLooksLikeAnyOtherAndCreamLiesBelowTheRows) {
+  const QImage before = Row(0);
+  list_.setCurrentRow(0);
+  list_.setFocus();
+  EXPECT_EQ(Row(0), before);
+  const QImage all = list_.viewport()->grab().toImage();
+  EXPECT_EQ(all.pixel(60, all.height() - 3) & 0xFFFFFF, 0xFFFBF0u);
+}
+
+TEST_F(TargetList, NewEntriesKeepTheCurrentRowWhileItExists) {
+  list_.setCurrentRow(1);
+  list_.SetEntries({Entry("画龙点睛", 3), Entry("一心一意", 1), Entry("守株待兔", 5)});
+  EXPECT_EQ(list_.SelectedRow(), 1);
+  list_.SetEntries({Entry("守株待兔", 5)});
+  EXPECT_EQ(list_.SelectedRow(), -1);
+}
+
+TEST_F(TargetList, DoubleClickAsksForABonusOnTheSelectedRow) {
+  QSignalSpy requests(&list_, &TargetListBox::bonusRequested);
+  QTest::mouseDClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(1)).center());
+  ASSERT_EQ(requests.count(), 1);
+  EXPECT_EQ(requests.at(0).at(0).toInt(), 1);
+}
+
+}  // namespace
+}  // namespace jadeink::view
