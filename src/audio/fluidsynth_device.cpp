@@ -1,6 +1,7 @@
 // The music device played with FluidSynth: a MIDI file player on a General MIDI synthesiser.
 #include "audio/fluidsynth_device.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -9,11 +10,17 @@
 namespace jadeink::audio {
 namespace {
 
-void SilenceFluidSynth() {
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// The music fails silently: without a sound card the ALSA library would otherwise print its
+// complaints at every piece the thread tries.
+void SilenceLibraries() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
       fluid_set_log_function(level, nullptr, nullptr);
+    snd_lib_error_set_handler(IgnoreAlsaError);
   });
 }
 
@@ -21,7 +28,7 @@ void SilenceFluidSynth() {
 
 FluidSynthDevice::FluidSynthDevice(std::string soundFont, AudioOutput output)
     : soundFont_(std::move(soundFont)), output_(output) {
-  SilenceFluidSynth();
+  SilenceLibraries();
 }
 
 FluidSynthDevice::~FluidSynthDevice() {
@@ -34,6 +41,8 @@ bool FluidSynthDevice::MakeSynth() {
   if (synth_) return true;
   settings_ = new_fluid_settings();
   fluid_settings_setnum(settings_, "synth.sample-rate", MusicSampleRate);
+  // FluidSynth's default gain leaves our pieces far quieter than the effects.
+  fluid_settings_setnum(settings_, "synth.gain", MusicGain);
   synth_ = new_fluid_synth(settings_);
   if (synth_ && fluid_synth_sfload(synth_, soundFont_.c_str(), 1) != FLUID_FAILED) return true;
   if (synth_) delete_fluid_synth(synth_);

@@ -17,6 +17,7 @@ namespace jadeink::audio {
 
 inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 inline constexpr int MusicSampleRate = 44100;
+inline constexpr double MusicGain = 0.5;
 
 // Where the synthesiser's sound goes: the system's audio output, or buffers the caller asks for
 // with Render (no audio driver at all, for tests and for rendering faster than real time).
