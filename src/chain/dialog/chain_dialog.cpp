@@ -1,0 +1,166 @@
+// The chain dialog: its layout on the skinned frame, its keys, and the click of 接龙.
+#include "chain/dialog/chain_dialog.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "chain/chain_request.h"
+#include "chain/dialog/gbk_byte_limit.h"
+#include "chain/result_text.h"
+#include "dictionary/gbk.h"
+#include "view/board_font.h"
+#include "view/skinned_frame.h"
+
+namespace jadeink::chain::dialog {
+namespace {
+
+constexpr int DialogWidth = 303;
+constexpr int DialogHeight = 304;
+
+// Positions count from the frame's top-left corner; those of the group's children from the group's.
+constexpr QRect GroupBoxGeometry{12, 36, 193, 93};
+constexpr int LabelLeft = 24;
+constexpr QSize LabelSize{88, 13};
+constexpr int EditLeft = 112;
+constexpr QSize EditSize{60, 19};
+constexpr int StartRow = 18;
+constexpr int TimeRow = 40;
+constexpr int CountRow = 62;
+constexpr int LabelDrop = 4;  // each label stands 4 pixels below its edit's top
+constexpr QRect SearchButtonGeometry{218, 52, 71, 25};
+constexpr QRect CloseButtonGeometry{218, 88, 71, 25};
+constexpr QRect MemoGeometry{12, 140, 277, 149};
+
+constexpr int StartBytes = 2;
+constexpr int TimeBytes = 2;
+constexpr int CountBytes = 4;
+
+constexpr const char* GroupStyle =
+    "QGroupBox { background: transparent; border: 1px solid rgb(127,127,127); margin-top: 6px; }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; color: black; }";
+constexpr const char* EditStyle =
+    "QLineEdit { background: white; color: black; border: 1px solid rgb(127,127,127); padding: 0px 1px; }";
+// A light, rounded push button with a dark blue edge, thicker while it is the default button.
+constexpr const char* WinXpButtonStyle =
+    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
+    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
+    "  stop:1 #D6D0C5); }"
+    "QPushButton:default { border: 2px solid #3C6FD8; }"
+    "QPushButton:hover { border-color: #F8B330; }"
+    "QPushButton:pressed { background: #E3E2DA; }";
+constexpr const char* MemoStyle =
+    "QPlainTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The edits hold only what GBK encodes, so the conversion cannot fail.
+std::string GbkOf(const QLineEdit* edit) {
+  return dictionary::Utf8ToGbk(edit->text().toUtf8().toStdString()).value_or(std::string());
+}
+
+}  // namespace
+
+Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
+    : QDialog(parent), table_(table), search_(std::make_unique<ChainSearch>(table, clock_)) {
+  setWindowTitle(QStringLiteral(" 成语接龙"));
+  setFixedSize(DialogWidth, DialogHeight);
+  setModal(true);
+  setFont(view::SongFont(13, false));
+  suiForm1 = new view::SkinnedFrame(this, {QStringLiteral(" 成语接龙"), view::SongFont(12, true), Qt::white});
+  suiForm1->setObjectName("suiForm1");
+  BuildGroup();
+  BuildButtons();
+  BuildMemo();
+  setTabOrder(eLT, eNB);
+  setTabOrder(eNB, eSJ);
+  setTabOrder(eSJ, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(BitBtn2, mmHY);
+}
+
+void Tjlbox::BuildGroup() {
+  GroupBox1 = new QGroupBox(QStringLiteral("接龙设置"), suiForm1);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(GroupBoxGeometry);
+  GroupBox1->setFont(view::SansSerifFont(11, false));
+  GroupBox1->setStyleSheet(GroupStyle);
+  const auto label = [this](const QString& text, int row) {
+    auto* made = new QLabel(text, GroupBox1);
+    made->setGeometry(QRect(QPoint(LabelLeft, row + LabelDrop), LabelSize));
+    return made;
+  };
+  Label1 = label(QStringLiteral("接龙龙头"), StartRow);
+  Label2 = label(QStringLiteral("计算时间(秒)"), TimeRow);
+  Label3 = label(QStringLiteral("最多个数"), CountRow);
+  eLT = MakeEdit("eLT", QStringLiteral("我"), StartBytes, StartRow);
+  eSJ = MakeEdit("eSJ", QStringLiteral("10"), TimeBytes, TimeRow);
+  eNB = MakeEdit("eNB", QStringLiteral("9999"), CountBytes, CountRow);
+}
+
+QLineEdit* Tjlbox::MakeEdit(const char* name, const QString& text, int maxBytes, int top) {
+  auto* edit = new QLineEdit(text, GroupBox1);
+  edit->setObjectName(name);
+  edit->setGeometry(QRect(QPoint(EditLeft, top), EditSize));
+  edit->setStyleSheet(EditStyle);
+  edit->setValidator(new GbkByteLimit(maxBytes, edit));
+  return edit;
+}
+
+void Tjlbox::BuildButtons() {
+  BitBtn1 = new QPushButton(QStringLiteral("接龙"), suiForm1);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setGeometry(SearchButtonGeometry);
+  BitBtn1->setStyleSheet(WinXpButtonStyle);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &Tjlbox::suitempBitBtn1Click);
+
+  BitBtn2 = new QPushButton(QStringLiteral("关闭"), suiForm1);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setGeometry(CloseButtonGeometry);
+  BitBtn2->setStyleSheet(WinXpButtonStyle);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tjlbox::BuildMemo() {
+  mmHY = new QPlainTextEdit(suiForm1);
+  mmHY->setObjectName("mmHY");
+  mmHY->setGeometry(MemoGeometry);
+  mmHY->setReadOnly(true);
+  mmHY->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mmHY->setStyleSheet(MemoStyle);
+  mmHY->setFont(view::SongFont(13, false));
+  mmHY->installEventFilter(this);
+}
+
+void Tjlbox::suitempBitBtn1Click() {
+  const ChainEdits edits{GbkOf(eLT), GbkOf(eSJ), GbkOf(eNB)};
+  const ChainOutcome outcome = RunChainRequest(*search_, table_, edits);
+  mmHY->setPlainText(QString::fromStdString(ResultTextUtf8(table_, outcome.idioms, LineBreak::Lf)));
+}
+
+void Tjlbox::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
+}
+
+// Enter in the memo presses 接龙 rather than breaking a line.
+bool Tjlbox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mmHY && IsEnter(event)) {
+    BitBtn1->click();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace jadeink::chain::dialog
