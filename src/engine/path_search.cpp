@@ -1,4 +1,4 @@
-// FindPath: a recursive flood of step counts, then a trace back that prefers vertical steps.
+// FindPath: step counts from the start, then a trace back that prefers vertical steps at the end.
 #include "engine/path_search.h"
 
 namespace jadeink::engine {
@@ -45,20 +45,26 @@ void PathSearch::StepBack(int& row, int& column, std::int32_t nearer) const {
   }
 }
 
-// Relaxes the neighbours up, left, down, right; the cell's own distance is read afresh for each,
-// since a deeper call may have lowered it.
+// Breadth-first over the empty cells, so that each cell gets its shortest step count once. A
+// recursive relaxing flood gives the same counts, and so the same paths, but revisits cells many
+// times over on an open board: tens of microseconds where a pointer movement allows two.
 void PathSearch::FloodDistances(const Board& board, int row, int column) {
   static constexpr int RowStep[] = {-1, 0, 1, 0};
   static constexpr int ColumnStep[] = {0, -1, 0, 1};
-  for (int direction = 0; direction < 4; ++direction) {
-    const int nextRow = row + RowStep[direction];
-    const int nextColumn = column + ColumnStep[direction];
-    if (nextRow < 0 || nextRow >= BoardSide || nextColumn < 0 || nextColumn >= BoardSide) continue;
-    const std::size_t next = IndexOf(nextRow, nextColumn);
-    const std::int32_t reached = distance_[IndexOf(row, column)] + 1;
-    if (board.Chars[next] == 0 && distance_[next] > reached) {
+  std::array<CellIndex, CellCount> queue;
+  std::size_t head = 0, tail = 0;
+  queue[tail++] = CellOf(row, column);
+  while (head < tail) {
+    const CellIndex cell = queue[head++];
+    const std::int32_t reached = distance_[static_cast<std::size_t>(cell)] + 1;
+    for (int direction = 0; direction < 4; ++direction) {
+      const int nextRow = RowOf(cell) + RowStep[direction];
+      const int nextColumn = ColumnOf(cell) + ColumnStep[direction];
+      if (nextRow < 0 || nextRow >= BoardSide || nextColumn < 0 || nextColumn >= BoardSide) continue;
+      const std::size_t next = IndexOf(nextRow, nextColumn);
+      if (board.Chars[next] != 0 || distance_[next] <= reached) continue;
       distance_[next] = reached;
-      FloodDistances(board, nextRow, nextColumn);
+      queue[tail++] = CellOf(nextRow, nextColumn);
     }
   }
 }

@@ -1,7 +1,7 @@
-// FindPath: the exact shapes the player sees, unreachable targets, and lengths against a plain BFS.
+// FindPath: the exact shapes the player sees, unreachable targets, and paths against a slow twin.
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <optional>
 #include <utility>
 
 #include "engine/path_search.h"
@@ -58,30 +58,48 @@ TEST(FindPath, CutOffAndOccupiedTargetsAreNotReached) {
   EXPECT_EQ(search.FindPath(board, 4, 4, 6, 6), nullptr);
 }
 
-// Breadth-first step counts over empty cells: the plain twin of the recursive flood.
-std::array<int, CellCount> BfsDistances(const Board& board, int start) {
+// The slow, obviously right twin: the recursive relaxing flood and the trace back written out
+// step by step as the rules give them; FindPath must return the very same paths.
+struct RecursiveFlood {
   std::array<int, CellCount> distance;
-  distance.fill(-1);
-  distance[static_cast<std::size_t>(start)] = 0;
-  std::deque<int> queue{start};
-  while (!queue.empty()) {
-    const int cell = queue.front();
-    queue.pop_front();
-    const int row = RowOf(cell), column = ColumnOf(cell);
-    for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+
+  void Flood(const Board& board, int row, int column) {
+    for (const auto& [dr, dc] : {std::pair{-1, 0}, {0, -1}, {1, 0}, {0, 1}}) {
       const int r = row + dr, c = column + dc;
       if (r < 0 || r >= BoardSide || c < 0 || c >= BoardSide) continue;
       const auto next = static_cast<std::size_t>(CellOf(r, c));
-      if (board.Chars[next] != 0 || distance[next] != -1) continue;
-      distance[next] = distance[static_cast<std::size_t>(cell)] + 1;
-      queue.push_back(CellOf(r, c));
+      const int reached = distance[static_cast<std::size_t>(CellOf(row, column))] + 1;
+      if (board.Chars[next] == 0 && distance[next] > reached) {
+        distance[next] = reached;
+        Flood(board, r, c);
+      }
     }
   }
-  return distance;
-}
 
-TEST(FindPath, MatchesBreadthFirstLengthsOnRandomBoards) {
+  int At(int row, int column) const { return distance[static_cast<std::size_t>(CellOf(row, column))]; }
+
+  std::optional<Cells> Path(const Board& board, int sr, int sc, int tr, int tc) {
+    distance.fill(16843009);
+    distance[static_cast<std::size_t>(CellOf(sr, sc))] = 0;
+    Flood(board, sr, sc);
+    if (At(tr, tc) > 10000) return std::nullopt;
+    Cells cells(static_cast<std::size_t>(At(tr, tc)) + 1);
+    int r = tr, c = tc;
+    for (int k = At(tr, tc); k >= 1; --k) {
+      cells[static_cast<std::size_t>(k)] = {r, c};
+      if (r > 0 && At(r - 1, c) == k - 1) --r;
+      else if (r < 8 && At(r + 1, c) == k - 1) ++r;
+      else if (c > 0 && At(r, c - 1) == k - 1) --c;
+      else ++c;
+    }
+    cells[0] = {r, c};
+    return cells;
+  }
+};
+
+TEST(FindPath, MatchesTheRecursiveFloodOnRandomBoards) {
   PathSearch search;
+  RecursiveFlood twin;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     Random random(seed);
@@ -91,15 +109,14 @@ TEST(FindPath, MatchesBreadthFirstLengthsOnRandomBoards) {
       if (random.Next() % 100 < density) board.Chars[cell] = 0xB0A1;
     const int start = random.Next() % CellCount;
     board.Chars[static_cast<std::size_t>(start)] = 0xB0A1;
-    const auto distance = BfsDistances(board, start);
     for (int target = 0; target < CellCount; ++target) {
       if (target == start) continue;
       const Path* path = search.FindPath(board, RowOf(start), ColumnOf(start), RowOf(target), ColumnOf(target));
-      const int expected = distance[static_cast<std::size_t>(target)];
-      ASSERT_EQ(path == nullptr, expected < 0) << "target " << target;
+      const auto expected = twin.Path(board, RowOf(start), ColumnOf(start), RowOf(target), ColumnOf(target));
+      ASSERT_EQ(path == nullptr, !expected) << "target " << target;
       if (path == nullptr) continue;
       const Cells cells = PathCells(*path);
-      ASSERT_EQ(static_cast<int>(cells.size()) - 1, expected) << "target " << target;
+      ASSERT_EQ(cells, *expected) << "target " << target;
       EXPECT_EQ(cells.front(), std::pair(RowOf(start), ColumnOf(start)));
       EXPECT_EQ(cells.back(), std::pair(RowOf(target), ColumnOf(target)));
       for (std::size_t i = 1; i < cells.size(); ++i) {

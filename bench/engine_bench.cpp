@@ -1,0 +1,101 @@
+// The engine's speed: a ClearIdioms pass on a full board, FindPath, and selfplay turns per second.
+#include <benchmark/benchmark.h>
+
+#include <variant>
+
+#include "assets/assets.h"
+#include "cli/selfplay_game.h"
+#include "engine/operations.h"
+#include "engine/path_search.h"
+
+namespace {
+
+using namespace jadeink;
+
+const dictionary::IdiomTable& Table() {
+  static const dictionary::IdiomTable table =
+      std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
+  return table;
+}
+
+// A full board dealt as in play from the characters of a dozen listed idioms; with `idioms`,
+// that many of them also lie whole along rows.
+engine::GameState FullBoard(int idioms) {
+  engine::GameState state;
+  engine::Random random(20261212);
+  std::vector<int> records;
+  for (int i = 0; i < 12; ++i) records.push_back(random.Next() % Table().RecordCount());
+  for (std::size_t cell = 0; cell < engine::CellCount; ++cell) {
+    state.Board.Chars[cell] = Table().Character(records[static_cast<std::size_t>(random.Next() % 12)], random.Next() % 4);
+    state.Board.Colours[cell] = 1 + random.Next() % 7;
+  }
+  for (int row = 0; row < idioms; ++row)
+    for (int p = 0; p < 4; ++p)
+      state.Board.Chars[static_cast<std::size_t>(engine::CellOf(row * 3, p))] = Table().Character(records[static_cast<std::size_t>(row)], p);
+  return state;
+}
+
+void BM_ClearIdiomsFullBoardNoIdiom(benchmark::State& bench) {
+  engine::GameHooks hooks;
+  engine::Game game{Table(), hooks, FullBoard(0)};
+  if (engine::ClearIdioms(game) != 0) bench.SkipWithError("the board holds an idiom");
+  for (auto _ : bench) benchmark::DoNotOptimize(engine::ClearIdioms(game));
+}
+BENCHMARK(BM_ClearIdiomsFullBoardNoIdiom);
+
+// Each pass starts from a fresh copy of the board, since a pass removes what it finds; the copy
+// is part of the time.
+void BM_ClearIdiomsFullBoardThreeIdioms(benchmark::State& bench) {
+  engine::GameHooks hooks;
+  const engine::GameState full = FullBoard(3);
+  engine::Game game{Table(), hooks, full};
+  for (auto _ : bench) {
+    game.State.Board = full.Board;
+    benchmark::DoNotOptimize(engine::ClearIdioms(game));
+  }
+}
+BENCHMARK(BM_ClearIdiomsFullBoardThreeIdioms);
+
+void BM_FindPathEmptyBoard(benchmark::State& bench) {
+  engine::Board board;
+  board.Chars[static_cast<std::size_t>(engine::CellOf(4, 4))] = 0xB0A1;
+  engine::PathSearch search;
+  for (auto _ : bench) benchmark::DoNotOptimize(search.FindPath(board, 4, 4, 0, 8));
+}
+BENCHMARK(BM_FindPathEmptyBoard);
+
+// Two beads in three, with a winding free path from corner to corner.
+void BM_FindPathCrowdedBoard(benchmark::State& bench) {
+  engine::Board board;
+  engine::Random random(7);
+  for (std::size_t cell = 0; cell < engine::CellCount; ++cell)
+    if (random.Next() % 3 != 0) board.Chars[cell] = 0xB0A1;
+  for (int row = 0; row < engine::BoardSide; ++row) {
+    const int column = row % 2 == 0 ? 0 : 8;
+    for (int c = 0; c < engine::BoardSide; ++c)
+      if (row % 2 == 0 || c == column) board.Chars[static_cast<std::size_t>(engine::CellOf(row, c))] = 0;
+  }
+  board.Chars[0] = 0xB0A1;
+  engine::PathSearch search;
+  if (!search.FindPath(board, 0, 0, 8, 8)) bench.SkipWithError("no path on the crowded board");
+  for (auto _ : bench) benchmark::DoNotOptimize(search.FindPath(board, 0, 0, 8, 8));
+}
+BENCHMARK(BM_FindPathCrowdedBoard);
+
+// Whole games of the selfplay player; items are completed moves.
+void BM_SelfplayTurns(benchmark::State& bench) {
+  cli::SelfplayRecorder recorder;
+  engine::Game game{Table(), recorder, {}};
+  recorder.Attach(game.State);
+  long long turns = 0;
+  int number = 0;
+  for (auto _ : bench) {
+    ++number;
+    const auto result = cli::PlaySelfplayGame(game, recorder, cli::GameSeed(1, number), number, nullptr);
+    turns += std::get<cli::GameTally>(result).turns;
+  }
+  bench.SetItemsProcessed(turns);
+}
+BENCHMARK(BM_SelfplayTurns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
