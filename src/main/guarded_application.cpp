@@ -1,9 +1,8 @@
 // Catching errors at the event loop's edge, where the player is told and play continues.
 #include "main/guarded_application.h"
 
-#include <exception>
-
 #include <QMessageBox>
+#include <exception>
 
 namespace jadeink::main {
 

@@ -1,10 +1,9 @@
 // The application object that shows an error escaping an event handler and lets the loop go on.
 #pragma once
 
-#include <functional>
-
 #include <QApplication>
 #include <QString>
+#include <functional>
 
 namespace jadeink::main {
 

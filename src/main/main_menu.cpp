@@ -1,13 +1,12 @@
 // The main menu as data: each menu with its items in order, then one function that builds it.
 #include "main/main_menu.h"
 
-#include <initializer_list>
-
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <initializer_list>
 
 #include "view/board_font.h"
 
@@ -21,7 +20,7 @@ struct ItemSpec {
   const char* name;
   const char* caption;
   Kind kind;
-  int tag = 0;                   // the level of a level item
+  int tag = 0;  // the level of a level item
   const char* shortcut = nullptr;
 };
 
@@ -33,13 +32,17 @@ struct MenuSpec {
 };
 
 const std::initializer_list<MenuSpec> MenuTable{
-    {&MainMenu::G1, "G1", "游戏(&G)",
+    {&MainMenu::G1,
+     "G1",
+     "游戏(&G)",
      {{&MainMenu::N1, "N1", "新游戏(&N)", Kind::Plain, 0, "F2"},
       {&MainMenu::N9, "N9", "成语接龙", Kind::Plain},
       {&MainMenu::H2, "H2", "英雄榜(&H)...", Kind::Plain},
       {nullptr, "N2", "-", Kind::Separator},
       {&MainMenu::X1, "X1", "退出(&X)", Kind::Plain}}},
-    {&MainMenu::O1, "O1", "选项(&O)",
+    {&MainMenu::O1,
+     "O1",
+     "选项(&O)",
      {{&MainMenu::miSound, "miSound", "声音(&S)", Kind::Check},
       {&MainMenu::miMusic, "miMusic", "音乐(&M)", Kind::Check},
       {&MainMenu::V1, "V1", "音量控制(&V)", Kind::Plain},
@@ -48,7 +51,9 @@ const std::initializer_list<MenuSpec> MenuTable{
       {&MainMenu::miLevel1, "miLevel1", "难度 - 低", Kind::Level, 1},
       {&MainMenu::miLevel2, "miLevel2", "难度 - 中", Kind::Level, 2},
       {&MainMenu::miLevel3, "miLevel3", "难度 - 高", Kind::Level, 3}}},
-    {&MainMenu::H1, "H1", "帮助(&H)",
+    {&MainMenu::H1,
+     "H1",
+     "帮助(&H)",
      {{&MainMenu::N6, "N6", "帮助 (&H)", Kind::Plain},
       {&MainMenu::N3, "N3", "主页 (&W)", Kind::Plain},
       {nullptr, "N7", "-", Kind::Separator},
@@ -56,7 +61,8 @@ const std::initializer_list<MenuSpec> MenuTable{
 };
 
 QAction* AddItem(QMenu& menu, const ItemSpec& item, QActionGroup& levels) {
-  QAction* action = item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(QString::fromUtf8(item.caption));
+  QAction* action =
+      item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(QString::fromUtf8(item.caption));
   action->setObjectName(item.name);
   if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
   if (item.kind == Kind::Check || item.kind == Kind::Level) {

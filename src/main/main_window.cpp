@@ -1,10 +1,6 @@
 // The main window: building it from its layout and running its steps in their fixed order.
 #include "main/main_window.h"
 
-#include <chrono>
-#include <sstream>
-#include <stdexcept>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,6 +11,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
 
 #include "cli/builtin_table.h"
 #include "engine/operations.h"
@@ -57,7 +56,10 @@ std::uint64_t MillisecondClock() {
 }  // namespace
 
 TA::TA(Options options)
-    : options_(std::move(options)), table_(LoadIdiomTable()), hooks_(*this), game_{table_, hooks_, engine::GameState()} {
+    : options_(std::move(options)),
+      table_(LoadIdiomTable()),
+      hooks_(*this),
+      game_{table_, hooks_, engine::GameState()} {
   BuildWindow();
   BuildComponents();
   PlaceComponents();
@@ -249,7 +251,8 @@ void TA::suitemplbDblClick(int row) { engine::UseBonus(game_, row); }
 void TA::bHighScoreMouseEnter() { PlayEffect(engine::Effect::Button, true); }
 
 bool TA::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore)) bHighScoreMouseEnter();
+  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore))
+    bHighScoreMouseEnter();
   return QWidget::eventFilter(watched, event);
 }
 

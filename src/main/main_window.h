@@ -1,13 +1,12 @@
 // The main window TA: its components, creation, first show, close and destruction.
 #pragma once
 
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <QWidget>
 
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"

@@ -1,12 +1,11 @@
 // The screenshot command: option checks, an off-screen window, the saved picture.
 #include "main/screenshot.h"
 
+#include <QPixmap>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <optional>
-
-#include <QPixmap>
 
 #include "cli/command_line.h"
 #include "main/guarded_application.h"
@@ -40,7 +39,8 @@ std::optional<ScreenshotRequest> ReadRequest(const cli::Arguments& arguments, st
     const std::optional<std::string> text = arguments.Value(SeedOption);
     const auto seed = text ? cli::ParseNumber(*text, 0, std::numeric_limits<long long>::max()) : std::nullopt;
     if (!seed) {
-      err << "jadeink: --seed needs a whole number from 0 to " << std::numeric_limits<long long>::max() << '\n';
+      err << "jadeink: --seed needs a whole number from 0 to " << std::numeric_limits<long long>::max()
+          << '\n';
       return std::nullopt;
     }
     request.seed = static_cast<std::uint64_t>(*seed);
@@ -62,10 +62,12 @@ int RunScreenshot(int& argc, char** argv, const cli::Arguments& arguments, std::
     return cli::ExitUsage;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  GuardedApplication application(argc, argv, [&err](const QString& message) { ReportToTerminal(err, message); });
+  GuardedApplication application(argc, argv,
+                                 [&err](const QString& message) { ReportToTerminal(err, message); });
   SetUpApplication();
   try {
-    ProgramWindows windows = CreateWindows({.FirstGameSeed = request->seed, .Audio = false, .StepObserver = {}});
+    ProgramWindows windows =
+        CreateWindows({.FirstGameSeed = request->seed, .Audio = false, .StepObserver = {}});
     windows.A->show();
     QApplication::processEvents();
     if (!windows.A->grab().save(QString::fromStdString(request->file), "PNG")) {

@@ -22,7 +22,8 @@ const std::array WindowCommands{
 
 }  // namespace
 
-std::optional<int> RunWindowCommand(int& argc, char** argv, const cli::Arguments& arguments, std::ostream& err) {
+std::optional<int> RunWindowCommand(int& argc, char** argv, const cli::Arguments& arguments,
+                                    std::ostream& err) {
   for (const WindowCommand& command : WindowCommands)
     if (arguments.Has(command.option)) return command.run(argc, argv, arguments, err);
   return std::nullopt;

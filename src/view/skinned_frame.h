@@ -1,13 +1,12 @@
 // The game's own window frame (suiForm1): title bar, grey border, face and optional menu bar.
 #pragma once
 
-#include <optional>
-
 #include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QMenuBar;
 
@@ -15,7 +14,7 @@ namespace jadeink::view {
 
 // What differs between the windows that wear the frame.
 struct FrameStyle {
-  QString Caption;       // drawn in the title bar, exactly as given (leading blanks kept)
+  QString Caption;  // drawn in the title bar, exactly as given (leading blanks kept)
   QFont CaptionFont;
   QColor CaptionColour;
   bool MinimiseButton = false;

@@ -1,10 +1,9 @@
 // An error thrown by an event handler is shown, and the event loop carries on.
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTimer>
+#include <stdexcept>
 
 #include "test_application.h"
 

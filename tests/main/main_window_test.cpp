@@ -1,9 +1,5 @@
 // The main window: its layout, texts and menu, the order of its steps, and its event bindings.
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include "main/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +15,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "main/main_window.h"
 #include "test_application.h"
 #include "view/board_view.h"
 #include "view/gbk_text.h"
@@ -42,10 +42,11 @@ struct ObservedWindow {
 
   explicit ObservedWindow(std::uint64_t seed = 11) {
     testing::EnsureApplication();
-    window = std::make_unique<TA>(TA::Options{.FirstGameSeed = seed, .Audio = false, .StepObserver = [this](std::string_view step) {
-      steps.emplace_back(step);
-      if (onStep) onStep(step);
-    }});
+    window = std::make_unique<TA>(
+        TA::Options{.FirstGameSeed = seed, .Audio = false, .StepObserver = [this](std::string_view step) {
+                      steps.emplace_back(step);
+                      if (onStep) onStep(step);
+                    }});
     window->pb->setPause([](int) {});
   }
 };
@@ -55,7 +56,8 @@ QRect RectInFrame(const TA& window, const QWidget& widget) {
 }
 
 int BeadCount(const engine::Board& board) {
-  return static_cast<int>(std::count_if(board.Chars.begin(), board.Chars.end(), [](auto c) { return c != 0; }));
+  return static_cast<int>(
+      std::count_if(board.Chars.begin(), board.Chars.end(), [](auto c) { return c != 0; }));
 }
 
 TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
@@ -126,7 +128,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   const MainMenu& menu = observed.window->MainMenu1;
   const std::vector<std::pair<QMenu*, QStringList>> expected{
       {menu.G1, {"游戏(&G)", "新游戏(&N)", "成语接龙", "英雄榜(&H)...", "-", "退出(&X)"}},
-      {menu.O1, {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
+      {menu.O1,
+       {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
       {menu.H1, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
   ASSERT_EQ(observed.window->suiForm1->menuBar()->actions().size(), 3);
@@ -162,8 +165,8 @@ TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
   window.hide();
   window.show();
 
-  EXPECT_EQ(observed.steps,
-            Steps({"ExeFolder", "LoadRecords", "CollectMusicFiles", "PrepareBeadImages", "NewGame", "MusicThread"}));
+  EXPECT_EQ(observed.steps, Steps({"ExeFolder", "LoadRecords", "CollectMusicFiles", "PrepareBeadImages",
+                                   "NewGame", "MusicThread"}));
   const std::string folder = QCoreApplication::applicationDirPath().toStdString() + '/';
   EXPECT_EQ(notes, Steps({"folder " + folder, "images ready"}));
   EXPECT_EQ(BeadCount(window.Game().State.Board), 8);
@@ -175,7 +178,9 @@ TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
   const std::vector<std::pair<const char*, std::function<void(TA&)>>> ways{
       {"close request", [](TA& window) { window.close(); }},
       {"title-bar button",
-       [](TA& window) { QTest::mouseClick(window.suiForm1->findChild<QAbstractButton*>("closeButton"), Qt::LeftButton); }},
+       [](TA& window) {
+         QTest::mouseClick(window.suiForm1->findChild<QAbstractButton*>("closeButton"), Qt::LeftButton);
+       }},
   };
   for (const auto& [name, closeWindow] : ways) {
     SCOPED_TRACE(name);
@@ -208,10 +213,11 @@ TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
   TA& window = *observed.window;
   window.show();
   const auto& chars = window.Game().State.Board.Chars;
-  const int cell = static_cast<int>(std::find_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }) - chars.begin());
+  const int cell = static_cast<int>(std::find_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }) -
+                                    chars.begin());
   const QPoint inWindow = window.pb->mapTo(&window, QPoint(cell % 9 * 36 + 18, cell / 9 * 36 + 18));
-  QWheelEvent wheel(inWindow, window.mapToGlobal(inWindow), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
+  QWheelEvent wheel(inWindow, window.mapToGlobal(inWindow), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&window, &wheel);
   EXPECT_EQ(window.Game().State.SelectedCell, cell);
 }

@@ -16,7 +16,8 @@ void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   static GuardedApplication* application = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* made = new GuardedApplication(argc, argv, [](const QString& message) { ReportedErrors().append(message); });
+    auto* made =
+        new GuardedApplication(argc, argv, [](const QString& message) { ReportedErrors().append(message); });
     made->setQuitOnLastWindowClosed(false);
     return made;
   }();
