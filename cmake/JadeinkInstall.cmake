@@ -1,0 +1,86 @@
+# The jadeink program as a Linux desktop game: icon, help page, desktop entry, metainfo, install layout.
+#
+# Included by src/main/CMakeLists.txt once the target `jadeink` exists. In the build folder the
+# help page sits beside the executable, as the sounds and music do. `cmake --install` puts the
+# executable with all its data into <prefix>/lib/jadeink/ and links <prefix>/bin/jadeink to it;
+# the program finds its folder through /proc/self/exe, which resolves the link.
+
+# Names the desktop entry, the icon and the metainfo; change it here only.
+set(JADEINK_APP_ID "org.example.jadeink.JadeInkBoard")
+set(JADEINK_PROGRAM_DIR "lib/jadeink")
+set(JADEINK_ICON_SIZES 16 32 48 64 128 256)
+
+# The studio and the home page, read from the header the program itself shows them from.
+file(STRINGS "${PROJECT_SOURCE_DIR}/src/main/maker.h" maker_lines ENCODING UTF-8
+     REGEX "inline constexpr char [A-Za-z]+\\[\\] = \"")
+foreach(line IN LISTS maker_lines)
+  if(line MATCHES "char ([A-Za-z]+)\\[\\] = \"([^\"]*)\"")
+    set(JADEINK_MAKER_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+if(NOT JADEINK_MAKER_StudioName OR NOT JADEINK_MAKER_HomePage)
+  message(FATAL_ERROR "src/main/maker.h no longer defines StudioName and HomePage as plain strings")
+endif()
+set(JADEINK_STUDIO "${JADEINK_MAKER_StudioName}")
+set(JADEINK_HOME_PAGE "${JADEINK_MAKER_HomePage}")
+
+get_target_property(jadeink_program_folder jadeink RUNTIME_OUTPUT_DIRECTORY)
+if(NOT jadeink_program_folder)
+  set(jadeink_program_folder "${CMAKE_CURRENT_BINARY_DIR}")
+endif()
+set(jadeink_desktop_folder "${CMAKE_CURRENT_BINARY_DIR}/desktop")
+
+# The icon, drawn at build time in every size of the hicolor theme.
+set(jadeink_icon_files)
+foreach(size IN LISTS JADEINK_ICON_SIZES)
+  set(folder "${jadeink_desktop_folder}/icons/hicolor/${size}x${size}/apps")
+  set(icon "${folder}/${JADEINK_APP_ID}.png")
+  add_custom_command(OUTPUT "${icon}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
+    # A sanitizer build must not fail on the font library's own leaks while drawing.
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:icon_maker> ${size} "${icon}"
+    DEPENDS icon_maker
+    COMMENT "Drawing the ${size} px icon"
+    VERBATIM)
+  list(APPEND jadeink_icon_files "${icon}")
+endforeach()
+
+# The help page and its pictures, beside the built executable.
+file(GLOB jadeink_help_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/help/*")
+set(jadeink_help_files)
+foreach(source IN LISTS jadeink_help_sources)
+  get_filename_component(name "${source}" NAME)
+  add_custom_command(OUTPUT "${jadeink_program_folder}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${jadeink_program_folder}/${name}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND jadeink_help_files "${jadeink_program_folder}/${name}")
+endforeach()
+
+configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/app.desktop.in"
+               "${jadeink_desktop_folder}/${JADEINK_APP_ID}.desktop" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/app.metainfo.xml.in"
+               "${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml" @ONLY)
+
+add_custom_target(jadeink_desktop_files DEPENDS ${jadeink_icon_files} ${jadeink_help_files})
+add_dependencies(jadeink jadeink_desktop_files)
+
+if(COMMAND jadeink_place_audio_assets AND NOT TARGET jadeink_audio_assets)
+  jadeink_place_audio_assets(jadeink DESTINATION "${JADEINK_PROGRAM_DIR}")
+endif()
+
+install(TARGETS jadeink RUNTIME DESTINATION "${JADEINK_PROGRAM_DIR}")
+install(FILES ${jadeink_help_files} DESTINATION "${JADEINK_PROGRAM_DIR}")
+install(CODE "set(JADEINK_PROGRAM_DIR \"${JADEINK_PROGRAM_DIR}\")")
+install(CODE [[
+  set(bin_folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  message(STATUS "Installing: ${bin_folder}/jadeink -> ../${JADEINK_PROGRAM_DIR}/jadeink")
+  file(MAKE_DIRECTORY "${bin_folder}")
+  file(CREATE_LINK "../${JADEINK_PROGRAM_DIR}/jadeink" "${bin_folder}/jadeink" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${bin_folder}/jadeink")
+]])
+install(FILES "${jadeink_desktop_folder}/${JADEINK_APP_ID}.desktop" DESTINATION share/applications)
+install(FILES "${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml" DESTINATION share/metainfo)
+install(DIRECTORY "${jadeink_desktop_folder}/icons/hicolor" DESTINATION share/icons)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/jadeink)

@@ -1,0 +1,273 @@
+// The About box: layout, the hover effect of the two links and what their clicks open.
+#include "main/about_box.h"
+
+#include <array>
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "main/maker.h"
+#include "main/version_text.h"
+#include "view/bead_images.h"
+#include "view/board_font.h"
+#include "view/skinned_frame.h"
+
+namespace jadeink::main {
+namespace {
+
+constexpr int BoxWidth = 314;
+constexpr int BoxHeight = 195;
+constexpr QColor LinkBlue{0, 0, 255};
+
+// The four title beads: green, blue, purple and yellow tiles under 翰, 墨, 方, 阵.
+struct TitleBead {
+  int tile;
+  int x;
+  const char* character;
+  const char* pictureName;
+  const char* labelName;
+};
+constexpr std::array<TitleBead, 4> TitleBeads{{
+    {3, 132, "翰", "Image2", "Label1"},
+    {6, 172, "墨", "Image3", "Label2"},
+    {9, 212, "方", "Image4", "Label3"},
+    {2, 252, "阵", "Image5", "Label4"},
+}};
+constexpr int TitleBeadTop = 32;
+constexpr QPoint TitleLabelOffset{7, 7};
+constexpr QSize TitleLabelSize{22, 21};
+
+// A corner of a board for Image1: three rows of three cells, 0 for an empty cell. The beads
+// spell 笔走龙蛇, brushwork as lively as dragons and snakes.
+struct CornerCell {
+  int tile;
+  const char* character;
+};
+constexpr std::array<std::array<CornerCell, 3>, 3> BoardCorner{{
+    {{{1, "笔"}, {0, ""}, {4, "走"}}},
+    {{{0, ""}, {6, "龙"}, {0, ""}}},
+    {{{7, "蛇"}, {0, ""}, {3, "墨"}}},
+}};
+constexpr int CornerSide = 3 * view::TileSide;
+constexpr int Image1Side = 100;
+constexpr QPoint BeadTextOffset{8, 8};
+
+// Cells as the board draws them, scaled down to the picture's 100 x 100.
+QPixmap DrawBoardCorner(const view::BeadImages& images) {
+  QImage corner(CornerSide, CornerSide, QImage::Format_RGB32);
+  QPainter painter(&corner);
+  painter.setFont(view::BoardFont());
+  const int ascent = QFontMetrics(painter.font()).ascent();
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const CornerCell& cell = BoardCorner[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      const QPoint origin(column * view::TileSide, row * view::TileSide);
+      painter.drawImage(origin, images.Tile(cell.tile));
+      if (cell.tile == 0) continue;
+      painter.setPen(images.TextColour(cell.tile));
+      painter.drawText(origin + BeadTextOffset + QPoint(0, ascent), QString::fromUtf8(cell.character));
+    }
+  }
+  painter.end();
+  return QPixmap::fromImage(
+      corner.scaled(Image1Side, Image1Side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The small picture beside the button's caption: a red bead.
+QIcon ButtonGlyph(const view::BeadImages& images) {
+  return QIcon(QPixmap::fromImage(images.Tile(1).scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+// A bevel that is only its top line: a dark stroke over a light one, across its whole width.
+class TopLineBevel : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 1, width() - 1, 1);
+  }
+};
+
+// A light, rounded push button with a dark blue edge, thicker while it is the default button.
+constexpr const char* WinXpButtonStyle =
+    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
+    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
+    "  stop:1 #D6D0C5); padding-left: 10px; padding-right: 10px; }"
+    "QPushButton:default { border: 2px solid #3C6FD8; }"
+    "QPushButton:hover { border-color: #F8B330; }"
+    "QPushButton:pressed { background: #E3E2DA; }";
+
+// Every control carries its layout name as its object name.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                  QColor colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+// The stand-ins for Tahoma are wider than Tahoma itself: the link font is narrowed until its
+// text, bold while hovered, fits the label's width instead of being cut at both ends.
+QFont FitToWidth(QFont font, const QString& text, int width) {
+  constexpr int NarrowestStretch = 60;
+  for (int stretch = 100; stretch > NarrowestStretch; --stretch) {
+    font.setStretch(stretch);
+    QFont bold = font;
+    bold.setBold(true);
+    if (QFontMetrics(bold).horizontalAdvance(text) <= width) break;
+  }
+  return font;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap, QRect geometry) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(name);
+  picture->setGeometry(geometry);
+  picture->setPixmap(pixmap);
+  return picture;
+}
+
+}  // namespace
+
+void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QUrl TAboutBox::MailUrl() { return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(MailAddress)); }
+
+QUrl TAboutBox::HomePageUrl() { return QUrl(QString::fromUtf8(HomePage)); }
+
+TAboutBox::TAboutBox(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener)) {
+  setWindowTitle(QStringLiteral("关于"));
+  setFixedSize(BoxWidth, BoxHeight);
+  setModal(true);
+  setFont(view::SongFont(13, false));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  suiForm1 = new view::SkinnedFrame(this, {QStringLiteral(" 关于"), view::TahomaFont(11, true), Qt::white});
+  suiForm1->setObjectName("suiForm1");
+  view::BeadImages images;
+  images.PrepareBeadImages();
+  BuildBeads(images);
+  BuildTexts();
+  BuildButton(images);
+}
+
+void TAboutBox::BuildBeads(const view::BeadImages& images) {
+  Image1 = MakePicture(suiForm1, "Image1", DrawBoardCorner(images), QRect(8, 33, Image1Side, Image1Side));
+  std::array<QLabel**, 4> pictures{&Image2, &Image3, &Image4, &Image5};
+  std::array<QLabel**, 4> characters{&Label1, &Label2, &Label3, &Label4};
+  for (std::size_t index = 0; index < TitleBeads.size(); ++index) {
+    const TitleBead& bead = TitleBeads[index];
+    const QRect tileRect(bead.x, TitleBeadTop, view::TileSide, view::TileSide);
+    *pictures[index] = MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
+    *characters[index] = MakeLabel(suiForm1, bead.labelName, QString::fromUtf8(bead.character),
+                                   QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize),
+                                   view::SongFont(21, true), LinkBlue);
+    (*characters[index])->setAlignment(Qt::AlignCenter);
+  }
+}
+
+void TAboutBox::BuildTexts() {
+  lVer = MakeLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
+  lVer->setAlignment(Qt::AlignCenter);
+  Label5 = MakeLinkLabel("Label5", QString::fromUtf8(MailAddress), 106);
+  Label6 = MakeLinkLabel("Label6", QString::fromUtf8(StudioName), 122);
+  Bevel1 = new TopLineBevel(suiForm1);
+  Bevel1->setObjectName("Bevel1");
+  Bevel1->setGeometry(-2, 153, 317, 5);
+}
+
+QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
+  const QRect geometry(132, y, 160, 16);
+  QLabel* label =
+      MakeLabel(suiForm1, name, text, geometry, FitToWidth(view::TahomaFont(13, false), text, geometry.width()), LinkBlue);
+  label->setAlignment(Qt::AlignCenter);
+  label->setCursor(Qt::PointingHandCursor);
+  label->installEventFilter(this);
+  return label;
+}
+
+void TAboutBox::BuildButton(const view::BeadImages& images) {
+  suiButton1 = new QPushButton(QStringLiteral("关闭"), suiForm1);
+  suiButton1->setObjectName("suiButton1");
+  suiButton1->setGeometry(196, 160, 80, 25);
+  suiButton1->setStyleSheet(WinXpButtonStyle);
+  suiButton1->setIcon(ButtonGlyph(images));
+  suiButton1->setIconSize(QSize(14, 14));
+  suiButton1->setDefault(true);
+  suiButton1->setFocus();
+  connect(suiButton1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+void TAboutBox::FormShow() { lVer->setText(QString::fromStdString(ProgramVersionText())); }
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+  auto* label = qobject_cast<QLabel*>(watched);
+  if (label != Label5 && label != Label6) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Enter:
+      Label5MouseEnter(label);
+      break;
+    case QEvent::Leave:
+      Label5MouseLeave(label);
+      break;
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint())) break;
+      if (label == Label5) {
+        Label5Click();
+      } else {
+        Label6Click();
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::Label5MouseEnter(QLabel* label) {
+  QFont font = label->font();
+  font.setBold(true);
+  font.setUnderline(true);
+  label->setFont(font);
+}
+
+void TAboutBox::Label5MouseLeave(QLabel* label) {
+  QFont font = label->font();
+  font.setBold(false);
+  font.setUnderline(false);
+  label->setFont(font);
+}
+
+void TAboutBox::Label5Click() { opener_(MailUrl()); }
+
+void TAboutBox::Label6Click() { opener_(HomePageUrl()); }
+
+}  // namespace jadeink::main

@@ -1,0 +1,71 @@
+// The About box TAboutBox: the title on four beads, the version, and the maker's mail and home page.
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+#include <QUrl>
+
+class QLabel;
+class QPushButton;
+
+namespace jadeink::view {
+class BeadImages;
+class SkinnedFrame;
+}
+
+namespace jadeink::main {
+
+// Hands an address to the desktop (mail program, web browser). Injected so that tests open nothing.
+using UrlOpener = std::function<void(const QUrl& url)>;
+
+// QDesktopServices::openUrl; a request that fails shows nothing.
+void OpenWithDesktop(const QUrl& url);
+
+// 314 x 195 around the game's frame; the controls stand at the positions of the box's layout,
+// counted from the frame's top-left corner, each named after its place in the layout. Shown modally with exec(); the button, Enter and the
+// title bar's close button all close it.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(UrlOpener opener = OpenWithDesktop, QWidget* parent = nullptr);
+
+  static QUrl MailUrl();
+  static QUrl HomePageUrl();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildBeads(const view::BeadImages& images);
+  void BuildTexts();
+  void BuildButton(const view::BeadImages& images);
+  QLabel* MakeLinkLabel(const char* name, const QString& text, int y);
+
+  void FormShow();
+  void Label5MouseEnter(QLabel* label);
+  void Label5MouseLeave(QLabel* label);
+  void Label5Click();
+  void Label6Click();
+
+  UrlOpener opener_;
+  view::SkinnedFrame* suiForm1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Image2 = nullptr;
+  QLabel* Image3 = nullptr;
+  QLabel* Image4 = nullptr;
+  QLabel* Image5 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* lVer = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QWidget* Bevel1 = nullptr;
+  QPushButton* suiButton1 = nullptr;
+};
+
+}  // namespace jadeink::main

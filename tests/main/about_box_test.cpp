@@ -1,0 +1,160 @@
+// The About box on the offscreen platform: layout, the link hover, what the links open, closing.
+#include "main/about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "main/version_text.h"
+#include "test_application.h"
+#include "view/skinned_frame.h"
+
+namespace jadeink::main {
+namespace {
+
+TEST(VersionTextTest, ReleaseAndBuildStandTogether) {
+  struct Case {
+    int major, minor, release, build;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{2, 0, 2, 614, "ver 2.0.2614"},
+                                         {1, 0, 0, 1, "ver 1.0.01"},
+                                         {10, 20, 30, 0, "ver 10.20.300"},
+                                         {65535, 0, 65535, 65535, "ver 65535.0.6553565535"}}) {
+    EXPECT_EQ(VersionText(c.major, c.minor, c.release, c.build), c.text);
+  }
+}
+
+class AboutBoxTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::EnsureApplication(); }
+
+  QLabel* Label(const char* name) {
+    auto* label = box.findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name;
+    return label;
+  }
+
+  std::vector<QUrl> opened;
+  TAboutBox box{[this](const QUrl& url) { opened.push_back(url); }};
+};
+
+TEST_F(AboutBoxTest, ControlsStandAtTheirLayoutPlaces) {
+  EXPECT_EQ(box.size(), QSize(314, 195));
+  auto* frame = box.findChild<view::SkinnedFrame*>("suiForm1");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->geometry(), QRect(1, 0, 312, 194));
+  EXPECT_EQ(frame->Style().Caption, " 关于");
+
+  struct Place {
+    const char* name;
+    QRect geometry;
+  };
+  for (const Place& place : std::vector<Place>{{"Image1", {8, 33, 100, 100}},
+                                               {"Image2", {132, 32, 36, 36}},
+                                               {"Image3", {172, 32, 36, 36}},
+                                               {"Image4", {212, 32, 36, 36}},
+                                               {"Image5", {252, 32, 36, 36}},
+                                               {"Label1", {139, 39, 22, 21}},
+                                               {"Label2", {179, 39, 22, 21}},
+                                               {"Label3", {219, 39, 22, 21}},
+                                               {"Label4", {259, 39, 22, 21}},
+                                               {"lVer", {132, 73, 160, 13}},
+                                               {"Label5", {132, 106, 160, 16}},
+                                               {"Label6", {132, 122, 160, 16}},
+                                               {"Bevel1", {-2, 153, 317, 5}},
+                                               {"suiButton1", {196, 160, 80, 25}}}) {
+    SCOPED_TRACE(place.name);
+    auto* control = frame->findChild<QWidget*>(place.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), frame);
+    EXPECT_EQ(control->geometry(), place.geometry);
+  }
+}
+
+TEST_F(AboutBoxTest, TitleCharactersStandOnGreenBlueVioletAndYellowBeads) {
+  const char* pictures[] = {"Image2", "Image3", "Image4", "Image5"};
+  const char* labels[] = {"Label1", "Label2", "Label3", "Label4"};
+  const QRgb centres[] = {0x00FF18, 0x0018FF, 0xCE00FF, 0xFFFF00};
+  const QString title = QStringLiteral("翰墨方阵");
+  for (int index = 0; index < 4; ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(Label(pictures[index])->pixmap().toImage().pixel(18, 18) & 0xFFFFFF, centres[index]);
+    QLabel* character = Label(labels[index]);
+    EXPECT_EQ(character->text(), title.at(index));
+    EXPECT_TRUE(character->font().bold());
+    EXPECT_EQ(character->font().pixelSize(), 21);
+    EXPECT_EQ(character->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  }
+  EXPECT_EQ(Label("Image1")->pixmap().size(), QSize(100, 100));
+}
+
+TEST_F(AboutBoxTest, ShowingPutsTheVersionUpAndCentresTheBox) {
+  EXPECT_TRUE(Label("lVer")->text().isEmpty());
+  box.show();
+  EXPECT_EQ(Label("lVer")->text().toStdString(), ProgramVersionText());
+  EXPECT_EQ(box.frameGeometry().center(), QApplication::primaryScreen()->availableGeometry().center());
+}
+
+TEST_F(AboutBoxTest, HoverBoldsAndUnderlinesOnlyThatLinkAndLeavingRestoresIt) {
+  const std::pair<const char*, const char*> links[] = {{"Label5", "Label6"}, {"Label6", "Label5"}};
+  for (const auto& [hovered, other] : links) {
+    SCOPED_TRACE(hovered);
+    QLabel* link = Label(hovered);
+    const QFont plain = link->font();
+    EXPECT_EQ(plain.pixelSize(), 13);
+    EXPECT_FALSE(plain.bold() || plain.underline());
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_TRUE(link->font().bold());
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(link->text()), link->width()) << "cut off";
+    EXPECT_FALSE(Label(other)->font().bold() || Label(other)->font().underline());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_EQ(link->font(), plain);
+  }
+}
+
+TEST_F(AboutBoxTest, LinksAskTheOpenerForMailAndHomePage) {
+  box.show();
+  QTest::mouseClick(Label("Label5"), Qt::LeftButton);
+  QTest::mouseClick(Label("Label6"), Qt::LeftButton);
+  QTest::mouseClick(Label("Label6"), Qt::RightButton);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], QUrl("mailto:team@jadeink.example.org"));
+  EXPECT_EQ(opened[1], QUrl("https://jadeink.example.org/"));
+}
+
+TEST_F(AboutBoxTest, EnterPressesTheDefaultButtonAndCloses) {
+  auto* button = box.findChild<QPushButton*>("suiButton1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "关闭");
+  EXPECT_TRUE(button->isDefault());
+  box.show();
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AboutBoxTest, TitleBarCloseButtonCloses) {
+  box.show();
+  auto* close = box.findChild<QAbstractButton*>("closeButton");
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_FALSE(box.isVisible());
+}
+
+}  // namespace
+}  // namespace jadeink::main
