@@ -1,8 +1,6 @@
 // The About box: layout, the hover effect of the two links and what their clicks open.
 #include "main/about_box.h"
 
-#include <array>
-
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 
 #include "main/maker.h"
 #include "main/version_text.h"
@@ -81,7 +80,8 @@ QPixmap DrawBoardCorner(const view::BeadImages& images) {
 
 // The small picture beside the button's caption: a red bead.
 QIcon ButtonGlyph(const view::BeadImages& images) {
-  return QIcon(QPixmap::fromImage(images.Tile(1).scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  return QIcon(
+      QPixmap::fromImage(images.Tile(1).scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 // A bevel that is only its top line: a dark stroke over a light one, across its whole width.
@@ -176,7 +176,8 @@ void TAboutBox::BuildBeads(const view::BeadImages& images) {
   for (std::size_t index = 0; index < TitleBeads.size(); ++index) {
     const TitleBead& bead = TitleBeads[index];
     const QRect tileRect(bead.x, TitleBeadTop, view::TileSide, view::TileSide);
-    *pictures[index] = MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
+    *pictures[index] =
+        MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
     *characters[index] = MakeLabel(suiForm1, bead.labelName, QString::fromUtf8(bead.character),
                                    QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize),
                                    view::SongFont(21, true), LinkBlue);
@@ -196,8 +197,8 @@ void TAboutBox::BuildTexts() {
 
 QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
   const QRect geometry(132, y, 160, 16);
-  QLabel* label =
-      MakeLabel(suiForm1, name, text, geometry, FitToWidth(view::TahomaFont(13, false), text, geometry.width()), LinkBlue);
+  QLabel* label = MakeLabel(suiForm1, name, text, geometry,
+                            FitToWidth(view::TahomaFont(13, false), text, geometry.width()), LinkBlue);
   label->setAlignment(Qt::AlignCenter);
   label->setCursor(Qt::PointingHandCursor);
   label->installEventFilter(this);

@@ -1,10 +1,9 @@
 // The About box TAboutBox: the title on four beads, the version, and the maker's mail and home page.
 #pragma once
 
-#include <functional>
-
 #include <QDialog>
 #include <QUrl>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -12,7 +11,7 @@ class QPushButton;
 namespace jadeink::view {
 class BeadImages;
 class SkinnedFrame;
-}
+}  // namespace jadeink::view
 
 namespace jadeink::main {
 
@@ -23,8 +22,8 @@ using UrlOpener = std::function<void(const QUrl& url)>;
 void OpenWithDesktop(const QUrl& url);
 
 // 314 x 195 around the game's frame; the controls stand at the positions of the box's layout,
-// counted from the frame's top-left corner, each named after its place in the layout. Shown modally with exec(); the button, Enter and the
-// title bar's close button all close it.
+// counted from the frame's top-left corner, each named after its place in the layout. Shown modally with
+// exec(); the button, Enter and the title bar's close button all close it.
 class TAboutBox : public QDialog {
   Q_OBJECT
 

@@ -6,8 +6,8 @@
 namespace jadeink::main {
 
 std::string VersionText(int major, int minor, int release, int build) {
-  return "ver " + std::to_string(major) + "." + std::to_string(minor) + "." +
-         std::to_string(release) + std::to_string(build);
+  return "ver " + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(release) +
+         std::to_string(build);
 }
 
 std::string ProgramVersionText() {

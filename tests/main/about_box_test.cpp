@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
@@ -12,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <vector>
 
 #include "main/version_text.h"
 #include "test_application.h"

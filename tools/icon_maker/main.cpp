@@ -1,9 +1,8 @@
 // icon_maker SIZE FILE.png: writes the game's icon at one size, for the desktop's icon theme.
-#include <cstdio>
-#include <string>
-
 #include <QGuiApplication>
 #include <QString>
+#include <cstdio>
+#include <string>
 
 #include "icon_maker/bead_icon.h"
 
