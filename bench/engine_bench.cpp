@@ -26,12 +26,14 @@ engine::GameState FullBoard(int idioms) {
   std::vector<int> records;
   for (int i = 0; i < 12; ++i) records.push_back(random.Next() % Table().RecordCount());
   for (std::size_t cell = 0; cell < engine::CellCount; ++cell) {
-    state.Board.Chars[cell] = Table().Character(records[static_cast<std::size_t>(random.Next() % 12)], random.Next() % 4);
+    state.Board.Chars[cell] =
+        Table().Character(records[static_cast<std::size_t>(random.Next() % 12)], random.Next() % 4);
     state.Board.Colours[cell] = 1 + random.Next() % 7;
   }
   for (int row = 0; row < idioms; ++row)
     for (int p = 0; p < 4; ++p)
-      state.Board.Chars[static_cast<std::size_t>(engine::CellOf(row * 3, p))] = Table().Character(records[static_cast<std::size_t>(row)], p);
+      state.Board.Chars[static_cast<std::size_t>(engine::CellOf(row * 3, p))] =
+          Table().Character(records[static_cast<std::size_t>(row)], p);
   return state;
 }
 

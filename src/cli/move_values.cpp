@@ -40,7 +40,8 @@ void AddLineGains(const engine::GameState& state, const std::vector<Idiom>& idio
   std::array<CharCode, 4> present{};
   int filled = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    present[i] = state.Board.Chars[static_cast<std::size_t>(Lines().cells[static_cast<std::size_t>(line)][i])];
+    present[i] =
+        state.Board.Chars[static_cast<std::size_t>(Lines().cells[static_cast<std::size_t>(line)][i])];
     filled += present[i] != 0;
   }
   if (filled == 4) return;
@@ -69,7 +70,8 @@ BoardLines::BoardLines() {
         const int lastColumn = column + 3 * ColumnStep[direction];
         if (lastRow >= engine::BoardSide || lastColumn < 0 || lastColumn >= engine::BoardSide) continue;
         for (int i = 0; i < 4; ++i) {
-          const engine::CellIndex cell = engine::CellOf(row + i * RowStep[direction], column + i * ColumnStep[direction]);
+          const engine::CellIndex cell =
+              engine::CellOf(row + i * RowStep[direction], column + i * ColumnStep[direction]);
           cells[static_cast<std::size_t>(line)][static_cast<std::size_t>(i)] = cell;
           through[static_cast<std::size_t>(cell)].set(static_cast<std::size_t>(line));
         }

@@ -27,13 +27,15 @@ int UsageError(const std::string& message, std::ostream& err) {
 }
 
 // The option's number, or nothing when absent; a usage error (as text) when it is malformed.
-std::variant<std::optional<long long>, std::string> NumberOption(const Arguments& arguments, std::string_view option,
-                                                                 long long low, long long high) {
+std::variant<std::optional<long long>, std::string> NumberOption(const Arguments& arguments,
+                                                                 std::string_view option, long long low,
+                                                                 long long high) {
   if (!arguments.Has(option)) return std::optional<long long>();
   const auto text = arguments.Value(option);
   const auto value = text ? ParseNumber(*text, low, high) : std::nullopt;
   if (!value)
-    return std::string(option) + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    return std::string(option) + " needs a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high);
   return value;
 }
 
@@ -57,8 +59,8 @@ void PrintTotals(std::ostream& out, const Totals& totals, double seconds) {
   std::ostringstream mean;
   mean << std::fixed << std::setprecision(2) << static_cast<double>(totals.scoreSum) / totals.games;
   out << "total: games " << totals.games << ", turns " << totals.turns << ", idioms cleared " << totals.idioms
-      << ", bonuses spent " << totals.bonuses << ", mean score " << mean.str() << ", best score " << totals.best
-      << '\n';
+      << ", bonuses spent " << totals.bonuses << ", mean score " << mean.str() << ", best score "
+      << totals.best << '\n';
   out << "turns per second: " << static_cast<long long>(seconds > 0 ? totals.turns / seconds : 0) << '\n';
 }
 
@@ -102,7 +104,8 @@ int SelfplayCommand(const Arguments& arguments, std::ostream& out, std::ostream&
   const auto level = NumberOption(arguments, "--level", 1, 3);
   for (const auto* option : {&games, &seed, &level})
     if (const auto* message = std::get_if<std::string>(option)) return UsageError(*message, err);
-  if (arguments.Has("--trace") && !arguments.Value("--trace")) return UsageError("--trace needs a file name", err);
+  if (arguments.Has("--trace") && !arguments.Value("--trace"))
+    return UsageError("--trace needs a file name", err);
   SelfplayOptions options;
   options.games = static_cast<int>(*std::get<0>(games));
   options.seed = std::get<0>(seed) ? static_cast<std::uint64_t>(*std::get<0>(seed)) : ClockSeed();

@@ -19,8 +19,9 @@ std::uint64_t SplitMix(std::uint64_t x) {
 TraceMove Move(engine::Game& game, const MoveChoice& choice) {
   engine::GameState& state = game.State;
   engine::PathSearch search;
-  const engine::Path* path = search.FindPath(state.Board, engine::RowOf(choice.from), engine::ColumnOf(choice.from),
-                                             engine::RowOf(choice.to), engine::ColumnOf(choice.to));
+  const engine::Path* path =
+      search.FindPath(state.Board, engine::RowOf(choice.from), engine::ColumnOf(choice.from),
+                      engine::RowOf(choice.to), engine::ColumnOf(choice.to));
   state.SelectedCell = choice.from;
   state.MovePath = *path;
   engine::CompleteMove(game, engine::ColumnOf(choice.to) * engine::CellPixels + engine::CellPixels / 2,
@@ -51,11 +52,13 @@ std::uint64_t GameSeed(std::uint64_t runSeed, int number) {
 }
 
 std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, SelfplayRecorder& recorder,
-                                                          std::uint64_t seed, int number, TraceWriter* trace) {
+                                                          std::uint64_t seed, int number,
+                                                          TraceWriter* trace) {
   recorder.BeginStep();
   engine::NewGame(game, seed);
-  if (trace) trace->Write({number, "new", std::nullopt, std::nullopt, std::nullopt}, recorder.Step(), game.State,
-                          recorder.HintRecord());
+  if (trace)
+    trace->Write({number, "new", std::nullopt, std::nullopt, std::nullopt}, recorder.Step(), game.State,
+                 recorder.HintRecord());
   if (!game.State.isConsistent()) return BrokenInvariant{0};
   SelfplayPlayer player(SplitMix(seed));
   GameTally tally;

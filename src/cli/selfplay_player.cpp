@@ -100,7 +100,8 @@ std::optional<MoveChoice> SelfplayPlayer::ChooseMove(const engine::GameState& st
     for (CellIndex to = 0; to < engine::CellCount; ++to) {
       const int id = region[static_cast<std::size_t>(to)];
       if (id < 0 || std::find(reachable.begin(), reachable.end(), id) == reachable.end()) continue;
-      const long score = MoveValue(gains[static_cast<std::size_t>(to)], ch, from) * 1024L + random_.Next() % 1024;
+      const long score =
+          MoveValue(gains[static_cast<std::size_t>(to)], ch, from) * 1024L + random_.Next() % 1024;
       if (score > bestScore) best = MoveChoice{from, to}, bestScore = score;
     }
   }

@@ -34,6 +34,8 @@ void SelfplayRecorder::BeadPlaced(engine::CellIndex cell) {
   step_.spawned.push_back({cell, state_->Board.Chars[index], state_->Board.Colours[index]});
 }
 
-void SelfplayRecorder::PassFinished(const engine::CellMask& removed) { step_.passes.push_back(MarkedCells(removed)); }
+void SelfplayRecorder::PassFinished(const engine::CellMask& removed) {
+  step_.passes.push_back(MarkedCells(removed));
+}
 
 }  // namespace jadeink::cli

@@ -100,8 +100,10 @@ void TraceWriter::AppendStep(std::string& line, const TraceStep& step, const Ste
   AppendField(line, "kind");
   AppendJsonString(line, step.kind);
   AppendField(line, "before");
-  if (step.before) AppendBoard(line, *step.before);
-  else line += "null";
+  if (step.before)
+    AppendBoard(line, *step.before);
+  else
+    line += "null";
   AppendField(line, "after");
   AppendBoard(line, state.Board);
   AppendField(line, "from");
@@ -109,11 +111,15 @@ void TraceWriter::AppendStep(std::string& line, const TraceStep& step, const Ste
   AppendField(line, "to");
   line += step.move ? std::to_string(step.move->to) : "null";
   AppendField(line, "path");
-  if (step.move) AppendPath(line, step.move->path);
-  else line += "null";
+  if (step.move)
+    AppendPath(line, step.move->path);
+  else
+    line += "null";
   AppendField(line, "entry");
-  if (step.bonus) AppendEntry(line, step.bonus->entry);
-  else line += "null";
+  if (step.bonus)
+    AppendEntry(line, step.bonus->entry);
+  else
+    line += "null";
   AppendField(line, "entry_index");
   line += step.bonus ? std::to_string(step.bonus->index) : "null";
   AppendField(line, "passes");
@@ -145,8 +151,10 @@ void TraceWriter::AppendOutcome(std::string& line, const StepRecord& record, con
   AppendNumberField(line, "pool_capacity", state.PoolCapacity);
   AppendNumberField(line, "next_colour", state.NextColour);
   AppendField(line, "hint");
-  AppendJsonString(line, hintRecord < 0 ? std::string() : dictionary::ExplanationLineUtf8(table_, hintRecord));
-  for (const auto& [name, entries] : {std::pair{"targets", &state.TargetList}, {"appended", &record.appended}}) {
+  AppendJsonString(line,
+                   hintRecord < 0 ? std::string() : dictionary::ExplanationLineUtf8(table_, hintRecord));
+  for (const auto& [name, entries] :
+       {std::pair{"targets", &state.TargetList}, {"appended", &record.appended}}) {
     AppendField(line, name);
     line += '[';
     for (std::size_t i = 0; i < entries->size(); ++i) {

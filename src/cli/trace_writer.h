@@ -46,8 +46,10 @@ class TraceWriter {
   void AppendChar(std::string& line, engine::CharCode ch);
   void AppendBoard(std::string& line, const engine::Board& board);
   void AppendEntry(std::string& line, const engine::TargetEntry& entry);
-  void AppendStep(std::string& line, const TraceStep& step, const StepRecord& record, const engine::GameState& state);
-  void AppendOutcome(std::string& line, const StepRecord& record, const engine::GameState& state, int hintRecord);
+  void AppendStep(std::string& line, const TraceStep& step, const StepRecord& record,
+                  const engine::GameState& state);
+  void AppendOutcome(std::string& line, const StepRecord& record, const engine::GameState& state,
+                     int hintRecord);
 
   std::ostream& out_;
   const dictionary::IdiomTable& table_;

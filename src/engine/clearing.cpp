@@ -28,8 +28,9 @@ std::array<std::size_t, 4> LineCells(int row, int column, int direction) {
 
 void RemoveListedKey(Game& game, dictionary::IdiomKey key) {
   std::vector<TargetEntry>& list = game.State.TargetList;
-  const auto kept = std::remove_if(list.begin(), list.end(),
-                                   [key](const TargetEntry& entry) { return dictionary::IdiomKeyOf(entry) == key; });
+  const auto kept = std::remove_if(list.begin(), list.end(), [key](const TargetEntry& entry) {
+    return dictionary::IdiomKeyOf(entry) == key;
+  });
   if (kept == list.end()) return;
   list.erase(kept, list.end());
   game.Hooks.TargetListChanged();

@@ -44,10 +44,12 @@ bool PathConsistent(const Path& path) {
   std::size_t end = 0;
   while (end < PathValues && path[end] != -1) {
     if (end + 1 >= PathValues || !OnBoard(path[end], path[end + 1])) return false;
-    if (end > 0 && std::abs(path[end] - path[end - 2]) + std::abs(path[end + 1] - path[end - 1]) != 1) return false;
+    if (end > 0 && std::abs(path[end] - path[end - 2]) + std::abs(path[end + 1] - path[end - 1]) != 1)
+      return false;
     end += 2;
   }
-  return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(end), path.end(), [](int v) { return v == -1; });
+  return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(end), path.end(),
+                     [](int v) { return v == -1; });
 }
 
 }  // namespace

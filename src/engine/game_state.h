@@ -46,12 +46,14 @@ struct GameState {
   // The level option (1 to 3) as scoring reads it; the shell keeps it equal to the preference.
   std::int32_t Level = 1;
   engine::Random Random;
-  // The pool count when the level last changed (0 before the first game). A raised capacity is
-  // reached at the next refill and a lowered one only as spawning draws the pool down, so until
-  // then the count may lie between this and PoolCapacity. Only isConsistent reads it.
+  // The pool count when the level last changed (0 before the first game, PoolCapacity after each
+  // deal). A raised capacity is reached at the next refill, a lowered one only as spawning draws
+  // the pool down; until then the count may lie between this and PoolCapacity. Only isConsistent
+  // reads it.
   std::int32_t PoolAtLevelChange = 0;
 
-  // Bead count, pool bounds and colours, the shape of MovePath: true when the state is sound.
+  // Bead colours, pool bounds and colours, TargetList entries, SelectedCell and the shape of
+  // MovePath: true when the state is sound.
   bool isConsistent() const;
 };
 

@@ -35,9 +35,10 @@ std::string WithoutSpeed(const std::string& out) {
 TEST(Selfplay, SignatureOfTwentySeededGames) {
   const CommandRun run = RunCommand({"--selfplay", "20", "--seed", "1"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\ntotal: games 20, turns 865, idioms cleared 173, bonuses spent 60, mean score 91.75, "
-                         "best score 193\nturns per second: "),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("\ntotal: games 20, turns 865, idioms cleared 173, bonuses spent 60, mean score 91.75, "
+                   "best score 193\nturns per second: "),
+      std::string::npos)
       << run.out;
 }
 
@@ -54,9 +55,14 @@ TEST(Selfplay, SameSeedSameOutputAtEveryLevel) {
 
 TEST(Selfplay, BadOptionsPrintUsageAndExitTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--selfplay"},           {"--selfplay", "0"},        {"--selfplay", "3x"},
-      {"--selfplay", "2", "-v"}, {"--selfplay", "2", "--seed"}, {"--selfplay", "2", "--seed", "-1"},
-      {"--selfplay", "2", "--level", "4"}, {"--selfplay", "2", "--trace"},
+      {"--selfplay"},
+      {"--selfplay", "0"},
+      {"--selfplay", "3x"},
+      {"--selfplay", "2", "-v"},
+      {"--selfplay", "2", "--seed"},
+      {"--selfplay", "2", "--seed", "-1"},
+      {"--selfplay", "2", "--level", "4"},
+      {"--selfplay", "2", "--trace"},
   };
   for (const auto& words : cases) {
     SCOPED_TRACE(words.back());
@@ -82,13 +88,16 @@ TEST(Trace, OneLinePerNewGameMoveAndBonusWithEveryField) {
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   int news = 0, moves = 0, bonuses = 0;
   for (const std::string& line : lines) {
-    news += line.starts_with(R"({"game":)") && line.find(R"("kind":"new","before":null,)") != std::string::npos;
+    news +=
+        line.starts_with(R"({"game":)") && line.find(R"("kind":"new","before":null,)") != std::string::npos;
     moves += line.find(R"("kind":"move","before":[[)") != std::string::npos;
     bonuses += line.find(R"("kind":"bonus","before":[[)") != std::string::npos;
     std::size_t at = 0;
-    for (const char* field : {"game", "kind", "before", "after", "from", "to", "path", "entry", "entry_index",
-                              "passes", "removed", "spawned", "score", "chain", "bonus_mark", "bonus_count", "level",
-                              "pool_capacity", "next_colour", "hint", "targets", "appended", "pool", "game_over"}) {
+    for (const char* field :
+         {"game",        "kind",  "before",      "after",       "from",    "to",
+          "path",        "entry", "entry_index", "passes",      "removed", "spawned",
+          "score",       "chain", "bonus_mark",  "bonus_count", "level",   "pool_capacity",
+          "next_colour", "hint",  "targets",     "appended",    "pool",    "game_over"}) {
       at = line.find("\"" + std::string(field) + "\":", at);
       ASSERT_NE(at, std::string::npos) << field << " in " << line.substr(0, 200);
     }
@@ -97,17 +106,22 @@ TEST(Trace, OneLinePerNewGameMoveAndBonusWithEveryField) {
   EXPECT_EQ(news, 2);
   EXPECT_EQ(static_cast<std::size_t>(news + moves + bonuses), lines.size());
   std::smatch total;
-  ASSERT_TRUE(std::regex_search(run.out, total, std::regex("total: games 2, turns (\\d+), idioms cleared \\d+, "
-                                                           "bonuses spent (\\d+)")));
+  ASSERT_TRUE(std::regex_search(run.out, total,
+                                std::regex("total: games 2, turns (\\d+), idioms cleared \\d+, "
+                                           "bonuses spent (\\d+)")));
   EXPECT_EQ(moves, std::stoi(total[1]));
   EXPECT_EQ(bonuses, std::stoi(total[2]));
 }
 
 TEST(Trace, JsonStringEscapes) {
   const std::pair<std::string, std::string> cases[] = {
-      {"plain", R"("plain")"},          {"a\"b", R"("a\"b")"},     {"a\\b", R"("a\\b")"},
-      {"line\nnext\ttab", R"("line\nnext\ttab")"}, {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
-      {"一心一意2", "\"一心一意2\""},   {"", R"("")"},
+      {"plain", R"("plain")"},
+      {"a\"b", R"("a\"b")"},
+      {"a\\b", R"("a\\b")"},
+      {"line\nnext\ttab", R"("line\nnext\ttab")"},
+      {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+      {"一心一意2", "\"一心一意2\""},
+      {"", R"("")"},
   };
   for (const auto& [text, json] : cases) {
     std::string out;

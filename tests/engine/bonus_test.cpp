@@ -31,14 +31,15 @@ TEST_F(UseBonusTest, TakesBeadsOfTheEntrysColourThenPoolCharacters) {
   game.State.TargetList = {Entry("一心一意", 2), Entry("安邦定国", 3), Entry("一心一意", 2)};
   game.State.ChainScore = 12;
   UseBonus(game, 0);
-  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"bonus 2", "effect bonus spent stop", "animate vanish 0 5 10",
-                                                 "explain 0", "targets"}));
+  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"bonus 2", "effect bonus spent stop",
+                                                 "animate vanish 0 5 10", "explain 0", "targets"}));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 81 - 2);
   EXPECT_EQ(game.State.Board.Chars[20], Char("意"));
   EXPECT_EQ(game.State.Board.Chars[30], Char("一"));
   const CharacterPool& pool = game.State.CharacterPool;
   ASSERT_EQ(pool.Count, 3) << "no refill at capacity 6 with three left";
-  EXPECT_EQ((std::vector<int>{pool.Colours[0], pool.Colours[1], pool.Colours[2]}), (std::vector<int>{5, 2, 3}));
+  EXPECT_EQ((std::vector<int>{pool.Colours[0], pool.Colours[1], pool.Colours[2]}),
+            (std::vector<int>{5, 2, 3}));
   EXPECT_EQ(pool.Chars[1], Char("心"));
   EXPECT_EQ(game.State.TargetList, (std::vector<TargetEntry>{Entry("安邦定国", 3), Entry("一心一意", 2)}));
   EXPECT_EQ(game.State.BonusCount, 2);

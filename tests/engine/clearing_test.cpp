@@ -53,9 +53,10 @@ TEST_F(ClearIdiomsTest, LineDownFoundFirstKeepsTheCrossingLinesOtherBeads) {
 }
 
 TEST_F(ClearIdiomsTest, TwoIdiomsInOnePassScoreOnce) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", "画龙点睛....."}),
-                                25);
+  game.State.Board =
+      WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........", ".........",
+                            ".........", ".........", "画龙点睛....."}),
+                 25);
   game.State.ChainScore = 3;
   EXPECT_EQ(ClearIdioms(game), 8);
   EXPECT_EQ(game.State.ChainScore, 3 + 2 + 16);
@@ -67,7 +68,8 @@ TEST_F(ClearIdiomsTest, TwoIdiomsInOnePassScoreOnce) {
 TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermutation) {
   game.State.Board = DrawBoard({"定国安邦.....", ".........", ".........", ".........", ".........",
                                 ".........", ".........", ".........", "........."});
-  game.State.TargetList = {Entry("安邦定国", 1), Entry("画龙点睛", 2), Entry("定国安邦", 3), Entry("定国安邦", 4)};
+  game.State.TargetList = {Entry("安邦定国", 1), Entry("画龙点睛", 2), Entry("定国安邦", 3),
+                           Entry("定国安邦", 4)};
   EXPECT_EQ(ClearIdioms(game), 4);
   EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain " + std::to_string(AnBangDingGuo)});
   EXPECT_EQ(game.State.TargetList, std::vector<TargetEntry>{Entry("画龙点睛", 2)});
@@ -106,14 +108,15 @@ TEST(ClearingScore, LevelTwoMatchesTheExactIntegerFormula) {
 }
 
 TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", "........."}),
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", ".........", "........."}),
                                 20);
   ClearIdioms(game);
   EXPECT_EQ(game.State.Score, 10);
   for (int column = 0; column < 4; ++column) {
     const auto cell = static_cast<std::size_t>(CellOf(8, 5 + column));
-    game.State.Board.Chars[cell] = testing::Char(std::string("画龙点睛").substr(3 * static_cast<std::size_t>(column), 3));
+    game.State.Board.Chars[cell] =
+        testing::Char(std::string("画龙点睛").substr(3 * static_cast<std::size_t>(column), 3));
   }
   ASSERT_EQ(CountEmptyCells(game.State.Board), 81 - 16);
   ClearIdioms(game);
@@ -123,16 +126,16 @@ TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
 
 TEST_F(ClearIdiomsTest, LevelThreeWithThirtyFiveBeads) {
   SetLevel(game.State, 3);
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", "........."}),
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", ".........", "........."}),
                                 35);
   ClearIdioms(game);
   EXPECT_EQ(game.State.Score, 16);
 }
 
 TEST_F(ClearIdiomsTest, ReachingThreeHundredEarnsOneBonusAfterTheVanish) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", "........."}),
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", ".........", "........."}),
                                 70);
   game.State.Score = 290;
   ClearIdioms(game);
@@ -144,8 +147,8 @@ TEST_F(ClearIdiomsTest, ReachingThreeHundredEarnsOneBonusAfterTheVanish) {
 }
 
 TEST_F(ClearIdiomsTest, OneClearingEarnsAtMostOneBonus) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", "........."}),
+  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", ".........", "........."}),
                                 20);
   game.State.Score = 650;
   ClearIdioms(game);

@@ -68,8 +68,8 @@ struct RefillCase {
 };
 
 TEST(RefillTargets, AddsWholeIdiomsWhileFourMoreCharactersFit) {
-  for (const RefillCase& c : {RefillCase{8, 0, 2}, RefillCase{12, 0, 3}, RefillCase{10, 7, 0}, RefillCase{10, 6, 1},
-                              RefillCase{8, 4, 1}, RefillCase{8, 5, 0}}) {
+  for (const RefillCase& c : {RefillCase{8, 0, 2}, RefillCase{12, 0, 3}, RefillCase{10, 7, 0},
+                              RefillCase{10, 6, 1}, RefillCase{8, 4, 1}, RefillCase{8, 5, 0}}) {
     SCOPED_TRACE("capacity " + std::to_string(c.capacity) + ", pool " + std::to_string(c.poolBefore));
     RecordingHooks hooks;
     Game game{SmallTable().Table(), hooks, {}};

@@ -1,10 +1,11 @@
 // FindPath: the exact shapes the player sees, unreachable targets, and paths against a slow twin.
+#include "engine/path_search.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <utility>
 
-#include "engine/path_search.h"
 #include "engine/random.h"
 
 namespace jadeink::engine {
@@ -87,10 +88,14 @@ struct RecursiveFlood {
     int r = tr, c = tc;
     for (int k = At(tr, tc); k >= 1; --k) {
       cells[static_cast<std::size_t>(k)] = {r, c};
-      if (r > 0 && At(r - 1, c) == k - 1) --r;
-      else if (r < 8 && At(r + 1, c) == k - 1) ++r;
-      else if (c > 0 && At(r, c - 1) == k - 1) --c;
-      else ++c;
+      if (r > 0 && At(r - 1, c) == k - 1)
+        --r;
+      else if (r < 8 && At(r + 1, c) == k - 1)
+        ++r;
+      else if (c > 0 && At(r, c - 1) == k - 1)
+        --c;
+      else
+        ++c;
     }
     cells[0] = {r, c};
     return cells;
@@ -111,7 +116,8 @@ TEST(FindPath, MatchesTheRecursiveFloodOnRandomBoards) {
     board.Chars[static_cast<std::size_t>(start)] = 0xB0A1;
     for (int target = 0; target < CellCount; ++target) {
       if (target == start) continue;
-      const Path* path = search.FindPath(board, RowOf(start), ColumnOf(start), RowOf(target), ColumnOf(target));
+      const Path* path =
+          search.FindPath(board, RowOf(start), ColumnOf(start), RowOf(target), ColumnOf(target));
       const auto expected = twin.Path(board, RowOf(start), ColumnOf(start), RowOf(target), ColumnOf(target));
       ASSERT_EQ(path == nullptr, !expected) << "target " << target;
       if (path == nullptr) continue;
@@ -120,7 +126,9 @@ TEST(FindPath, MatchesTheRecursiveFloodOnRandomBoards) {
       EXPECT_EQ(cells.front(), std::pair(RowOf(start), ColumnOf(start)));
       EXPECT_EQ(cells.back(), std::pair(RowOf(target), ColumnOf(target)));
       for (std::size_t i = 1; i < cells.size(); ++i) {
-        EXPECT_EQ(std::abs(cells[i].first - cells[i - 1].first) + std::abs(cells[i].second - cells[i - 1].second), 1);
+        EXPECT_EQ(
+            std::abs(cells[i].first - cells[i - 1].first) + std::abs(cells[i].second - cells[i - 1].second),
+            1);
         EXPECT_EQ(board.Chars[static_cast<std::size_t>(CellOf(cells[i].first, cells[i].second))], 0);
       }
     }

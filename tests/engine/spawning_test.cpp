@@ -11,9 +11,10 @@ using testing::DrawBoard;
 using testing::RecordingHooks;
 using testing::SmallTable;
 
-const std::vector<std::string> TwoEmptyCells = {"口口口口口口口口口", "口口口口口口口口口", "口口口.口口口口口",
-                                                "口口口口口口口口口", "口口口口口口口口口", "口口口口口口口口口",
-                                                "口口口口口口口口口", "口口口口口口口口.", "口口口口口口口口口"};
+const std::vector<std::string> TwoEmptyCells = {
+    "口口口口口口口口口", "口口口口口口口口口", "口口口.口口口口口",
+    "口口口口口口口口口", "口口口口口口口口口", "口口口口口口口口口",
+    "口口口口口口口口口", "口口口口口口口口.",  "口口口口口口口口口"};
 
 TEST(CountEmptyCells, LooksOnlyAtCharacters) {
   Board board;
@@ -54,8 +55,10 @@ TEST(SpawnBeads, ZeroDrawTakesTheFirstEmptyCellAndTheDrawnPoolEntry) {
   RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
   game.State.Board = DrawBoard(TwoEmptyCells);
-  for (const char* ch : {"一", "心", "安", "邦", "定", "国", "画", "龙"}) game.State.CharacterPool.Append(testing::Char(ch), 4);
-  const std::uint64_t seed = testing::SeedWhere([](Random& r) { return r.Next() % 2 == 0 && r.Next() % 8 == 0; });
+  for (const char* ch : {"一", "心", "安", "邦", "定", "国", "画", "龙"})
+    game.State.CharacterPool.Append(testing::Char(ch), 4);
+  const std::uint64_t seed =
+      testing::SeedWhere([](Random& r) { return r.Next() % 2 == 0 && r.Next() % 8 == 0; });
   game.State.Random.Seed(seed);
   SpawnBeads(game, 1);
   EXPECT_EQ(hooks.Placed, std::vector<CellIndex>{21});

@@ -33,12 +33,18 @@ std::vector<std::string> SplitCharacters(std::string_view row) {
 
 const char* EffectName(engine::Effect effect) {
   switch (effect) {
-    case engine::Effect::Appear: return "appear";
-    case engine::Effect::Vanish: return "vanish";
-    case engine::Effect::BonusEarned: return "bonus earned";
-    case engine::Effect::BonusSpent: return "bonus spent";
-    case engine::Effect::GameOver: return "game over";
-    case engine::Effect::Button: return "button";
+    case engine::Effect::Appear:
+      return "appear";
+    case engine::Effect::Vanish:
+      return "vanish";
+    case engine::Effect::BonusEarned:
+      return "bonus earned";
+    case engine::Effect::BonusSpent:
+      return "bonus spent";
+    case engine::Effect::GameOver:
+      return "game over";
+    case engine::Effect::Button:
+      return "button";
   }
   return "?";
 }
@@ -49,7 +55,7 @@ dictionary::CharCode Char(std::string_view utf8) {
   const std::string gbk = Gbk(utf8);
   if (gbk.size() != 2) throw std::invalid_argument("not one character: " + std::string(utf8));
   return static_cast<dictionary::CharCode>(static_cast<unsigned char>(gbk[0]) |
-                                          static_cast<unsigned char>(gbk[1]) << 8);
+                                           static_cast<unsigned char>(gbk[1]) << 8);
 }
 
 FixtureTable::FixtureTable(const std::vector<FixtureRecord>& records) {
@@ -64,7 +70,8 @@ FixtureTable::FixtureTable(const std::vector<FixtureRecord>& records) {
 }
 
 const FixtureTable& SmallTable() {
-  static const FixtureTable table({{"一心一意"}, {"专心一意"}, {"安邦定国"}, {"定国安邦"}, {"画龙点睛"}, {"好自为之"}});
+  static const FixtureTable table(
+      {{"一心一意"}, {"专心一意"}, {"安邦定国"}, {"定国安邦"}, {"画龙点睛"}, {"好自为之"}});
   return table;
 }
 
@@ -74,19 +81,24 @@ engine::Board DrawBoard(const std::vector<std::string>& rows, const std::vector<
   engine::Board board;
   for (int row = 0; row < engine::BoardSide; ++row) {
     const auto cells = SplitCharacters(rows[static_cast<std::size_t>(row)]);
-    if (cells.size() != engine::BoardSide) throw std::invalid_argument("a row has nine cells: " + rows[static_cast<std::size_t>(row)]);
+    if (cells.size() != engine::BoardSide)
+      throw std::invalid_argument("a row has nine cells: " + rows[static_cast<std::size_t>(row)]);
     for (int column = 0; column < engine::BoardSide; ++column) {
       const std::string& cell = cells[static_cast<std::size_t>(column)];
       if (cell == ".") continue;
       const auto index = static_cast<std::size_t>(engine::CellOf(row, column));
       board.Chars[index] = Char(cell);
-      board.Colours[index] = colours.empty() ? 1 : colours[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] - '0';
+      board.Colours[index] =
+          colours.empty() ? 1
+                          : colours[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] - '0';
     }
   }
   return board;
 }
 
-engine::TargetEntry Entry(std::string_view idiomUtf8, int colour) { return Gbk(idiomUtf8) + std::to_string(colour); }
+engine::TargetEntry Entry(std::string_view idiomUtf8, int colour) {
+  return Gbk(idiomUtf8) + std::to_string(colour);
+}
 
 void RecordingHooks::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
   std::string line = mode == engine::AnimateMode::Appear ? "animate appear" : "animate vanish";

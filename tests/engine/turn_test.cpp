@@ -22,7 +22,8 @@ class CompleteMoveTest : public ::testing::Test {
   void Select(CellIndex from, CellIndex to) {
     game.State.SelectedCell = from;
     PathSearch search;
-    const Path* path = search.FindPath(game.State.Board, RowOf(from), ColumnOf(from), RowOf(to), ColumnOf(to));
+    const Path* path =
+        search.FindPath(game.State.Board, RowOf(from), ColumnOf(from), RowOf(to), ColumnOf(to));
     ASSERT_NE(path, nullptr);
     game.State.MovePath = *path;
   }
@@ -31,8 +32,9 @@ class CompleteMoveTest : public ::testing::Test {
   Game game{SmallTable().Table(), hooks, {}};
 };
 
-const std::vector<std::string> AlmostAnIdiom = {"一心一......", ".........", "...意.....", ".........",
-                                                "...口.....", ".........", ".........", ".........", "........."};
+const std::vector<std::string> AlmostAnIdiom = {"一心一......", ".........",  "...意.....",
+                                                ".........",    "...口.....", ".........",
+                                                ".........",    ".........",  "........."};
 
 TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
   struct Case {
