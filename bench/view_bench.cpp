@@ -58,7 +58,7 @@ void BM_AppearFrameOfEightCells(benchmark::State& state) {
   state.counters["per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 19, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_AppearFrameOfEightCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppearFrameOfEightCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MoveStep(benchmark::State& state) {
   EnsureApplication();
@@ -71,6 +71,6 @@ void BM_MoveStep(benchmark::State& state) {
   state.counters["per_frame"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 4, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,0 +1,199 @@
+// The high-score dialog: its layout, its show event and the name edit's Enter key.
+#include "records/dialog/ths_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "dictionary/gbk.h"
+#include "records/dialog/gbk_name_validator.h"
+#include "records/player_name.h"
+#include "records/row_text.h"
+#include "records/store/record_keeper.h"
+#include "view/board_font.h"
+#include "view/skinned_frame.h"
+
+namespace jadeink::records::dialog {
+namespace {
+
+// The layout, in pixels from the frame's top-left corner.
+constexpr QSize ClientSize{279, 251};
+constexpr QRect Label1Rect{36, 34, 221, 13};
+constexpr QRect Bevel1Rect{0, 51, 285, 9};
+constexpr QPoint FirstRowAt{32, 60};
+constexpr QSize RowSize{220, 13};
+constexpr int RowPitch = 14;
+constexpr QRect NameRect{32, 56, 87, 17};
+constexpr QRect Bevel2Rect{0, 207, 285, 9};
+constexpr QRect CloseRect{160, 216, 80, 25};
+
+constexpr QColor Blue{0, 0, 255};
+constexpr QColor Olive{128, 128, 0};
+constexpr QColor Navy{0, 0, 128};
+
+// Name, nine spaces, score, five spaces, level: the heads of the three columns.
+const char* const Label1Caption = "姓名         得分     难度";
+
+// A light rounded button with a dark blue edge, in the manner of the skin's WinXP style.
+constexpr const char* WinXpButtonStyle =
+    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
+    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
+    "  stop:1 #D6D0C5); }"
+    "QPushButton:focus { border: 2px solid #3C6FD8; }"
+    "QPushButton:hover { border-color: #F8B330; }"
+    "QPushButton:pressed { background: #E3E2DA; }";
+
+// A horizontal bevel: an etched line along its top edge.
+class TopLineBevel : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 1, width() - 1, 1);
+  }
+};
+
+QWidget* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
+  auto* bevel = new TopLineBevel(parent);
+  bevel->setObjectName(name);
+  bevel->setGeometry(geometry);
+  return bevel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QFont& font, QColor colour) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+// The rows count their columns in bytes, so they need a face whose Latin characters are exactly
+// half as wide as its Chinese ones; the Song faces of the game are such faces.
+QFont RowFont() {
+  QFont font = view::SongFont(13, true);
+  font.setFixedPitch(true);
+  return font;
+}
+
+QString FromGbk(std::string_view gbk) { return QString::fromStdString(DisplayText(gbk)); }
+
+}  // namespace
+
+ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), keeper_(keeper) {
+  setWindowTitle(QStringLiteral("英雄榜"));
+  setFixedSize(ClientSize);
+  setModal(true);
+  setFont(view::SongFont(13, false));
+  suiForm1 = new view::SkinnedFrame(this, {QStringLiteral("英雄榜"), view::TahomaFont(11, true), Qt::white});
+  suiForm1->setObjectName("suiForm1");
+  BuildComponents();
+}
+
+void ThsBox::BuildComponents() {
+  Label1 = MakeLabel(suiForm1, "Label1", Label1Rect, RowFont(), Blue);
+  Label1->setText(QString::fromUtf8(Label1Caption));
+  Bevel1 = MakeBevel(suiForm1, "Bevel1", Bevel1Rect);
+  for (int k = 0; k < RowCount; ++k) {
+    const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
+    lhs[static_cast<std::size_t>(k)] = MakeLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1), rowRect, RowFont(), Olive);
+  }
+  eName = new QLineEdit(suiForm1);
+  eName->setObjectName("eName");
+  eName->setGeometry(NameRect);
+  eName->setFont(view::SongFont(13, true));
+  eName->setValidator(new GbkNameValidator(eName));
+  eName->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(127,127,127); }")
+                           .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
+  eName->installEventFilter(this);
+  eName->hide();
+  Bevel2 = MakeBevel(suiForm1, "Bevel2", Bevel2Rect);
+  suiButton1 = new QPushButton(QStringLiteral("关闭"), suiForm1);
+  suiButton1->setObjectName("suiButton1");
+  suiButton1->setGeometry(CloseRect);
+  suiButton1->setStyleSheet(WinXpButtonStyle);
+  // Enter in the edit stores the name and must not close the dialog.
+  suiButton1->setAutoDefault(false);
+  connect(suiButton1, &QPushButton::clicked, this, &QDialog::accept);
+  setTabOrder(eName, suiButton1);
+}
+
+std::string ThsBox::AskName(int row) {
+  eName->setText(FromGbk(AnonymousName));
+  eName->show();
+  entryRow_ = row;
+  exec();
+  std::string typed = NameText();
+  eName->hide();
+  return typed;
+}
+
+void ThsBox::ShowTable() {
+  if (keeper_.Terminating()) return;
+  exec();
+}
+
+void ThsBox::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  FormShow();
+  QDialog::showEvent(event);
+  if (eName->isVisible()) {
+    eName->setFocus();
+    eName->selectAll();
+  }
+}
+
+void ThsBox::FormShow() {
+  eName->move(eName->x(), lhs[static_cast<std::size_t>(entryRow_)]->y());
+  FillTable();
+}
+
+void ThsBox::FillTable() {
+  const HighScoreTable& table = keeper_.Table();
+  for (std::size_t k = 0; k < lhs.size(); ++k) lhs[k]->setText(FromGbk(RowText(table.Rows[k])));
+}
+
+void ThsBox::suitempeNameKeyPress() {
+  StoreName(keeper_.Table().Rows[static_cast<std::size_t>(entryRow_)], TrimName(NameText()));
+  eName->hide();
+  FillTable();
+}
+
+// The validator lets only GBK text into the edit, so the conversion cannot fail.
+std::string ThsBox::NameText() const { return dictionary::Utf8ToGbk(eName->text().toStdString()).value_or(""); }
+
+// Esc answers the close button, which closes the dialog with the result OK.
+void ThsBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    suiButton1->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool ThsBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == eName && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      suitempeNameKeyPress();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace jadeink::records::dialog
