@@ -4,8 +4,8 @@
 namespace jadeink::records {
 
 std::int32_t OptionValue(std::string_view text) {
-  const auto firstByte = static_cast<std::int8_t>(text.empty() ? '\0' : text.front());
-  return firstByte - '0';
+  const bool digit = !text.empty() && text.front() >= '0' && text.front() <= '9';
+  return (digit ? text.front() : DefaultOptionText.front()) - '0';
 }
 
 std::string OptionText(std::int32_t value) { return std::to_string(value); }

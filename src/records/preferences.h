@@ -20,11 +20,12 @@ struct Preferences {
 inline constexpr std::string_view ProfileSection = "JadeInkBoard";
 // In the order in which they are read and written.
 inline constexpr std::array<std::string_view, 3> OptionKeys{"sound", "music", "level"};
-// What an absent key reads as.
+// What an absent key reads as, and an empty text or one that does not begin with a digit.
 inline constexpr std::string_view DefaultOptionText = "1";
 
-// The text's first byte, as a signed 8-bit number, minus '0': "0" gives 0, "10" gives 1, "x" gives
-// 72, and an empty text gives -48 (its first byte is the terminating zero).
+// The text's first byte minus '0': "0" gives 0, "10" gives 1, "7" gives 7. Only a digit counts:
+// an empty text, "x" or "-1" reads as the default, rather than as a stray number that would be
+// written back at exit.
 std::int32_t OptionValue(std::string_view text);
 // The value as the profile stores it ("%d").
 std::string OptionText(std::int32_t value);
@@ -33,7 +34,8 @@ std::string OptionText(std::int32_t value);
 using ProfileReader = std::function<std::optional<std::string>(std::string_view key)>;
 using ProfileWriter = std::function<void(std::string_view key, const std::string& text)>;
 
-// The options as a start reads them: absent keys take "1", a level outside 1..3 becomes 1.
+// The options as a start reads them: absent keys and texts that do not begin with a digit take "1",
+// a level outside 1..3 becomes 1.
 Preferences ReadPreferences(const ProfileReader& read);
 void WritePreferences(const Preferences& preferences, const ProfileWriter& write);
 

@@ -34,15 +34,16 @@ TEST(Preferences, AbsentKeysMeanSoundMusicAndLevelOne) {
   EXPECT_EQ(Written(preferences), (Profile{{"level", "1"}, {"music", "1"}, {"sound", "1"}}));
 }
 
-TEST(Preferences, OnlyTheFirstByteCounts) {
+// Only the first byte counts, and only when it is a digit: anything else is the default "1".
+TEST(Preferences, OnlyALeadingDigitCounts) {
   struct Case {
     std::string Text;
     std::int32_t Option;  // as Sound or Music
     std::int32_t Level;
   };
   const std::vector<Case> cases{
-      {"0", 0, 1},  {"1", 1, 1},  {"2", 2, 2},  {"3", 3, 3},   {"7", 7, 1},
-      {"10", 1, 1}, {"", -48, 1}, {"x", 72, 1}, {"-1", -3, 1}, {"\xB8\xDF", -120, 1},
+      {"0", 0, 1}, {"1", 1, 1}, {"2", 2, 2},  {"3", 3, 3},  {"7", 7, 1},        {"10", 1, 1},
+      {"", 1, 1},  {"x", 1, 1}, {"-1", 1, 1}, {" 0", 1, 1}, {"\xB8\xDF", 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);

@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <sstream>
-
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <sstream>
 
 #include "dictionary/gbk.h"
 #include "records/player_name.h"
@@ -31,7 +30,8 @@ std::string Gbk(const char* utf8) { return dictionary::Utf8ToGbk(utf8).value(); 
 // Types text as a keyboard or an input method would, one character (code point) at a time.
 void Type(QWidget* widget, const QString& text) {
   for (const uint codePoint : text.toUcs4()) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier,
+                    QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
     QApplication::sendEvent(widget, &press);
   }
 }
@@ -72,14 +72,12 @@ TEST_F(ThsBoxTest, EnterShowsTheNameAtOnceAndClosingStoresItAgain) {
     EXPECT_EQ(Row(2), Utf8("佚名         900       中"));
     EXPECT_EQ(Row(3), Utf8("佚名         856       低"));
 
-    box_.grab().save("/tmp/ths_entry.png");
     box_.eName->clear();
     Type(box_.eName, Utf8("  王五 "));
     QTest::keyClick(box_.eName, Qt::Key_Return);
     EXPECT_TRUE(box_.isVisible());
     EXPECT_FALSE(box_.eName->isVisible());
     EXPECT_EQ(Row(2), Utf8("王五         900       中"));
-    box_.grab().save("/tmp/ths_after_enter.png");
     EXPECT_EQ(StoredName(2), Gbk("王五"));
     box_.suiButton1->click();
   });
@@ -173,7 +171,8 @@ TEST_F(ThsBoxTest, LaysTheTableOutInAFaceWhoseColumnsLineUp) {
   const QFontMetricsF metrics(box_.lhs[0]->font());
   const qreal half = metrics.horizontalAdvance(QLatin1Char('a'));
   EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), half);
-  EXPECT_EQ(metrics.horizontalAdvance(Utf8("佚")), 2 * half) << box_.lhs[0]->fontInfo().family().toStdString();
+  EXPECT_EQ(metrics.horizontalAdvance(Utf8("佚")), 2 * half)
+      << box_.lhs[0]->fontInfo().family().toStdString();
 }
 
 }  // namespace

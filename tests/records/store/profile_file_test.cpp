@@ -22,7 +22,7 @@ TEST_F(ProfileFileTest, ReadsTheTextsOfTheJadeInkBoardSection) {
       {"", {1, 1, 1}},
       {"[Other]\nsound=0\n", {1, 1, 1}},
       {"[JadeInkBoard]\nsound=0\nmusic=10\nlevel=7\n", {0, 1, 1}},
-      {"[JadeInkBoard]\nsound=\nmusic=x\nlevel=0\n", {-48, 72, 1}},
+      {"[JadeInkBoard]\nsound=\nmusic=x\nlevel=0\n", {1, 1, 1}},
       {"[JadeInkBoard]\nsound=1, 2\nmusic=\"0\"\nlevel=3\n", {1, 0, 3}},
   };
   for (const Case& c : cases) {
