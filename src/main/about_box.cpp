@@ -1,7 +1,6 @@
 // The About box: layout, the hover effect of the two links and what their clicks open.
 #include "main/about_box.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -143,8 +142,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap, QR
 }
 
 }  // namespace
-
-void OpenWithDesktop(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 QUrl TAboutBox::MailUrl() { return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(MailAddress)); }
 

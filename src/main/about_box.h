@@ -3,7 +3,8 @@
 
 #include <QDialog>
 #include <QUrl>
-#include <functional>
+
+#include "main/shell_requests.h"
 
 class QLabel;
 class QPushButton;
@@ -14,12 +15,6 @@ class SkinnedFrame;
 }  // namespace jadeink::view
 
 namespace jadeink::main {
-
-// Hands an address to the desktop (mail program, web browser). Injected so that tests open nothing.
-using UrlOpener = std::function<void(const QUrl& url)>;
-
-// QDesktopServices::openUrl; a request that fails shows nothing.
-void OpenWithDesktop(const QUrl& url);
 
 // 314 x 195 around the game's frame; the controls stand at the positions of the box's layout,
 // counted from the frame's top-left corner, each named after its place in the layout. Shown modally with

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
+#include <cassert>
 #include <initializer_list>
 
 #include "view/board_font.h"
@@ -97,6 +99,12 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   // Kept in the menu, checked, and never shown: nothing reads it.
   built.N5->setVisible(false);
   return built;
+}
+
+QAction* LevelItem(const MainMenu& menu, int level) {
+  const std::array items{menu.miLevel1, menu.miLevel2, menu.miLevel3};
+  assert(level >= 1 && level <= static_cast<int>(items.size()));
+  return items[static_cast<std::size_t>(level - 1)];
 }
 
 }  // namespace jadeink::main

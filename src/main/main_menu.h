@@ -35,4 +35,7 @@ struct MainMenu {
 // as the window is first built (miSound, miMusic, miLevel1 and the hidden N5 checked).
 MainMenu BuildMainMenu(QMenuBar& bar);
 
+// The level item whose Tag is `level` (1 to 3).
+QAction* LevelItem(const MainMenu& menu, int level);
+
 }  // namespace jadeink::main

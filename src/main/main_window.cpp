@@ -15,10 +15,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "audio/fluidsynth_device.h"
+#include "audio/music_files.h"
+#include "audio/music_thread.h"
+#include "audio/play_effect.h"
+#include "audio/sound_effects.h"
 #include "cli/builtin_table.h"
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
+#include "records/dialog/ths_box.h"
 #include "view/board_font.h"
 #include "view/board_view.h"
 #include "view/hint_bar.h"
@@ -53,13 +59,23 @@ std::uint64_t MillisecondClock() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString() + '/'; }
+
 }  // namespace
+
+std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFolder) {
+  return std::make_unique<audio::SoundEffects>(QString::fromStdString(exeFolder));
+}
+
+std::unique_ptr<audio::MediaDevice> MakeMusicDevice() { return std::make_unique<audio::FluidSynthDevice>(); }
 
 TA::TA(Options options)
     : options_(std::move(options)),
       table_(LoadIdiomTable()),
       hooks_(*this),
-      game_{table_, hooks_, engine::GameState()} {
+      game_{table_, hooks_, engine::GameState()},
+      keeper_(options_.Records.value_or(records::store::DefaultRecordPaths())),
+      commands_(*this, options_.Opener, options_.StartProgram) {
   BuildWindow();
   BuildComponents();
   PlaceComponents();
@@ -152,6 +168,7 @@ void TA::PlaceComponents() {
 void TA::ConnectEvents() {
   connect(Timer1, &QTimer::timeout, this, &TA::Timer1Timer);
   connect(lb, &view::TargetListBox::bonusRequested, this, &TA::suitemplbDblClick);
+  commands_.Connect();
   bNewGame->installEventFilter(this);
   bHighScore->installEventFilter(this);
   Timer1->start();
@@ -168,6 +185,7 @@ void TA::showEvent(QShowEvent* event) {
 // draws with the prepared images, and the music thread starts once its list is complete.
 void TA::FormShow() {
   TakeExeFolder();
+  if (options_.Audio) effects_ = options_.MakeEffects(exeFolder_);
   LoadRecords();
   CollectMusicFiles();
   PrepareBeadImages();
@@ -177,14 +195,25 @@ void TA::FormShow() {
 
 void TA::TakeExeFolder() {
   Step("ExeFolder");
-  exeFolder_ = QCoreApplication::applicationDirPath().toStdString() + '/';
+  exeFolder_ = options_.ProgramFolder.value_or(ProgramFolder());
 }
 
-// Seam of the records: the options with their menu checks, and the high-score table.
-void TA::LoadRecords() { Step("LoadRecords"); }
+// The level reaches the scoring at once; PoolCapacity waits for the player's level command.
+void TA::LoadRecords() {
+  Step("LoadRecords");
+  keeper_.LoadRecords(QString::fromStdString(exeFolder_));
+  const records::Preferences& options = keeper_.Options();
+  MainMenu1.miSound->setChecked(options.Sound != 0);
+  MainMenu1.miMusic->setChecked(options.Music != 0);
+  LevelItem(MainMenu1, options.Level)->setChecked(true);
+  game_.State.Level = options.Level;
+  SetMusic(options.Music);
+}
 
-// Seam of the music: the MIDI files of the folder "midi".
-void TA::CollectMusicFiles() { Step("CollectMusicFiles"); }
+void TA::CollectMusicFiles() {
+  Step("CollectMusicFiles");
+  musicList_ = audio::CollectMusicFiles(exeFolder_);
+}
 
 void TA::PrepareBeadImages() {
   Step("PrepareBeadImages");
@@ -196,10 +225,18 @@ void TA::StartFirstGame() {
   engine::NewGame(game_, options_.FirstGameSeed.value_or(MillisecondClock()));
 }
 
-// Seam of the music: the thread that plays the collected files while the option is on.
+void TA::NewGame() { engine::NewGame(game_, MillisecondClock()); }
+
 void TA::StartMusicThread() {
   Step("MusicThread");
   if (!options_.Audio) return;
+  musicDevice_ = options_.MakeMusicDevice();
+  musicThread_ = std::make_unique<audio::MusicThread>(*musicDevice_, musicList_, music_);
+}
+
+void TA::SetMusic(std::int32_t music) {
+  keeper_.Options().Music = music;
+  music_.store(music, std::memory_order_relaxed);
 }
 
 void TA::closeEvent(QCloseEvent* event) {
@@ -210,29 +247,38 @@ void TA::closeEvent(QCloseEvent* event) {
 // The close is never refused.
 void TA::FormClose() { CheckHighScore(); }
 
-void TA::FormDestroy() { SaveRecords(); }
+// The music thread reads the list and the option, so it ends, with its piece closed, before they go.
+void TA::FormDestroy() {
+  SaveRecords();
+  StopMusicThread();
+}
 
-// Seam of the records: the options to the profile, the table to its file.
-void TA::SaveRecords() { Step("SaveRecords"); }
+void TA::SaveRecords() {
+  Step("SaveRecords");
+  if (options_.KeepRecords) keeper_.SaveRecords();
+}
+
+void TA::StopMusicThread() {
+  musicThread_.reset();
+  musicDevice_.reset();
+}
 
 void TA::ShowBonusCount(int bonusCount) {
   lBonus->setText(QString("Bonus: %1").arg(bonusCount));
   SizeLabelToText(*lBonus);
 }
 
-// Seam of the audio.
-void TA::PlayEffect(engine::Effect, bool) {
-  if (!options_.Audio) return;
+// A quiet window has no effects to play.
+void TA::PlayEffect(engine::Effect effect, bool stopFirst) {
+  if (effects_) audio::PlayEffect(*effects_, keeper_.Options().Sound, effect, stopFirst);
 }
 
-// Seam of the records: true when the score was entered under a name the player gave.
 bool TA::CheckHighScore() {
   Step("CheckHighScore");
-  return false;
+  return keeper_.CheckHighScore(game_.State.Score, *dialogs_.hsBox);
 }
 
-// Seam of the records: the high-score dialog, for viewing.
-void TA::ShowHighScores() {}
+void TA::ShowHighScores() { dialogs_.hsBox->ShowTable(); }
 
 void TA::Timer1Timer() {
   pbScore->Tick(game_.State.Score);

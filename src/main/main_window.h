@@ -1,17 +1,26 @@
 // The main window TA: its components, creation, first show, close and destruction.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "audio/effect_output.h"
+#include "audio/media_device.h"
+#include "audio/music_cycle.h"
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
 #include "main/main_menu.h"
+#include "main/menu_commands.h"
+#include "main/shell_requests.h"
 #include "main/window_hooks.h"
+#include "records/store/record_keeper.h"
 #include "view/bead_images.h"
 
 class QFrame;
@@ -27,12 +36,32 @@ class SkinnedFrame;
 class TargetListBox;
 }  // namespace jadeink::view
 
+namespace jadeink::audio {
+class MusicThread;
+}
+namespace jadeink::chain::dialog {
+class Tjlbox;
+}
+namespace jadeink::records::dialog {
+class ThsBox;
+}
+
 namespace jadeink::main {
+
+class TAboutBox;
+
+// Makers of the audio outputs, called at the first show when the window plays sound.
+using EffectsMaker = std::function<std::unique_ptr<audio::EffectOutput>(const std::string& exeFolder)>;
+using MusicDeviceMaker = std::function<std::unique_ptr<audio::MediaDevice>()>;
+// Qt's sound effects from ExeFolder's "sound" folder.
+std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFolder);
+// The FluidSynth synthesiser on the system's audio output, opened only while a piece plays.
+std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
 
 // Creating the window loads the idiom table and throws std::runtime_error when it cannot.
 // The first show runs the start-up steps, closing offers the score to the high-score table, and
-// destruction writes the records back. Records, audio and the dialogs plug into the members
-// marked as their seams; until they do, those steps do nothing and the order stays the same.
+// destruction writes the records back, after the music thread has been stopped. The dialogs are
+// made after the window and attached to it before it is shown.
 class TA : public QWidget {
   Q_OBJECT
 
@@ -44,22 +73,50 @@ class TA : public QWidget {
     bool Audio = true;
     // Told the name of each first-show, close and destroy step as it starts.
     std::function<void(std::string_view step)> StepObserver;
+    // The folder of the program's files, ending in '/'; the executable's own folder unless given.
+    std::optional<std::string> ProgramFolder;
+    // Where the options and the table are kept; the user's own folders unless given.
+    std::optional<records::store::RecordPaths> Records;
+    // False for a window that must leave no trace (the screenshot): records are read, never written.
+    bool KeepRecords = true;
+    UrlOpener Opener = OpenWithDesktop;
+    ProgramStarter StartProgram = StartDetached;
+    EffectsMaker MakeEffects = MakeSoundEffects;
+    MusicDeviceMaker MakeMusicDevice = jadeink::main::MakeMusicDevice;
+  };
+
+  // The three dialogs, created hidden after the window and shown only modally.
+  struct Dialogs {
+    QPointer<records::dialog::ThsBox> hsBox;
+    QPointer<TAboutBox> AboutBox;
+    QPointer<chain::dialog::Tjlbox> jlbox;
   };
 
   explicit TA(Options options);
   TA() : TA(Options{}) {}
   ~TA() override;
 
+  void AttachDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+  const Dialogs& GetDialogs() const { return dialogs_; }
+
   engine::Game& Game() { return game_; }
+  records::store::RecordKeeper& Records() { return keeper_; }
   // The executable's folder with a trailing '/'; empty until the first show.
   const std::string& ExeFolder() const { return exeFolder_; }
+  const audio::MusicList& MusicList() const { return musicList_; }
   const view::BeadImages& Images() const { return images_; }
 
   void ShowBonusCount(int bonusCount);
-  // Seams of the audio and the records, reached by the engine's hooks and the commands.
+  // Reached by the engine's hooks and the commands.
   void PlayEffect(engine::Effect effect, bool stopFirst);
+  // Offers the score to the table, asking for a name in hsBox when it ranks.
   bool CheckHighScore();
+  // hsBox, for viewing.
   void ShowHighScores();
+  // A new game dealt with the millisecond clock as its seed.
+  void NewGame();
+  // The option Music, which the music thread reads, together with its stored value.
+  void SetMusic(std::int32_t music);
 
   // The components, named as in the window's layout.
   view::SkinnedFrame* suiForm1 = nullptr;
@@ -99,6 +156,7 @@ class TA : public QWidget {
   void FormClose();
   void FormDestroy();
   void SaveRecords();
+  void StopMusicThread();
 
   void Timer1Timer();
   void FormMouseWheel(QPoint globalPosition);
@@ -111,10 +169,19 @@ class TA : public QWidget {
   dictionary::IdiomTable table_;
   WindowHooks hooks_;
   engine::Game game_;
+  records::store::RecordKeeper keeper_;
+  Dialogs dialogs_;
+  MenuCommands commands_;
   // The tile set il, the digits img0_9 and the LitTiles, released with the window.
   view::BeadImages images_;
   std::string exeFolder_;
   bool shown_ = false;
+  std::unique_ptr<audio::EffectOutput> effects_;
+  // What the music thread reads: the list, complete before it starts, and the option Music.
+  audio::MusicList musicList_;
+  std::atomic<std::int32_t> music_ = 0;
+  std::unique_ptr<audio::MediaDevice> musicDevice_;
+  std::unique_ptr<audio::MusicThread> musicThread_;
 };
 
 }  // namespace jadeink::main

@@ -66,8 +66,11 @@ int RunScreenshot(int& argc, char** argv, const cli::Arguments& arguments, std::
                                  [&err](const QString& message) { ReportToTerminal(err, message); });
   SetUpApplication();
   try {
-    ProgramWindows windows =
-        CreateWindows({.FirstGameSeed = request->seed, .Audio = false, .StepObserver = {}});
+    TA::Options quiet;
+    quiet.FirstGameSeed = request->seed;
+    quiet.Audio = false;
+    quiet.KeepRecords = false;
+    ProgramWindows windows = CreateWindows(std::move(quiet));
     windows.A->show();
     QApplication::processEvents();
     if (!windows.A->grab().save(QString::fromStdString(request->file), "PNG")) {

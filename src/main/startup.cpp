@@ -5,6 +5,7 @@
 
 #include "main/app_icon.h"
 #include "main/guarded_application.h"
+#include "records/store/termination_watcher.h"
 
 namespace jadeink::main {
 
@@ -14,9 +15,19 @@ void SetUpApplication() {
 }
 
 ProgramWindows CreateWindows(TA::Options options) {
+  const UrlOpener opener = options.Opener;
   ProgramWindows windows;
   windows.A = std::make_unique<TA>(std::move(options));
+  windows.hsBox = std::make_unique<records::dialog::ThsBox>(windows.A->Records());
+  windows.AboutBox = std::make_unique<TAboutBox>(opener);
+  windows.jlbox = std::make_unique<chain::dialog::Tjlbox>(windows.A->Game().Table);
+  windows.A->AttachDialogs({windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()});
   return windows;
+}
+
+void EndOnTermination(records::store::TerminationWatcher& watcher, TA& window) {
+  QObject::connect(&watcher, &records::store::TerminationWatcher::requested, &window,
+                   [&window] { records::store::EndForTermination(window.Records(), window); });
 }
 
 // The failure that ends start-up exits with 1, not 0, so that a launcher or script sees it.
@@ -24,7 +35,9 @@ int RunWindowProgram(int& argc, char** argv) {
   GuardedApplication application(argc, argv);
   SetUpApplication();
   try {
+    records::store::TerminationWatcher watcher;
     ProgramWindows windows = CreateWindows({});
+    EndOnTermination(watcher, *windows.A);
     windows.A->show();
     application.exec();
   } catch (const std::exception& error) {

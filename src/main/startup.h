@@ -3,22 +3,38 @@
 
 #include <memory>
 
+#include "chain/dialog/chain_dialog.h"
+#include "main/about_box.h"
 #include "main/main_window.h"
+#include "records/dialog/ths_box.h"
+
+namespace jadeink::records::store {
+class TerminationWatcher;
+}
 
 namespace jadeink::main {
 
 inline constexpr char ApplicationTitle[] = "翰墨方阵";
 
-// The windows that live from start-up to the end of the program. The high-score dialog, the
-// About box and the idiom chain dialog join after A, in that order, created hidden.
+// The windows that live from start-up to the end of the program, in the order of their creation:
+// the main window, then the high-score dialog, the About box and the idiom chain dialog, created
+// hidden and attached to A. They go in the reverse order, the dialogs before the window whose
+// records and table they use.
 struct ProgramWindows {
   std::unique_ptr<TA> A;
+  std::unique_ptr<records::dialog::ThsBox> hsBox;
+  std::unique_ptr<TAboutBox> AboutBox;
+  std::unique_ptr<chain::dialog::Tjlbox> jlbox;
 };
 
 // Sets the application's title and icon, as start-up and the screenshot need.
 void SetUpApplication();
 
 ProgramWindows CreateWindows(TA::Options options);
+
+// A termination request (a signal, the end of the desktop session) ends the program as a close
+// does, entering a ranking score under "佚名" without asking, and saving on the way.
+void EndOnTermination(records::store::TerminationWatcher& watcher, TA& window);
 
 // Runs the game until the main window has closed. An error that escapes start-up is shown in a
 // message box and ends the program with status 1.

@@ -2,8 +2,10 @@
 #include "main/window_commands.h"
 
 #include <array>
+#include <iostream>
 #include <string_view>
 
+#include "audio/play_music_command.h"
 #include "cli/command_line.h"
 #include "main/screenshot.h"
 
@@ -16,8 +18,14 @@ struct WindowCommand {
   std::string_view usage;
 };
 
+// The music device's own command needs no window, only the program's output.
+int RunPlayMusic(int& /*argc*/, char** /*argv*/, const cli::Arguments& arguments, std::ostream& err) {
+  return audio::PlayMusicCommand(arguments, std::cout, err);
+}
+
 const std::array WindowCommands{
     WindowCommand{ScreenshotOption, RunScreenshot, "--screenshot FILE [--seed S]   save the window as a PNG"},
+    WindowCommand{audio::PlayMusicOption, RunPlayMusic, audio::PlayMusicUsage},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "test_application.h"
+#include "program_fixture.h"
 #include "view/board_view.h"
 #include "view/gbk_text.h"
 #include "view/hint_bar.h"
@@ -32,24 +32,8 @@
 namespace jadeink::main {
 namespace {
 
-using Steps = std::vector<std::string>;
-
-// A window whose steps are written down as they start, and whose animations do not sleep.
-struct ObservedWindow {
-  Steps steps;
-  std::function<void(std::string_view)> onStep;
-  std::unique_ptr<TA> window;
-
-  explicit ObservedWindow(std::uint64_t seed = 11) {
-    testing::EnsureApplication();
-    window = std::make_unique<TA>(
-        TA::Options{.FirstGameSeed = seed, .Audio = false, .StepObserver = [this](std::string_view step) {
-                      steps.emplace_back(step);
-                      if (onStep) onStep(step);
-                    }});
-    window->pb->setPause([](int) {});
-  }
-};
+using testing::Steps;
+using testing::TestProgram;
 
 QRect RectInFrame(const TA& window, const QWidget& widget) {
   return QRect(widget.mapTo(window.suiForm1, QPoint(0, 0)), widget.size());
@@ -61,8 +45,8 @@ int BeadCount(const engine::Board& board) {
 }
 
 TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
-  ObservedWindow observed;
-  TA& window = *observed.window;
+  TestProgram program;
+  TA& window = program.A();
   EXPECT_EQ(window.size(), QSize(500, 409));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.suiForm1->geometry(), QRect(1, 0, 498, 408));
@@ -96,8 +80,8 @@ TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST(MainWindow, TitlesTextsAndFonts) {
-  ObservedWindow observed;
-  TA& window = *observed.window;
+  TestProgram program;
+  TA& window = program.A();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("翰墨方阵"));
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -124,15 +108,15 @@ TEST(MainWindow, TitlesTextsAndFonts) {
 }
 
 TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
-  ObservedWindow observed;
-  const MainMenu& menu = observed.window->MainMenu1;
+  TestProgram program;
+  const MainMenu& menu = program.A().MainMenu1;
   const std::vector<std::pair<QMenu*, QStringList>> expected{
       {menu.G1, {"游戏(&G)", "新游戏(&N)", "成语接龙", "英雄榜(&H)...", "-", "退出(&X)"}},
       {menu.O1,
        {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
       {menu.H1, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
-  ASSERT_EQ(observed.window->suiForm1->menuBar()->actions().size(), 3);
+  ASSERT_EQ(program.A().suiForm1->menuBar()->actions().size(), 3);
   for (const auto& [dropDown, captions] : expected) {
     QStringList shown{dropDown->title()};
     for (const QAction* action : dropDown->actions())
@@ -144,6 +128,7 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   EXPECT_FALSE(menu.N5->isVisible());
   EXPECT_TRUE(menu.miSound->isChecked() && menu.miMusic->isChecked() && menu.miLevel1->isChecked());
 
+  program.A().show();  // the options are loaded: sound on
   menu.miLevel3->trigger();
   EXPECT_TRUE(menu.miLevel3->isChecked());
   EXPECT_FALSE(menu.miLevel1->isChecked() || menu.miLevel2->isChecked());
@@ -153,10 +138,10 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
 }
 
 TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
-  ObservedWindow observed;
-  TA& window = *observed.window;
+  TestProgram program;
+  TA& window = program.A();
   std::vector<std::string> notes;
-  observed.onStep = [&](std::string_view step) {
+  program.onStep = [&](std::string_view step) {
     if (step == "LoadRecords") notes.push_back("folder " + window.ExeFolder());
     if (step == "NewGame") notes.push_back(window.Images().Prepared() ? "images ready" : "images missing");
   };
@@ -165,10 +150,9 @@ TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
   window.hide();
   window.show();
 
-  EXPECT_EQ(observed.steps, Steps({"ExeFolder", "LoadRecords", "CollectMusicFiles", "PrepareBeadImages",
-                                   "NewGame", "MusicThread"}));
-  const std::string folder = QCoreApplication::applicationDirPath().toStdString() + '/';
-  EXPECT_EQ(notes, Steps({"folder " + folder, "images ready"}));
+  EXPECT_EQ(program.steps, Steps({"ExeFolder", "LoadRecords", "CollectMusicFiles", "PrepareBeadImages",
+                                  "NewGame", "MusicThread"}));
+  EXPECT_EQ(notes, Steps({"folder " + program.ProgramFolder().toStdString(), "images ready"}));
   EXPECT_EQ(BeadCount(window.Game().State.Board), 8);
   EXPECT_EQ(window.lb->count(), static_cast<int>(window.Game().State.TargetList.size()));
   EXPECT_GT(window.lb->count(), 0);
@@ -184,19 +168,19 @@ TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
   };
   for (const auto& [name, closeWindow] : ways) {
     SCOPED_TRACE(name);
-    ObservedWindow observed;
-    observed.window->show();
-    observed.steps.clear();
-    closeWindow(*observed.window);
-    EXPECT_FALSE(observed.window->isVisible());
-    observed.window.reset();
-    EXPECT_EQ(observed.steps, Steps({"CheckHighScore", "SaveRecords"}));
+    TestProgram program;
+    program.A().show();
+    program.steps.clear();
+    closeWindow(program.A());
+    EXPECT_FALSE(program.A().isVisible());
+    program.DestroyWindows();
+    EXPECT_EQ(program.steps, Steps({"CheckHighScore", "SaveRecords"}));
   }
 }
 
 TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
-  ObservedWindow observed;
-  TA& window = *observed.window;
+  TestProgram program;
+  TA& window = program.A();
   window.show();
   const std::string entry = window.Game().State.TargetList.front();
   QListWidget& list = *window.lb;
@@ -209,8 +193,8 @@ TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
 }
 
 TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
-  ObservedWindow observed;
-  TA& window = *observed.window;
+  TestProgram program;
+  TA& window = program.A();
   window.show();
   const auto& chars = window.Game().State.Board.Chars;
   const int cell = static_cast<int>(std::find_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }) -
@@ -223,8 +207,8 @@ TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
 }
 
 TEST(MainWindow, TimerRunsTheScoreBoxAfterTheScore) {
-  ObservedWindow observed;
-  TA& window = *observed.window;
+  TestProgram program;
+  TA& window = program.A();
   window.show();
   window.Game().State.Score = 12;
   QElapsedTimer waited;

@@ -1,0 +1,105 @@
+// The menu and button commands, bound to the main window's menu and buttons.
+#include "main/menu_commands.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "chain/dialog/chain_dialog.h"
+#include "engine/game_state.h"
+#include "main/about_box.h"
+#include "main/main_window.h"
+
+namespace jadeink::main {
+namespace {
+
+constexpr char HelpPage[] = "help.htm";
+// The desktop's mixer; the volume command does nothing where it is not installed.
+constexpr char VolumeControl[] = "pavucontrol";
+
+std::int32_t Flipped(std::int32_t option) { return option == 0 ? 1 : 0; }
+
+}  // namespace
+
+MenuCommands::MenuCommands(TA& window, UrlOpener opener, ProgramStarter startProgram)
+    : window_(window), opener_(std::move(opener)), startProgram_(std::move(startProgram)) {}
+
+void MenuCommands::Connect() {
+  const MainMenu& menu = window_.MainMenu1;
+  const auto bind = [this](QAction* item, void (MenuCommands::*handler)()) {
+    QObject::connect(item, &QAction::triggered, &window_, [this, handler] { (this->*handler)(); });
+  };
+  bind(menu.N1, &MenuCommands::N1Click);
+  bind(menu.N9, &MenuCommands::N9Click);
+  bind(menu.H2, &MenuCommands::H2Click);
+  bind(menu.X1, &MenuCommands::X1Click);
+  bind(menu.miSound, &MenuCommands::miSoundClick);
+  bind(menu.miMusic, &MenuCommands::miMusicClick);
+  bind(menu.V1, &MenuCommands::V1Click);
+  bind(menu.N6, &MenuCommands::N6Click);
+  bind(menu.N3, &MenuCommands::N3Click);
+  bind(menu.N8, &MenuCommands::N8Click);
+  QObject::connect(menu.Levels, &QActionGroup::triggered, &window_,
+                   [this](QAction* item) { miLevel3Click(item); });
+  QObject::connect(window_.bNewGame, &QPushButton::clicked, &window_, [this] { bNewGameClick(); });
+  QObject::connect(window_.bHighScore, &QPushButton::clicked, &window_, [this] { bHighScoreClick(); });
+}
+
+void MenuCommands::N1Click() { bNewGameClick(); }
+
+void MenuCommands::bNewGameClick() {
+  window_.CheckHighScore();
+  window_.NewGame();
+}
+
+void MenuCommands::N9Click() { window_.GetDialogs().jlbox->exec(); }
+
+void MenuCommands::H2Click() { bHighScoreClick(); }
+
+void MenuCommands::bHighScoreClick() { window_.ShowHighScores(); }
+
+void MenuCommands::X1Click() { window_.close(); }
+
+void MenuCommands::miSoundClick() {
+  std::int32_t& sound = window_.Records().Options().Sound;
+  sound = Flipped(sound);
+  window_.MainMenu1.miSound->setChecked(sound != 0);
+}
+
+void MenuCommands::miMusicClick() {
+  const std::int32_t music = Flipped(window_.Records().Options().Music);
+  window_.SetMusic(music);
+  window_.MainMenu1.miMusic->setChecked(music != 0);
+}
+
+void MenuCommands::V1Click() {
+  const QString program = QStandardPaths::findExecutable(VolumeControl);
+  if (!program.isEmpty()) startProgram_(program);
+}
+
+void MenuCommands::miLevel3Click(QAction* item) {
+  const int level = item->data().toInt();
+  window_.Records().Options().Level = level;
+  engine::SetLevel(window_.Game().State, level);
+}
+
+// A game started from the desktop's menu runs in the home folder, where no help page lies.
+void MenuCommands::N6Click() {
+  const QFileInfo here(QDir::current().filePath(HelpPage));
+  const QFileInfo beside(QString::fromStdString(window_.ExeFolder()) + HelpPage);
+  for (const QFileInfo& page : {here, beside}) {
+    if (page.isFile()) {
+      opener_(QUrl::fromLocalFile(page.absoluteFilePath()));
+      return;
+    }
+  }
+}
+
+void MenuCommands::N3Click() { opener_(TAboutBox::HomePageUrl()); }
+
+void MenuCommands::N8Click() { window_.GetDialogs().AboutBox->exec(); }
+
+}  // namespace jadeink::main

@@ -1,0 +1,115 @@
+// The program's four windows for the shell's tests: records and files in a temporary folder of
+// their own, the desktop's requests written down, and animations that do not wait.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/startup.h"
+#include "records/high_score_table.h"
+#include "test_application.h"
+#include "view/board_view.h"
+
+namespace jadeink::main::testing {
+
+using Steps = std::vector<std::string>;
+
+class TestProgram {
+ public:
+  static TA::Options Quiet() {
+    TA::Options options;
+    options.Audio = false;
+    return options;
+  }
+
+  // The first game is dealt from `FirstGameSeed` or 11.
+  explicit TestProgram(TA::Options options = Quiet()) {
+    EnsureApplication();
+    QDir().mkpath(ProgramFolder());
+    options.FirstGameSeed = options.FirstGameSeed.value_or(11);
+    options.StepObserver = [this](std::string_view step) {
+      steps.emplace_back(step);
+      if (onStep) onStep(step);
+    };
+    options.ProgramFolder = ProgramFolder().toStdString();
+    options.Records = records::store::RecordPaths{ProfilePath(), temp.filePath("data")};
+    options.Opener = [this](const QUrl& url) { opened.push_back(url); };
+    options.StartProgram = [this](const QString& program) { started.push_back(program); };
+    windows = CreateWindows(std::move(options));
+    windows.A->pb->setPause([](int) {});
+  }
+
+  TA& A() { return *windows.A; }
+  QString ProgramFolder() const { return temp.filePath("program") + '/'; }
+  QString ProfilePath() const { return temp.filePath("config/jadeink.ini"); }
+  QString HighScorePath() const { return ProgramFolder() + "HIGH_SCO.DAT"; }
+
+  void WriteProfile(const QByteArray& text) const { WriteFile(ProfilePath(), text); }
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  records::HighScoreTable SavedTable() const {
+    const QByteArray bytes = ReadFile(HighScorePath());
+    return records::TableFromBytes(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
+
+  // The main window goes, as at the end of the program, running its destruction steps.
+  void DestroyWindows() { windows = {}; }
+
+  QTemporaryDir temp;
+  Steps steps;
+  std::function<void(std::string_view)> onStep;
+  std::vector<QUrl> opened;
+  QStringList started;
+  ProgramWindows windows;
+};
+
+// Counts the showings of a modal dialog and lets `player` act while it is up; whatever the player
+// leaves open is then closed, so that no test waits on a dialog.
+class DialogPlayer : public QObject {
+ public:
+  explicit DialogPlayer(QDialog& dialog, std::function<void()> player = {})
+      : dialog_(dialog), player_(std::move(player)) {
+    dialog.installEventFilter(this);
+  }
+
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      ++shown;
+      QTimer::singleShot(0, this, [this] {
+        if (player_) player_();
+        if (dialog_.isVisible()) dialog_.close();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QDialog& dialog_;
+  std::function<void()> player_;
+};
+
+}  // namespace jadeink::main::testing

@@ -1,0 +1,117 @@
+// Start-up and shutdown with the records: the four windows, the options and the table loaded at
+// the first show, the score offered at the close, everything saved as the window goes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+
+#include "dictionary/gbk.h"
+#include "main/about_box.h"
+#include "program_fixture.h"
+#include "records/player_name.h"
+#include "records/store/termination_watcher.h"
+
+namespace jadeink::main {
+namespace {
+
+using testing::DialogPlayer;
+using testing::TestProgram;
+
+std::string Gbk(const char* utf8) { return dictionary::Utf8ToGbk(utf8).value(); }
+
+QString SavedOption(const TestProgram& program, const char* key) {
+  return QSettings(program.ProfilePath(), QSettings::IniFormat)
+      .value(QString("JadeInkBoard/") + key)
+      .toString();
+}
+
+TEST(StartUp, CreatesTheMainWindowThenItsThreeDialogsHiddenAndAttached) {
+  TestProgram program;
+  ProgramWindows& windows = program.windows;
+  ASSERT_TRUE(windows.A && windows.hsBox && windows.AboutBox && windows.jlbox);
+  const TA::Dialogs& attached = windows.A->GetDialogs();
+  EXPECT_EQ(attached.hsBox, windows.hsBox.get());
+  EXPECT_EQ(attached.AboutBox, windows.AboutBox.get());
+  EXPECT_EQ(attached.jlbox, windows.jlbox.get());
+  windows.A->show();
+  for (const QWidget* dialog : std::initializer_list<const QWidget*>{
+           windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isWindow());
+  }
+}
+
+// A stored level 3 scores at once, while the pool keeps the capacity of level 1 until the player
+// chooses a level; options that were off stay off and go back to the profile as they came.
+TEST(StartUp, StoredOptionsSetTheChecksAndTheLevelButNotThePoolCapacity) {
+  TestProgram program;
+  program.WriteProfile("[JadeInkBoard]\nsound=0\nmusic=0\nlevel=3\n");
+  TA& window = program.A();
+  window.show();
+  const MainMenu& menu = window.MainMenu1;
+  EXPECT_FALSE(menu.miSound->isChecked());
+  EXPECT_FALSE(menu.miMusic->isChecked());
+  EXPECT_TRUE(menu.miLevel3->isChecked());
+  EXPECT_EQ(menu.miLevel3->text(), QString::fromUtf8("难度 - 高"));
+  EXPECT_EQ(window.Game().State.Level, 3);
+  EXPECT_EQ(window.Game().State.PoolCapacity, 8);
+
+  const DialogPlayer hsBox(*program.windows.hsBox);
+  window.close();  // score 0 does not rank
+  EXPECT_EQ(hsBox.shown, 0);
+  program.DestroyWindows();
+  EXPECT_EQ(SavedOption(program, "sound"), "0");
+  EXPECT_EQ(SavedOption(program, "music"), "0");
+  EXPECT_EQ(SavedOption(program, "level"), "3");
+  EXPECT_EQ(TestProgram::ReadFile(program.HighScorePath()).size(), 920);
+  EXPECT_EQ(program.SavedTable().Rows[0].EntryScore, 1182);  // the built-in table
+}
+
+TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
+  TestProgram program;
+  TA& window = program.A();
+  window.show();
+  window.Game().State.Score = 5000;
+  records::dialog::ThsBox& hsBox = *program.windows.hsBox;
+  bool nameAsked = false;
+  const DialogPlayer player(hsBox, [&] {
+    nameAsked = hsBox.eName->isVisible() && hsBox.EntryRow() == 0;
+    hsBox.eName->setText(QString::fromUtf8("墨客"));
+  });
+  window.close();
+  EXPECT_EQ(player.shown, 1);
+  EXPECT_TRUE(nameAsked);
+  EXPECT_FALSE(window.isVisible());
+  program.DestroyWindows();
+
+  const records::HighScoreEntry saved = program.SavedTable().Rows[0];
+  EXPECT_EQ(records::NameOf(saved), Gbk("墨客"));
+  EXPECT_EQ(saved.EntryScore, 5000);
+  EXPECT_EQ(saved.EntryLevel, 1);
+  EXPECT_EQ(SavedOption(program, "sound"), "1");
+}
+
+TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
+  TestProgram program;
+  TA& window = program.A();
+  records::store::TerminationWatcher watcher;
+  EndOnTermination(watcher, window);
+  window.show();
+  window.Game().State.Score = 5000;
+  const DialogPlayer hsBox(*program.windows.hsBox);
+
+  std::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+  EXPECT_EQ(hsBox.shown, 0);
+  program.DestroyWindows();
+  const records::HighScoreEntry saved = program.SavedTable().Rows[0];
+  EXPECT_EQ(records::NameOf(saved), records::AnonymousName);
+  EXPECT_EQ(saved.EntryScore, 5000);
+}
+
+}  // namespace
+}  // namespace jadeink::main

@@ -1,0 +1,114 @@
+// The window's sound: effects as the option Sound allows, and the music thread started with the
+// window, steered by the option Music, and stopped with its piece closed before the window goes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "audio/recording_device.h"
+#include "program_fixture.h"
+
+namespace jadeink::main {
+namespace {
+
+using testing::TestProgram;
+
+// Written down by the window's effect output, which the window owns.
+struct EffectLog {
+  std::vector<std::string> entries;
+};
+
+class RecordingEffects final : public audio::EffectOutput {
+ public:
+  explicit RecordingEffects(EffectLog& log) : log_(log) {}
+  void StopPlaying() override { log_.entries.push_back("stop"); }
+  void Start(engine::Effect effect) override {
+    log_.entries.push_back("start " + std::to_string(static_cast<int>(effect)));
+  }
+
+ private:
+  EffectLog& log_;
+};
+
+// Lends the test's recording device to the window, which owns what it is given.
+class LentDevice final : public audio::MediaDevice {
+ public:
+  explicit LentDevice(audio::RecordingDevice& device) : device_(device) {}
+  bool Open(const std::string& path) override { return device_.Open(path); }
+  void Play() override { device_.Play(); }
+  std::optional<std::string> Length() override { return device_.Length(); }
+  std::optional<std::string> Position() override { return device_.Position(); }
+  void Stop() override { device_.Stop(); }
+  void Close() override { device_.Close(); }
+
+ private:
+  audio::RecordingDevice& device_;
+};
+
+struct SoundingProgram {
+  TA::Options Sounding() {
+    TA::Options options;
+    options.MakeEffects = [this](const std::string&) { return std::make_unique<RecordingEffects>(effects); };
+    options.MakeMusicDevice = [this] { return std::make_unique<LentDevice>(device); };
+    return options;
+  }
+
+  EffectLog effects;
+  audio::RecordingDevice device;
+  TestProgram program{Sounding()};
+};
+
+void EnterButton(QPushButton* button) {
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(button, &enter);
+}
+
+TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
+  SoundingProgram sounding;
+  TA& window = sounding.program.A();
+  window.show();
+  const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
+  EnterButton(window.bNewGame);
+  EnterButton(window.bHighScore);
+  EXPECT_EQ(sounding.effects.entries, std::vector<std::string>({"stop", button, "stop", button}));
+
+  window.MainMenu1.miSound->trigger();
+  EnterButton(window.bNewGame);
+  EXPECT_EQ(sounding.effects.entries.size(), 4u);
+}
+
+// One poll every half second: each wait below is a few polls long.
+TEST(WindowAudio, MusicFollowsTheOptionAndEndsWithTheWindow) {
+  SoundingProgram sounding;
+  for (const char* name : {"a.mid", "b.MID"})
+    TestProgram::WriteFile(sounding.program.ProgramFolder() + "midi/" + name, "MThd");
+  TA& window = sounding.program.A();
+  window.show();
+  ASSERT_EQ(window.MusicList().size(), 2u) << "in " << window.ExeFolder();
+  const auto opened = [&] { return sounding.device.Opened().size(); };
+  const auto last = [&] { return sounding.device.Log().back(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened() == 1; }, 3000));
+
+  window.MainMenu1.miMusic->trigger();  // off: the piece is stopped and closed
+  ASSERT_TRUE(QTest::qWaitFor([&] { return last() == "close"; }, 3000));
+  window.MainMenu1.miMusic->trigger();  // on again: the next piece, not the interrupted one
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened() == 2; }, 3000));
+  const std::vector<std::string> pieces = sounding.device.Opened();
+  EXPECT_NE(pieces[0], pieces[1]);
+
+  sounding.program.DestroyWindows();
+  const std::vector<std::string> log = sounding.device.Log();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), std::vector<std::string>({"stop", "close"}));
+  QTest::qWait(700);  // the thread has ended: no poll comes after the window
+  EXPECT_EQ(sounding.device.Log().size(), log.size());
+}
+
+}  // namespace
+}  // namespace jadeink::main
