@@ -1,19 +1,19 @@
 // Board drawing, the appear/vanish/move animations and the pointer handlers of the board.
 #include "view/board_view.h"
 
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <cassert>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
-#include <QFontMetrics>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-
 #include "engine/operations.h"
 #include "view/board_font.h"
 #include "view/gbk_text.h"
+#include "view/tile_painter.h"
 
 namespace jadeink::view {
 namespace {
@@ -34,14 +34,26 @@ bool OnBoard(QPoint point) {
   return point.x() >= 0 && point.x() < BoardPixels && point.y() >= 0 && point.y() < BoardPixels;
 }
 
-engine::CellIndex CellUnder(QPoint point) { return engine::CellOf(point.y() / CellPixels, point.x() / CellPixels); }
+engine::CellIndex CellUnder(QPoint point) {
+  return engine::CellOf(point.y() / CellPixels, point.x() / CellPixels);
+}
 
 // Floors, so that a point just left of or above the board stays off it.
 QPoint PixelOf(const QMouseEvent& event) {
-  return {static_cast<int>(std::floor(event.position().x())), static_cast<int>(std::floor(event.position().y()))};
+  return {static_cast<int>(std::floor(event.position().x())),
+          static_cast<int>(std::floor(event.position().y()))};
 }
 
-void SleepWithoutEvents(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void SleepWithoutEvents(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// Copies an area of an image onto the same logical area of the painter's surface, device pixel
+// for device pixel when both have the image's ratio.
+void CopyArea(QPainter& painter, const QImage& image, const QRect& area) {
+  const qreal ratio = image.devicePixelRatio();
+  painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
+}
 
 // The frame's square inside a tile: growing from nothing about the centre, or shrinking to it.
 QRect FrameSquare(int frame, engine::AnimateMode mode) {
@@ -57,8 +69,8 @@ BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* pare
       images_(images),
       font_(BoardFont()),
       fontAscent_(QFontMetrics(font_).ascent()),
-      surface_(BoardPixels, BoardPixels, QImage::Format_RGB32),
-      stepImage_(BoardPixels, BoardPixels, QImage::Format_RGB32),
+      surface_(BlankImage(BoardPixels, BoardPixels, images.Ratio())),
+      stepImage_(BlankImage(BoardPixels, BoardPixels, images.Ratio())),
       pause_(SleepWithoutEvents) {
   setFixedSize(BoardPixels, BoardPixels);
   setFont(font_);
@@ -67,7 +79,8 @@ BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* pare
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPainter painter(&surface_);
   for (int row = 0; row < engine::BoardSide; ++row) {
-    for (int column = 0; column < engine::BoardSide; ++column) painter.drawImage(CellOrigin(row, column), images_.Tile(0));
+    for (int column = 0; column < engine::BoardSide; ++column)
+      painter.drawImage(CellOrigin(row, column), images_.Tile(0));
   }
 }
 
@@ -153,7 +166,7 @@ void BoardView::DrawPath(const engine::Path& path, bool lit) {
 }
 
 QImage BoardView::composeBead(CharCode code, ColourIndex colour) const {
-  QImage bead(CellPixels, CellPixels, QImage::Format_RGB32);
+  QImage bead = BlankImage(CellPixels, CellPixels, images_.Ratio());
   QPainter painter(&bead);
   useBoardFont(painter);
   paintBead(painter, QPoint(0, 0), code, colour);
@@ -175,7 +188,8 @@ void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode m
     const auto index = static_cast<std::size_t>(cell);
     const int row = engine::RowOf(cell);
     const int column = engine::ColumnOf(cell);
-    marked.push_back({row, column, composeBead(game_.State.Board.Chars[index], game_.State.Board.Colours[index])});
+    marked.push_back(
+        {row, column, composeBead(game_.State.Board.Chars[index], game_.State.Board.Colours[index])});
     changed += CellRect(row, column);
   }
   for (int frame = 0; frame < CellFrames; ++frame) {
@@ -201,7 +215,8 @@ void BoardView::AnimateMove(ColourIndex colour, const engine::Path& path) {
   }
 }
 
-void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow, int toColumn) {
+void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow,
+                            int toColumn) {
   const QRect from = CellRect(fromRow, fromColumn);
   const QRect to = CellRect(toRow, toColumn);
   const QPoint direction(toColumn - fromColumn, toRow - fromRow);
@@ -213,8 +228,8 @@ void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int 
     paintBead(stepPainter, from.topLeft() + direction * offset, code, colour);
     {
       QPainter boardPainter(&surface_);
-      boardPainter.drawImage(from.topLeft(), stepImage_, from);
-      boardPainter.drawImage(to.topLeft(), stepImage_, to);
+      CopyArea(boardPainter, stepImage_, from);
+      CopyArea(boardPainter, stepImage_, to);
     }
     present(QRegion(from) + to);
     pause_(StepFramePause);
@@ -241,8 +256,9 @@ void BoardView::pbMouseMove(QPoint point) {
   const engine::Path* found = nullptr;
   if (state.Board.IsEmpty(cell)) {
     if (state.SelectedCell == -1) return;
-    found = pathSearch_.FindPath(state.Board, engine::RowOf(state.SelectedCell), engine::ColumnOf(state.SelectedCell),
-                                 engine::RowOf(cell), engine::ColumnOf(cell));
+    found = pathSearch_.FindPath(state.Board, engine::RowOf(state.SelectedCell),
+                                 engine::ColumnOf(state.SelectedCell), engine::RowOf(cell),
+                                 engine::ColumnOf(cell));
     if (found != nullptr && *found == state.MovePath) return;  // already shown: no flicker
   }
   DrawPath(state.MovePath, false);
@@ -261,7 +277,7 @@ void BoardView::FormMouseWheel(QPoint pointInBoard) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), surface_, event->rect());
+  CopyArea(painter, surface_, event->rect());
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) { pbMouseDown(PixelOf(*event)); }

@@ -1,14 +1,13 @@
 // The board surface pb: cells drawn from the game state, the animations and the pointer handlers.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/path_search.h"

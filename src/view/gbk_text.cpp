@@ -1,10 +1,9 @@
 // GBK decoding through Qt's converter, with a cache for the characters of the board.
 #include "view/gbk_text.h"
 
-#include <unordered_map>
-
 #include <QByteArray>
 #include <QStringDecoder>
+#include <unordered_map>
 
 namespace jadeink::view {
 

@@ -1,9 +1,8 @@
 // The game's GBK (code page 936) characters and idioms as Qt text.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+#include <string_view>
 
 #include "dictionary/types.h"
 

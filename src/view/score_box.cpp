@@ -1,10 +1,11 @@
 // The running score and its digit drawing.
 #include "view/score_box.h"
 
-#include <cstdio>
-
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdio>
+
+#include "view/tile_painter.h"
 
 namespace jadeink::view {
 namespace {
@@ -18,7 +19,7 @@ constexpr int SmallStep = 1;
 }  // namespace
 
 ScoreBox::ScoreBox(const BeadImages& images, QWidget* parent)
-    : QWidget(parent), images_(images), surface_(BoxWidth, BoxHeight, QImage::Format_RGB32) {
+    : QWidget(parent), images_(images), surface_(BlankImage(BoxWidth, BoxHeight, images.Ratio())) {
   setFixedSize(BoxWidth, BoxHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.fill(Qt::black);
@@ -51,7 +52,9 @@ void ScoreBox::pbScorePaint() {
 
 void ScoreBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), surface_, event->rect());
+  const qreal ratio = surface_.devicePixelRatio();
+  const QRect area = event->rect();
+  painter.drawImage(area, surface_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 }  // namespace jadeink::view

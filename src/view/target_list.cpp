@@ -18,7 +18,9 @@ constexpr int ListHeight = 125;
 constexpr int EntryRole = Qt::UserRole;
 const QColor Outline(0x15, 0x13, 0x13);
 
-QColor Complement(const QColor& colour) { return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()); }
+QColor Complement(const QColor& colour) {
+  return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
+}
 
 // A rounded bar covering the pixels from (left, top) to (right, bottom), both exclusive of the
 // right and bottom ends; its corners are cut by an ellipse of corner x corner pixels.
@@ -41,7 +43,8 @@ QString DisplayText(const QByteArray& entry) {
 TargetRowDelegate::TargetRowDelegate(const BeadImages& images, QObject* parent)
     : QStyledItemDelegate(parent), images_(images) {}
 
-void TargetRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void TargetRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
   const QByteArray entry = index.data(EntryRole).toByteArray();
   const QColor text = images_.TextColour(engine::EntryColour(entry.toStdString()));
   const QColor fill = Complement(text);

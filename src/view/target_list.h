@@ -1,10 +1,9 @@
 // The target list lb: one owner-drawn row per listed idiom, and the double click that spends a bonus.
 #pragma once
 
-#include <vector>
-
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "view/bead_images.h"

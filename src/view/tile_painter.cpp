@@ -1,13 +1,12 @@
 // Tiles and digits computed per pixel, so that their centre colours are exact on every machine.
 #include "view/tile_painter.h"
 
+#include <QPainter>
+#include <QRect>
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
-
-#include <QPainter>
-#include <QRect>
 
 namespace jadeink::view {
 namespace {
@@ -23,8 +22,8 @@ constexpr int BottomRightShade = 0xBD;
 
 constexpr double DiscCentre = 18.0;
 constexpr double DiscRadius = 17.0;
-constexpr double RimStart = 13.5;   // the fill begins to darken here...
-constexpr double RimWidth = 2.5;    // ...and reaches the rim colour this much further out
+constexpr double RimStart = 13.5;  // the fill begins to darken here...
+constexpr double RimWidth = 2.5;   // ...and reaches the rim colour this much further out
 constexpr double RimDarkness = 0.55;
 
 int Mix(int from, int to, double weight) {
@@ -38,24 +37,31 @@ QRgb Mix(QRgb from, QRgb to, double weight) {
               Mix(qBlue(from), qBlue(to), weight));
 }
 
-// 0 at the top-left corner, 0.5 at the centre pixel, near 1 at the bottom-right corner.
-int EmptyShade(int x, int y) {
+// 0 at the top-left corner, 0.5 at the centre pixel, near 1 at the bottom-right corner; x and y
+// are logical pixel positions, whole numbers at ratio 1.
+int EmptyShade(double x, double y) {
   const double t = (x + y) / 72.0;
-  return t <= 0.5 ? Mix(TopLeftShade, CentreShade, t / 0.5) : Mix(CentreShade, BottomRightShade, (t - 0.5) / 0.5);
+  return t <= 0.5 ? Mix(TopLeftShade, CentreShade, t / 0.5)
+                  : Mix(CentreShade, BottomRightShade, (t - 0.5) / 0.5);
 }
 
-QRgb BeadPixel(QRgb ground, QRgb fill, QRgb rim, int x, int y) {
+// The disc's edge is smoothed over one device pixel, whatever the ratio.
+QRgb BeadPixel(QRgb ground, QRgb fill, QRgb rim, double x, double y, qreal ratio) {
   const double distance = std::hypot(x + 0.5 - DiscCentre, y + 0.5 - DiscCentre);
-  const double coverage = std::clamp(DiscRadius - distance + 0.5, 0.0, 1.0);
+  const double coverage = std::clamp((DiscRadius - distance) * ratio + 0.5, 0.0, 1.0);
   const double rimWeight = std::clamp((distance - RimStart) / RimWidth, 0.0, 1.0);
   const double smoothRim = rimWeight * rimWeight * (3.0 - 2.0 * rimWeight);
   return Mix(ground, Mix(fill, rim, smoothRim), coverage);
 }
 
+// The logical position of a device pixel's centre, less half a pixel: the pixel index itself at
+// ratio 1, so that the tiles there stay exactly as they were drawn pixel by pixel.
+double LogicalPosition(int devicePixel, qreal ratio) { return (devicePixel + 0.5) / ratio - 0.5; }
+
 // Segments a (top), b (upper right), c (lower right), d (bottom), e (lower left), f (upper left),
 // g (middle), as rectangles within the 20 x 27 digit.
 constexpr std::array<QRect, 7> Segments{
-    QRect(6, 2, 8, 3), QRect(14, 4, 3, 9), QRect(14, 14, 3, 9), QRect(6, 22, 8, 3),
+    QRect(6, 2, 8, 3),  QRect(14, 4, 3, 9), QRect(14, 14, 3, 9), QRect(6, 22, 8, 3),
     QRect(3, 14, 3, 9), QRect(3, 4, 3, 9),  QRect(6, 12, 8, 3),
 };
 
@@ -71,30 +77,41 @@ QColor TileCentreColour(int tile) {
   return QColor(CentreColours[static_cast<std::size_t>(tile)]);
 }
 
-QImage MakeEmptyTile() {
-  QImage tile(36, 36, QImage::Format_RGB32);
-  for (int y = 0; y < 36; ++y) {
-    for (int x = 0; x < 36; ++x) {
-      const int shade = EmptyShade(x, y);
+QImage BlankImage(int width, int height, qreal ratio) {
+  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  return image;
+}
+
+QImage MakeEmptyTile(qreal ratio) {
+  QImage tile = BlankImage(36, 36, ratio);
+  for (int y = 0; y < tile.height(); ++y) {
+    for (int x = 0; x < tile.width(); ++x) {
+      const int shade = EmptyShade(LogicalPosition(x, ratio), LogicalPosition(y, ratio));
       tile.setPixel(x, y, qRgb(shade, shade, shade));
     }
   }
   return tile;
 }
 
-QImage MakeBeadTile(const QColor& colour) {
-  QImage tile = MakeEmptyTile();
+QImage MakeBeadTile(const QColor& colour, qreal ratio) {
+  QImage tile = MakeEmptyTile(ratio);
   const QRgb fill = colour.rgb();
   const QRgb rim = colour.darker(static_cast<int>(100 / RimDarkness)).rgb();
-  for (int y = 0; y < 36; ++y) {
-    for (int x = 0; x < 36; ++x) tile.setPixel(x, y, BeadPixel(tile.pixel(x, y), fill, rim, x, y));
+  for (int y = 0; y < tile.height(); ++y) {
+    for (int x = 0; x < tile.width(); ++x) {
+      tile.setPixel(x, y,
+                    BeadPixel(tile.pixel(x, y), fill, rim, LogicalPosition(x, ratio),
+                              LogicalPosition(y, ratio), ratio));
+    }
   }
   return tile;
 }
 
-QImage MakeDigit(int digit) {
+QImage MakeDigit(int digit, qreal ratio) {
   assert(digit >= 0 && digit <= 9);
-  QImage image(20, 27, QImage::Format_RGB32);
+  QImage image = BlankImage(20, 27, ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
   for (std::size_t segment = 0; segment < Segments.size(); ++segment) {

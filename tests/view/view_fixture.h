@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QImage>
 
 #include "dictionary/fixture_table.h"
 #include "dictionary/idiom_table.h"
@@ -27,7 +26,9 @@ class ForwardingHooks : public engine::GameHooks {
   int Moves = 0;
 
   void RepaintBoard() override { View->RepaintBoard(); }
-  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override { View->AnimateCells(mask, mode); }
+  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override {
+    View->AnimateCells(mask, mode);
+  }
   void AnimateMove(engine::ColourIndex colour, const engine::Path& path) override {
     ++Moves;
     View->AnimateMove(colour, path);
@@ -54,11 +55,11 @@ inline QRgb CellPixel(const QImage& surface, int row, int column, int x, int y) 
 // A board view over a game whose idioms come from an in-memory filler table.
 class BoardFixture : public ::testing::Test {
  protected:
-  BoardFixture()
+  explicit BoardFixture(const BeadImages& images = PreparedImages())
       : tableBytes_(jadeink::testing::FillerTable(200)),
         table_(std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(tableBytes_))),
         game_{table_, hooks_, {}},
-        view_(game_, PreparedImages(), nullptr) {
+        view_(game_, images, nullptr) {
     hooks_.View = &view_;
     view_.setPause([this](int milliseconds) {
       pauses_.push_back(milliseconds);
