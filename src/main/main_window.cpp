@@ -253,9 +253,12 @@ void TA::FormDestroy() {
   StopMusicThread();
 }
 
+// A window that ends before its records were loaded holds zero options: writing them would wipe
+// the player's profile.
 void TA::SaveRecords() {
   Step("SaveRecords");
-  if (options_.KeepRecords) keeper_.SaveRecords();
+  const bool loaded = keeper_.HighScorePath().has_value();
+  if (options_.KeepRecords && loaded) keeper_.SaveRecords();
 }
 
 void TA::StopMusicThread() {

@@ -71,6 +71,15 @@ TEST(StartUp, StoredOptionsSetTheChecksAndTheLevelButNotThePoolCapacity) {
   EXPECT_EQ(program.SavedTable().Rows[0].EntryScore, 1182);  // the built-in table
 }
 
+// A start that fails after the main window was made must not wipe the records it never read.
+TEST(StartUp, AWindowNeverShownLeavesTheProfileAsItWas) {
+  TestProgram program;
+  program.WriteProfile("[JadeInkBoard]\nsound=0\nlevel=2\n");
+  program.DestroyWindows();
+  EXPECT_EQ(TestProgram::ReadFile(program.ProfilePath()), "[JadeInkBoard]\nsound=0\nlevel=2\n");
+  EXPECT_FALSE(QFile::exists(program.HighScorePath()));
+}
+
 TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
   TestProgram program;
   TA& window = program.A();
