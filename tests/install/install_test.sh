@@ -7,6 +7,8 @@
 set -euo pipefail
 
 build=$1
+# An inherited DESTDIR would put the game somewhere else than the prefix checked below.
+unset DESTDIR
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
