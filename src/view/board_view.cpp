@@ -2,6 +2,7 @@
 #include "view/board_view.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "engine/operations.h"
+#include "view/board_accessible.h"
 #include "view/board_font.h"
 #include "view/gbk_text.h"
 #include "view/tile_painter.h"
@@ -77,6 +79,8 @@ BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* pare
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  InstallBoardAccessibility();
   QPainter painter(&surface_);
   for (int row = 0; row < engine::BoardSide; ++row) {
     for (int column = 0; column < engine::BoardSide; ++column)
@@ -278,12 +282,69 @@ void BoardView::FormMouseWheel(QPoint pointInBoard) {
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   CopyArea(painter, surface_, event->rect());
+  if (cursor_.Visible() && event->rect().intersects(cursor_.Square()))
+    DrawCursorOutline(painter, cursor_.Square());
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) { pbMouseDown(PixelOf(*event)); }
 
-void BoardView::mouseMoveEvent(QMouseEvent* event) { pbMouseMove(PixelOf(*event)); }
+// The cursor follows the pointer unseen, so that the keyboard goes on from where the pointer was
+// and a key never acts on a cell other than the one the preview leads to.
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = PixelOf(*event);
+  if (OnBoard(point)) {
+    showCursor(false);
+    cursor_.MoveTo(CellUnder(point));
+  }
+  pbMouseMove(point);
+}
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) { pbMouseUp(PixelOf(*event)); }
+
+// Other keys go on to the window: the menu's accelerators and F2 keep working.
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+      return moveCursor(0, -1);
+    case Qt::Key_Right:
+      return moveCursor(0, 1);
+    case Qt::Key_Up:
+      return moveCursor(-1, 0);
+    case Qt::Key_Down:
+      return moveCursor(1, 0);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return pressAtCursor();
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void BoardView::showCursor(bool visible) {
+  if (cursor_.Visible() == visible) return;
+  cursor_.SetVisible(visible);
+  repaint(cursor_.Square());
+}
+
+void BoardView::moveCursor(int rows, int columns) {
+  const QRect before = cursor_.Square();
+  cursor_.Move(rows, columns);
+  cursor_.SetVisible(true);
+  repaint(QRegion(before) + cursor_.Square());
+  pbMouseMove(cursor_.Square().center());
+  NotifyCursorMoved(*this);
+}
+
+// The movement first, so that the preview is the one that leads to the cursor's cell even when
+// the pointer or a bonus changed things since the cursor last moved.
+void BoardView::pressAtCursor() {
+  showCursor(true);
+  const QPoint point = cursor_.Square().center();
+  pbMouseMove(point);
+  pbMouseDown(point);
+  pbMouseUp(point);
+  NotifyCursorMoved(*this);
+}
 
 }  // namespace jadeink::view

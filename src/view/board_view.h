@@ -13,6 +13,7 @@
 #include "engine/path_search.h"
 #include "engine/types.h"
 #include "view/bead_images.h"
+#include "view/keyboard_cursor.h"
 
 namespace jadeink::view {
 
@@ -21,8 +22,13 @@ using engine::ColourIndex;
 
 // Everything is drawn into a retained image of the board and shown at once with a synchronous
 // repaint() of the changed area, so each animation frame is on screen before its pause; the
-// paint event only shows that image. Animations block the thread and never run the event loop:
-// pointer events and timer ticks that arrive meanwhile are handled after they return.
+// paint event only shows that image, with the keyboard cursor's outline over it. Animations block
+// the thread and never run the event loop: pointer events, keys and timer ticks that arrive
+// meanwhile are handled after they return.
+//
+// The keyboard plays as the pointer does, through the same handlers at the cursor cell's centre:
+// an arrow key moves the cursor and is a pointer movement there (the path preview); Space or
+// Enter is a press and a release there (select, or complete the previewed move).
 class BoardView : public QWidget {
   Q_OBJECT
 
@@ -34,6 +40,8 @@ class BoardView : public QWidget {
   // The pause between animation frames; a real sleep unless replaced (tests count the calls).
   void setPause(Pause pause);
   const QImage& Surface() const { return surface_; }
+  const engine::GameState& State() const { return game_.State; }
+  const KeyboardCursor& Cursor() const { return cursor_; }
 
   // Draws all 81 cells from the Board and lights the selected bead; no path preview.
   void RepaintBoard();
@@ -63,6 +71,7 @@ class BoardView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QRect paintCell(QPainter& painter, int row, int column);
@@ -71,6 +80,9 @@ class BoardView : public QWidget {
   QImage composeBead(CharCode code, ColourIndex colour) const;
   void useBoardFont(QPainter& painter) const;
   void present(const QRegion& region);
+  void moveCursor(int rows, int columns);
+  void pressAtCursor();
+  void showCursor(bool visible);
 
   engine::Game& game_;
   const BeadImages& images_;
@@ -79,6 +91,7 @@ class BoardView : public QWidget {
   QImage surface_;
   QImage stepImage_;
   engine::PathSearch pathSearch_;
+  KeyboardCursor cursor_;
   Pause pause_;
 };
 

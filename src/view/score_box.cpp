@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "view/board_accessible.h"
 #include "view/tile_painter.h"
 
 namespace jadeink::view {
@@ -20,6 +21,7 @@ constexpr int SmallStep = 1;
 
 ScoreBox::ScoreBox(const BeadImages& images, QWidget* parent)
     : QWidget(parent), images_(images), surface_(BlankImage(BoxWidth, BoxHeight, images.Ratio())) {
+  InstallBoardAccessibility();
   setFixedSize(BoxWidth, BoxHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.fill(Qt::black);
@@ -35,6 +37,7 @@ bool ScoreBox::Tick(int score) {
   }
   if (displayedScore_ == before) return false;
   pbScorePaint();
+  if (displayedScore_ == score) NotifyScoreChanged(*this);  // not at every step of the run
   return true;
 }
 

@@ -3,10 +3,12 @@
 
 #include <QByteArray>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "view/board_font.h"
+#include "view/colour_names.h"
 #include "view/gbk_text.h"
 
 namespace jadeink::view {
@@ -36,6 +38,12 @@ QString DisplayText(const QByteArray& entry) {
     text += GbkText(std::string_view(entry.constData() + i, 2));
   }
   return text;
+}
+
+// The idiom without spaces and its beads' colour: "画龙点睛 绿色".
+QString AccessibleText(const QByteArray& entry) {
+  return GbkText(std::string_view(entry.constData(), 8)) + QLatin1Char(' ') +
+         ColourName(engine::EntryColour(entry.toStdString()));
 }
 
 }  // namespace
@@ -90,6 +98,7 @@ TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent) : QListW
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setItemDelegate(new TargetRowDelegate(images, this));
+  setAccessibleName(QString::fromUtf8("目标成语"));
 }
 
 void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) {
@@ -99,6 +108,7 @@ void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) 
     const QByteArray bytes(entry.data(), static_cast<qsizetype>(entry.size()));
     auto* item = new QListWidgetItem(DisplayText(bytes), this);
     item->setData(EntryRole, bytes);
+    item->setData(Qt::AccessibleTextRole, AccessibleText(bytes));
   }
   if (kept >= 0 && kept < count()) setCurrentRow(kept);
 }
@@ -111,6 +121,14 @@ int TargetListBox::SelectedRow() const {
 void TargetListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
   emit bonusRequested(SelectedRow());
+}
+
+void TargetListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit bonusRequested(SelectedRow());
+    return;
+  }
+  QListWidget::keyPressEvent(event);
 }
 
 }  // namespace jadeink::view

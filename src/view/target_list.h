@@ -26,7 +26,8 @@ class TargetRowDelegate : public QStyledItemDelegate {
   const BeadImages& images_;
 };
 
-// 132 x 125, grey #7F7F7F border, cream #FFFBF0 ground below the rows, rows of 30 pixels.
+// 132 x 125, grey #7F7F7F border, cream #FFFBF0 ground below the rows, rows of 30 pixels. Each
+// row reads to assistive technology as its idiom and the colour of its beads.
 class TargetListBox : public QListWidget {
   Q_OBJECT
 
@@ -39,12 +40,13 @@ class TargetListBox : public QListWidget {
   int SelectedRow() const;
 
  signals:
-  // suitemplbDblClick, on a double click anywhere in the list: the main window spends a bonus on
-  // the selected row (UseBonus), which ignores -1.
+  // suitemplbDblClick, on a double click anywhere in the list or Enter: the main window spends a
+  // bonus on the selected row (UseBonus), which ignores -1.
   void bonusRequested(int row);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace jadeink::view

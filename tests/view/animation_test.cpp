@@ -23,8 +23,8 @@ QImage WithoutCell(QImage surface, int row, int column) {
 using Animation = BoardFixture;
 
 TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
-  SetBoard({"2........", ".........", ".........", "...5.....", ".........",
-            ".........", ".........", ".........", "........."});
+  SetBoard({"2........", ".........", ".........", "...5.....", ".........", ".........", ".........",
+            ".........", "........."});
   const QImage before = view_.Surface().copy();
   engine::CellMask mask{};
   mask[30] = 1;
@@ -48,8 +48,8 @@ TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
 }
 
 TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
-  SetBoard({"1234.....", ".........", ".........", ".........", ".........",
-            ".........", ".........", ".........", "....6...."});
+  SetBoard({"1234.....", ".........", ".........", ".........", ".........", ".........", ".........",
+            ".........", "....6...."});
   engine::CellMask mask{};
   mask[0] = mask[1] = mask[2] = 1;
   view_.AnimateCells(mask, engine::AnimateMode::Vanish);
@@ -57,7 +57,8 @@ TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
   ASSERT_EQ(pauses_.size(), 19u);
   for (int column = 0; column < 3; ++column) {
     SCOPED_TRACE(column);
-    EXPECT_EQ(CellPixel(frames_.front(), 0, column, 18, 3), PreparedImages().Tile(column + 1).pixel(18, 3) & 0xFFFFFF);
+    EXPECT_EQ(CellPixel(frames_.front(), 0, column, 18, 3),
+              PreparedImages().Tile(column + 1).pixel(18, 3) & 0xFFFFFF);
     EXPECT_EQ(CellImage(frames_[9], 0, column).pixel(5, 18), PreparedImages().Tile(0).pixel(5, 18));
     EXPECT_EQ(CellImage(view_.Surface(), 0, column), PreparedImages().Tile(0));
   }
@@ -67,8 +68,8 @@ TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
 }
 
 TEST_F(Animation, EmptyMaskDrawsNothingButStillPauses) {
-  SetBoard({"1........", ".........", ".........", ".........", ".........",
-            ".........", ".........", ".........", "........."});
+  SetBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
+            ".........", "........."});
   const QImage before = view_.Surface().copy();
   view_.AnimateCells(engine::CellMask{}, engine::AnimateMode::Vanish);
   EXPECT_EQ(pauses_, std::vector<int>(19, 20));
@@ -82,8 +83,8 @@ engine::Path MakePath(std::initializer_list<int> values) {
 }
 
 TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
-  SetBoard({".........", ".........", ".........", ".........", "....4....",
-            ".........", ".........", ".........", "........."});
+  SetBoard({".........", ".........", ".........", ".........", "....4....", ".........", ".........",
+            ".........", "........."});
   const QImage bead = CellImage(view_.Surface(), 4, 4);
   view_.AnimateMove(4, MakePath({4, 4, 4, 5}));
 
@@ -98,8 +99,8 @@ TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
 }
 
 TEST_F(Animation, MoveAroundACornerKeepsUnreachedCellsLitUntilTheBeadArrives) {
-  SetBoard({".........", ".........", ".........", ".........", "....4....",
-            ".........", ".........", ".........", "........."});
+  SetBoard({".........", ".........", ".........", ".........", "....4....", ".........", ".........",
+            ".........", "........."});
   const engine::Path path = MakePath({4, 4, 4, 5, 5, 5, 6, 5});
   game_.State.SelectedCell = 40;
   view_.DrawPath(path, true);
@@ -109,12 +110,14 @@ TEST_F(Animation, MoveAroundACornerKeepsUnreachedCellsLitUntilTheBeadArrives) {
 
   ASSERT_EQ(pauses_.size(), 12u);
   const QRgb litCorner = PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF;
-  EXPECT_EQ(CellPixel(frames_[0], 4, 4, 1, 1), PreparedImages().Tile(0).pixel(1, 1) & 0xFFFFFF);  // plain at once
+  EXPECT_EQ(CellPixel(frames_[0], 4, 4, 1, 1),
+            PreparedImages().Tile(0).pixel(1, 1) & 0xFFFFFF);  // plain at once
   EXPECT_EQ(CellPixel(frames_[3], 5, 5, 1, 1), litCorner);
   EXPECT_EQ(CellPixel(frames_[7], 6, 5, 1, 1), litCorner);
   EXPECT_EQ(CellPixel(frames_[7], 4, 5, 1, 1), PreparedImages().Tile(0).pixel(1, 1) & 0xFFFFFF);
   EXPECT_EQ(CellPixel(frames_[6], 4, 5, 18, 3 + 18), plainBead.pixel(18, 3) & 0xFFFFFF);  // 18 px down
-  for (int cell : {40, 41, 50}) EXPECT_EQ(CellImage(view_.Surface(), cell / 9, cell % 9), PreparedImages().Tile(0));
+  for (int cell : {40, 41, 50})
+    EXPECT_EQ(CellImage(view_.Surface(), cell / 9, cell % 9), PreparedImages().Tile(0));
   EXPECT_EQ(CellPixel(view_.Surface(), 6, 5, 18, 3), plainBead.pixel(18, 3) & 0xFFFFFF);
   EXPECT_NE(bead, CellImage(view_.Surface(), 6, 5));  // arrives plain, not lit
 }

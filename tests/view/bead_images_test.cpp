@@ -1,9 +1,10 @@
 // The tile set, the lit tiles, the text colours and the score digits, pixel by pixel.
+#include "view/bead_images.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
 
-#include "view/bead_images.h"
 #include "view/view_fixture.h"
 
 namespace jadeink::view {
@@ -18,13 +19,14 @@ struct TileCase {
 };
 
 constexpr TileCase TileCases[] = {
-    {1, 0xFF0000, 0x00FFFF}, {2, 0xFFFF00, 0x0000FF}, {3, 0x00FF18, 0xFF00E7}, {4, 0xFF7B00, 0x0084FF},
-    {5, 0x0094FF, 0xFF6B00}, {6, 0x0018FF, 0xFFE700}, {7, 0x7B00FF, 0x84FF00}, {8, 0xFF00BD, 0x00FF42},
+    {1, 0xFF0000, 0x00FFFF}, {2, 0xFFFF00, 0x0000FF},  {3, 0x00FF18, 0xFF00E7}, {4, 0xFF7B00, 0x0084FF},
+    {5, 0x0094FF, 0xFF6B00}, {6, 0x0018FF, 0xFFE700},  {7, 0x7B00FF, 0x84FF00}, {8, 0xFF00BD, 0x00FF42},
     {9, 0xCE00FF, 0x31FF00}, {10, 0x00FFD6, 0xFF0029},
 };
 
 QRgb Tinted(QRgb colour) {
-  return qRgb(std::min(qRed(colour) + 16, 255), std::min(qGreen(colour) + 16, 255), std::max(qBlue(colour) - 32, 0)) &
+  return qRgb(std::min(qRed(colour) + 16, 255), std::min(qGreen(colour) + 16, 255),
+              std::max(qBlue(colour) - 32, 0)) &
          0xFFFFFF;
 }
 

@@ -35,8 +35,8 @@ QRect WrittenBox(const QImage& surface, int row, int column, const QImage& tile)
 using BoardDrawing = BoardFixture;
 
 TEST_F(BoardDrawing, BeadCharacterStandsAtEightEightInItsTextColour) {
-  SetBoard({"1........", ".........", ".........", ".........", "....8....",
-            ".........", ".........", ".........", "........."});
+  SetBoard({"1........", ".........", ".........", ".........", "....8....", ".........", ".........",
+            ".........", "........."});
   EXPECT_FALSE(InkBox(view_.Surface(), 0, 0, 0x00FFFF).isEmpty());
   const QRect ink = WrittenBox(view_.Surface(), 0, 0, PreparedImages().Tile(1));
   EXPECT_GE(ink.left(), 8);
@@ -65,8 +65,8 @@ TEST_F(BoardDrawing, EmptyCellIgnoresAStaleColourIndexAndLightsPale) {
 }
 
 TEST_F(BoardDrawing, LitBeadKeepsItsCharacterColourOnTheTintedTile) {
-  SetBoard({".........", "..1......", ".........", ".........", ".........",
-            ".........", ".........", ".........", "........."});
+  SetBoard({".........", "..1......", ".........", ".........", ".........", ".........", ".........",
+            ".........", "........."});
   const QRect plainInk = InkBox(view_.Surface(), 1, 2, 0x00FFFF);
   view_.DrawCellLit(1, 2);
   EXPECT_EQ(CellPixel(view_.Surface(), 1, 2, 18, 6), PreparedImages().LitTile(1).pixel(18, 6) & 0xFFFFFF);
@@ -74,8 +74,8 @@ TEST_F(BoardDrawing, LitBeadKeepsItsCharacterColourOnTheTintedTile) {
 }
 
 TEST_F(BoardDrawing, RepaintBoardLeavesOnlyTheSelectedBeadLit) {
-  SetBoard({"12.......", ".........", "....3....", ".........", ".........",
-            ".........", ".........", ".........", "........4"});
+  SetBoard({"12.......", ".........", "....3....", ".........", ".........", ".........", ".........",
+            ".........", "........4"});
   view_.DrawCellLit(5, 5);  // a preview left on screen goes
   view_.DrawCellLit(0, 0);
   game_.State.SelectedCell = 22;

@@ -33,16 +33,18 @@ class Pointer : public BoardFixture {
  protected:
   Pointer() {
     engine::RefillTargets(game_);  // the pool the spawn after a move deals from
-    SetBoard({"1.2......", ".........", ".........", ".........", ".........",
-              ".........", ".........", "........3", ".......3."});
+    SetBoard({"1.2......", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........3", ".......3."});
   }
 
   bool IsLit(int row, int column) const {
-    return CellPixel(view_.Surface(), row, column, 1, 1) == (PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF);
+    return CellPixel(view_.Surface(), row, column, 1, 1) ==
+           (PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF);
   }
 
   void Send(QEvent::Type type, QPoint point, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(point), view_.mapToGlobal(QPointF(point)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&view_, &event);
   }
@@ -108,7 +110,8 @@ TEST_F(Pointer, PointsOutsideTheBoardAreIgnoredWhileDragging) {
   Send(QEvent::MouseMove, Pixel(3, 0), Qt::LeftButton);
   const engine::Path preview = state().MovePath;
   const QImage shown = view_.Surface().copy();
-  for (QPoint outside : {QPoint(-1, 40), QPoint(324, 40), QPoint(40, -1), QPoint(40, 324), QPoint(-36, -36)}) {
+  for (QPoint outside :
+       {QPoint(-1, 40), QPoint(324, 40), QPoint(40, -1), QPoint(40, 324), QPoint(-36, -36)}) {
     SCOPED_TRACE(outside.x() * 1000 + outside.y());
     Send(QEvent::MouseMove, outside, Qt::LeftButton);
     Send(QEvent::MouseButtonPress, outside, Qt::LeftButton);

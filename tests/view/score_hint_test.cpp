@@ -27,10 +27,8 @@ struct TickCase {
 
 TEST(ScoreBox, RunsAfterTheScoreByTensThenOnes) {
   const TickCase cases[] = {
-      {0, 12, {10, 11, 12}},
-      {0, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {0, 10, {10}},
-      {25, 0, {0}},       // a new game: down at once
+      {0, 12, {10, 11, 12}},  {0, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {0, 10, {10}},          {25, 0, {0}},  // a new game: down at once
       {20, 41, {30, 40, 41}},
   };
   for (const TickCase& tick : cases) {

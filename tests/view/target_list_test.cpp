@@ -1,11 +1,12 @@
 // The rows of the target list: colours, centred spaced text, selection, and the double click.
+#include "view/target_list.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include "dictionary/gbk.h"
-#include "view/target_list.h"
 #include "view/view_fixture.h"
 
 namespace jadeink::view {
@@ -85,6 +86,17 @@ TEST_F(TargetList, DoubleClickAsksForABonusOnTheSelectedRow) {
   QTest::mouseDClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(1)).center());
   ASSERT_EQ(requests.count(), 1);
   EXPECT_EQ(requests.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(TargetList, EnterAsksForABonusOnTheSelectedRowAsADoubleClickDoes) {
+  QSignalSpy requests(&list_, &TargetListBox::bonusRequested);
+  list_.setCurrentRow(0);
+  QTest::keyClick(&list_, Qt::Key_Down);
+  QTest::keyClick(&list_, Qt::Key_Return);
+  QTest::keyClick(&list_, Qt::Key_Enter);
+  ASSERT_EQ(requests.count(), 2);
+  EXPECT_EQ(requests.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(requests.at(1).at(0).toInt(), 1);
 }
 
 }  // namespace
