@@ -179,6 +179,7 @@ void TA::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   FormShow();
+  pb->setFocus();  // the arrow keys play on the board at once
 }
 
 // Each step needs the ones before it: the records and music need ExeFolder, the first game

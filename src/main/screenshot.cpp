@@ -16,14 +16,26 @@ namespace jadeink::main {
 namespace {
 
 constexpr std::string_view SeedOption = "--seed";
+constexpr std::string_view ScaleOption = "--scale";
+constexpr long long LargestScale = 4;
 
 struct ScreenshotRequest {
   std::string file;
   std::optional<std::uint64_t> seed;
+  std::optional<long long> scale;
 };
 
+// A whole factor from 1 to 4; nothing when the option is absent, false when it is wrong.
+bool ReadScale(const cli::Arguments& arguments, ScreenshotRequest& request, std::ostream& err) {
+  if (!arguments.Has(ScaleOption)) return true;
+  const std::optional<std::string> text = arguments.Value(ScaleOption);
+  request.scale = text ? cli::ParseNumber(*text, 1, LargestScale) : std::nullopt;
+  if (!request.scale) err << "jadeink: --scale needs a whole number from 1 to " << LargestScale << '\n';
+  return request.scale.has_value();
+}
+
 std::optional<ScreenshotRequest> ReadRequest(const cli::Arguments& arguments, std::ostream& err) {
-  const std::vector<std::string> unknown = arguments.Unknown({}, {ScreenshotOption, SeedOption});
+  const std::vector<std::string> unknown = arguments.Unknown({}, {ScreenshotOption, SeedOption, ScaleOption});
   if (!unknown.empty()) {
     err << "jadeink: unknown argument '" << unknown.front() << "' for --screenshot\n";
     return std::nullopt;
@@ -45,6 +57,7 @@ std::optional<ScreenshotRequest> ReadRequest(const cli::Arguments& arguments, st
     }
     request.seed = static_cast<std::uint64_t>(*seed);
   }
+  if (!ReadScale(arguments, request, err)) return std::nullopt;
   return request;
 }
 
@@ -62,6 +75,9 @@ int RunScreenshot(int& argc, char** argv, const cli::Arguments& arguments, std::
     return cli::ExitUsage;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt reads the factor once, as the application starts: the window and everything drawn in it
+  // then have that many device pixels per pixel of the layout.
+  if (request->scale) qputenv("QT_SCALE_FACTOR", QByteArray::number(*request->scale));
   GuardedApplication application(argc, argv,
                                  [&err](const QString& message) { ReportToTerminal(err, message); });
   SetUpApplication();

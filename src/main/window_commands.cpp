@@ -24,7 +24,8 @@ int RunPlayMusic(int& /*argc*/, char** /*argv*/, const cli::Arguments& arguments
 }
 
 const std::array WindowCommands{
-    WindowCommand{ScreenshotOption, RunScreenshot, "--screenshot FILE [--seed S]   save the window as a PNG"},
+    WindowCommand{ScreenshotOption, RunScreenshot,
+                  "--screenshot FILE [--seed S] [--scale N]   save the window as a PNG, N times the size"},
     WindowCommand{audio::PlayMusicOption, RunPlayMusic, audio::PlayMusicUsage},
 };
 

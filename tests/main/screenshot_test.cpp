@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 namespace {
 
@@ -28,6 +29,33 @@ TEST(Screenshot, WritesTheWholeWindowAsAPng) {
   EXPECT_EQ(picture.pixelColor(1, 0), QColor(127, 127, 127));
 }
 
+// Steps between the two device pixels of one layout pixel, across the board's area: a board drawn
+// at the layout's size and scaled up has none.
+int StepsWithinPixels(const QImage& picture, const QRect& area) {
+  int steps = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x < area.right(); x += 2) {
+      const QColor left = picture.pixelColor(x, y);
+      const QColor right = picture.pixelColor(x + 1, y);
+      steps += std::abs(left.red() - right.red()) + std::abs(left.green() - right.green()) +
+                   std::abs(left.blue() - right.blue()) >
+               200;
+    }
+  }
+  return steps;
+}
+
+TEST(Screenshot, ScaleTwoWritesTwiceTheSizeAtTheDevicesResolution) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("window.png");
+  ASSERT_EQ(RunJadeink({"--screenshot", file, "--seed", "5", "--scale", "2"}), 0);
+  QImage picture(file, "PNG");
+  ASSERT_EQ(picture.size(), QSize(1000, 818));
+  EXPECT_EQ(picture.pixelColor(2, 0), QColor(127, 127, 127));
+  // The board lies at layout pixel (162, 54): device pixel (324, 108), 648 device pixels wide.
+  EXPECT_GT(StepsWithinPixels(picture, QRect(324, 108, 648, 648)), 200);
+}
+
 TEST(Screenshot, RefusesBadOptionsWithUsageAndWritesNothing) {
   QTemporaryDir folder;
   const QString file = folder.filePath("window.png");
@@ -37,6 +65,10 @@ TEST(Screenshot, RefusesBadOptionsWithUsageAndWritesNothing) {
       {"--screenshot", file, "--seed", "-3"},
       {"--screenshot", file, "--seed", "12x"},
       {"--screenshot", file, "--colour", "red"},
+      {"--screenshot", file, "--scale"},
+      {"--screenshot", file, "--scale", "0"},
+      {"--screenshot", file, "--scale", "5"},
+      {"--screenshot", file, "--scale", "1.5"},
       {"--no-such-option"},
   };
   for (const QStringList& arguments : cases) {
