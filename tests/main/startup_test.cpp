@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "dictionary/gbk.h"
+#include "engine/operations.h"
 #include "main/about_box.h"
 #include "program_fixture.h"
 #include "records/player_name.h"
@@ -102,6 +103,30 @@ TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
   EXPECT_EQ(saved.EntryScore, 5000);
   EXPECT_EQ(saved.EntryLevel, 1);
   EXPECT_EQ(SavedOption(program, "sound"), "1");
+}
+
+// The end of a game reaches the dialog through the engine's hooks: a ranking score is named and
+// then cleared, any other score shows the table for viewing.
+TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
+  const struct {
+    std::int32_t score;
+    bool nameAsked;
+    std::int32_t scoreAfter;
+  } cases[] = {{5000, true, 0}, {100, false, 100}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.score);
+    TestProgram program;
+    TA& window = program.A();
+    window.show();
+    window.Game().State.Score = test.score;
+    bool nameAsked = false;
+    const DialogPlayer hsBox(*program.windows.hsBox,
+                             [&] { nameAsked = program.windows.hsBox->eName->isVisible(); });
+    engine::GameOver(window.Game());
+    EXPECT_EQ(hsBox.shown, 1);
+    EXPECT_EQ(nameAsked, test.nameAsked);
+    EXPECT_EQ(window.Game().State.Score, test.scoreAfter);
+  }
 }
 
 TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
