@@ -1,0 +1,39 @@
+// Keyboard play in the main window: the board has the focus at once, Tab reaches the list, and F2
+// still starts a new game while the board has the focus.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "program_fixture.h"
+#include "view/board_view.h"
+#include "view/target_list.h"
+
+namespace jadeink::main {
+namespace {
+
+using testing::TestProgram;
+
+TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
+  TestProgram program;
+  TA& window = program.A();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(QApplication::focusWidget(), window.pb);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.lb);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.pb);
+
+  // A bead picked up by the keyboard; F2 deals a new game, which drops the selection.
+  QTest::keyClick(window.pb, Qt::Key_Right);
+  engine::GameState& state = window.Game().State;
+  const engine::CellIndex cell = window.pb->Cursor().Cell();
+  state.SelectedCell = cell;
+  QTest::keyClick(window.pb, Qt::Key_F2);
+  EXPECT_EQ(state.SelectedCell, -1);
+}
+
+}  // namespace
+}  // namespace jadeink::main
