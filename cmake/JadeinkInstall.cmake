@@ -83,4 +83,6 @@ install(CODE [[
 install(FILES "${jadeink_desktop_folder}/${JADEINK_APP_ID}.desktop" DESTINATION share/applications)
 install(FILES "${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml" DESTINATION share/metainfo)
 install(DIRECTORY "${jadeink_desktop_folder}/icons/hicolor" DESTINATION share/icons)
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/jadeink)
+# The idiom texts built into the program carry their own MIT notice, which must travel with it.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/resources/licences/idiom-data.txt"
+        DESTINATION share/doc/jadeink)

@@ -62,7 +62,8 @@ check_icons() {
   done
 }
 
-# The sounds, the music and the help page with every picture it shows, beside the program.
+# The sounds, the music and the help page with every picture it shows, beside the program; the
+# licences of the game and of its idiom data in share/doc.
 check_program_data() {
   local name
   for name in chuxian xiaoshi juezhaoa juezhao gameover button; do
@@ -79,6 +80,8 @@ check_program_data() {
     done
   fi
   [ -s "$prefix/share/doc/jadeink/LICENSE" ] || fail "no LICENSE in share/doc/jadeink"
+  grep -qF "Copyright (c) 2018 pwxcoo" "$prefix/share/doc/jadeink/idiom-data.txt" 2>/dev/null ||
+    fail "no notice of the idiom data's licence in share/doc/jadeink"
 }
 
 # Started through bin/jadeink from another folder, with a profile and data folder of its own.
@@ -88,13 +91,16 @@ check_installed_program() {
   [ "$(readlink -f "$link")" = "$(readlink -f "$program_folder/jadeink")" ] ||
     fail "$link leads to $(readlink -f "$link"), not to $program_folder/jadeink"
   local shot=$work/shot.png
-  (cd "$work" && env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    "$link" --screenshot "$shot" --seed 7) || fail "the installed program failed to take a screenshot"
+  env -C "$work" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    "$link" --screenshot "$shot" --seed 7 || fail "the installed program failed to take a screenshot"
   [ -n "$(png_size "$shot")" ] || fail "the installed program wrote no PNG to $shot"
 }
 
-# Whether process $1 has a handler for SIGTERM yet, from the caught-signals mask of the kernel.
-catches_sigterm() {
+# Whether process $1 runs program $2 and has a handler for SIGTERM yet, from the kernel's mask
+# of caught signals. The program must be checked too: until its exec the forked child is still
+# this shell, which catches SIGTERM itself and would run this script's exit trap on it.
+game_catches_sigterm() {
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$2" ] || return 1
   local mask
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (((0x$mask >> 14) & 1))
@@ -105,10 +111,11 @@ catches_sigterm() {
 # music and help page: that must be lib/jadeink, not the link's bin/.
 check_game_finds_its_folder() {
   local link=$prefix/bin/jadeink
-  (cd "$work" && exec env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" \
-    XDG_DATA_HOME="$work/data" "$link") &
-  local pid=$! tries=0
-  until catches_sigterm "$pid"; do
+  env -C "$work" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    "$link" &
+  local pid=$! tries=0 program
+  program=$(readlink -f "$program_folder/jadeink")
+  until game_catches_sigterm "$pid" "$program"; do
     tries=$((tries + 1))
     if [ "$tries" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
       kill -KILL "$pid" 2>/dev/null
@@ -124,7 +131,7 @@ check_game_finds_its_folder() {
   [ "$status" -eq 0 ] || fail "the installed game ended with status $status on SIGTERM"
   local scores=$program_folder/HIGH_SCO.DAT
   [ -f "$scores" ] && [ "$(stat -c %s "$scores")" -eq 920 ] ||
-    fail "no 920-byte HIGH_SCO.DAT beside the program: $(find "$prefix" "$work/data" -name HIGH_SCO.DAT)"
+    fail "no 920-byte HIGH_SCO.DAT beside the program: $(find "$prefix" "$work/data" -name HIGH_SCO.DAT 2>/dev/null)"
   local profile=$work/config/JadeInkBoard/jadeink.ini
   grep -qx '\[JadeInkBoard\]' "$profile" 2>/dev/null || fail "the options did not reach $profile"
 }
