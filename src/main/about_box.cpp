@@ -79,8 +79,10 @@ QPixmap DrawBoardCorner(const view::BeadImages& images) {
 
 // The small picture beside the button's caption: a red bead.
 QIcon ButtonGlyph(const view::BeadImages& images) {
-  return QIcon(
-      QPixmap::fromImage(images.Tile(1).scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  // The tile keeps its display ratio when scaled, so it is scaled to 14 pixels at that ratio.
+  const QImage& bead = images.Tile(1);
+  return QIcon(QPixmap::fromImage(
+      bead.scaled(QSize(14, 14) * bead.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 // A bevel that is only its top line: a dark stroke over a light one, across its whole width.

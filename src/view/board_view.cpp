@@ -288,10 +288,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) { pbMouseDown(PixelOf(*event)); }
 
-// The cursor follows the pointer unseen, so that the keyboard goes on from where the pointer was
-// and a key never acts on a cell other than the one the preview leads to.
+// The cursor follows the pointer unseen, so that the keyboard goes on from where the pointer was.
+// The window system repeats the pointer's last position now and then (as windows appear or take
+// the focus); while the keyboard plays, such a repeat is no movement of the player's.
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = PixelOf(*event);
+  const bool moved = point != lastPointer_;
+  lastPointer_ = point;
+  if (!moved && cursor_.Visible()) return;
   if (OnBoard(point)) {
     showCursor(false);
     cursor_.MoveTo(CellUnder(point));

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/game.h"
@@ -92,6 +93,7 @@ class BoardView : public QWidget {
   QImage stepImage_;
   engine::PathSearch pathSearch_;
   KeyboardCursor cursor_;
+  std::optional<QPoint> lastPointer_;
   Pause pause_;
 };
 

@@ -40,6 +40,12 @@ class Keyboard : public BoardFixture {
            (PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF);
   }
 
+  void MovePointer(QPoint point) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), view_.mapToGlobal(QPointF(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view_, &move);
+  }
+
   // The board as the screen shows it, cursor outline included.
   QImage Shown() { return view_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -76,12 +82,24 @@ TEST_F(Keyboard, OutlineIsDrawnOverTheBoardOnlyWhileTheKeyboardPlays) {
   EXPECT_EQ(shown.copy(0, 0, 36 * 5, 324), board.copy(0, 0, 36 * 5, 324));
   EXPECT_EQ(view_.Surface(), board);  // the retained board never holds the outline
 
-  QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), view_.mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&view_, &move);
+  MovePointer(QPoint(10, 10));
   EXPECT_FALSE(view_.Cursor().Visible());
   EXPECT_EQ(Shown(), board);
   EXPECT_EQ(Cursor(), std::make_pair(0, 0));  // the keyboard goes on from the pointer's cell
+}
+
+TEST_F(Keyboard, ARepeatedPointerPositionLeavesTheKeyboardPlaying) {
+  MovePointer(Pixel(4, 4));
+  view_.pbMouseDown(Pixel(0, 0));
+  Keys(Qt::Key_Right);  // the preview to (4, 5)
+  const engine::Path preview = state().MovePath;
+  MovePointer(Pixel(4, 4));
+  EXPECT_TRUE(view_.Cursor().Visible());
+  EXPECT_EQ(Cursor(), std::make_pair(4, 5));
+  EXPECT_EQ(state().MovePath, preview);
+  MovePointer(Pixel(4, 4) + QPoint(1, 0));
+  EXPECT_FALSE(view_.Cursor().Visible());
+  EXPECT_EQ(Cursor(), std::make_pair(4, 4));
 }
 
 TEST_F(Keyboard, SpaceSelectsArrowsPreviewAndEnterCompletesTheMove) {
