@@ -1,11 +1,14 @@
-// Keyboard play in the main window: the board has the focus at once, Tab reaches the list, and F2
-// still starts a new game while the board has the focus.
+// Keyboard play in the main window: the board has the focus at once, Tab reaches the list, F2
+// still starts a new game while the board has the focus; and what a screen reader finds there.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 #include "program_fixture.h"
 #include "view/board_view.h"
+#include "view/score_box.h"
 #include "view/target_list.h"
 
 namespace jadeink::main {
@@ -33,6 +36,16 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   state.SelectedCell = cell;
   QTest::keyClick(window.pb, Qt::Key_F2);
   EXPECT_EQ(state.SelectedCell, -1);
+}
+
+TEST(WindowAccessibility, BoardScoreAndBonusCountAreNamed) {
+  TestProgram program;
+  TA& window = program.A();
+  window.show();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pb)->text(QAccessible::Name),
+            QString::fromUtf8("棋盘"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pbScore)->text(QAccessible::Value), "0");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.lBonus)->text(QAccessible::Name), "Bonus: 3");
 }
 
 }  // namespace
