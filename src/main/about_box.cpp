@@ -14,7 +14,9 @@
 #include "main/version_text.h"
 #include "view/bead_images.h"
 #include "view/board_font.h"
+#include "view/dialog_button_style.h"
 #include "view/skinned_frame.h"
+#include "view/top_line_bevel.h"
 
 namespace jadeink::main {
 namespace {
@@ -84,30 +86,6 @@ QIcon ButtonGlyph(const view::BeadImages& images) {
   return QIcon(QPixmap::fromImage(
       bead.scaled(QSize(14, 14) * bead.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
-
-// A bevel that is only its top line: a dark stroke over a light one, across its whole width.
-class TopLineBevel : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, 1, width() - 1, 1);
-  }
-};
-
-// A light, rounded push button with a dark blue edge, thicker while it is the default button.
-constexpr const char* WinXpButtonStyle =
-    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
-    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
-    "  stop:1 #D6D0C5); padding-left: 10px; padding-right: 10px; }"
-    "QPushButton:default { border: 2px solid #3C6FD8; }"
-    "QPushButton:hover { border-color: #F8B330; }"
-    "QPushButton:pressed { background: #E3E2DA; }";
 
 // Every control carries its layout name as its object name.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
@@ -189,9 +167,7 @@ void TAboutBox::BuildTexts() {
   lVer->setAlignment(Qt::AlignCenter);
   Label5 = MakeLinkLabel("Label5", QString::fromUtf8(MailAddress), 106);
   Label6 = MakeLinkLabel("Label6", QString::fromUtf8(StudioName), 122);
-  Bevel1 = new TopLineBevel(suiForm1);
-  Bevel1->setObjectName("Bevel1");
-  Bevel1->setGeometry(-2, 153, 317, 5);
+  Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
 }
 
 QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
@@ -208,7 +184,9 @@ void TAboutBox::BuildButton(const view::BeadImages& images) {
   suiButton1 = new QPushButton(QStringLiteral("关闭"), suiForm1);
   suiButton1->setObjectName("suiButton1");
   suiButton1->setGeometry(196, 160, 80, 25);
-  suiButton1->setStyleSheet(WinXpButtonStyle);
+  // Room on both sides of the caption for the bead glyph.
+  suiButton1->setStyleSheet(QString(view::DialogButtonStyle) +
+                            "QPushButton { padding-left: 10px; padding-right: 10px; }");
   suiButton1->setIcon(ButtonGlyph(images));
   suiButton1->setIconSize(QSize(14, 14));
   suiButton1->setDefault(true);

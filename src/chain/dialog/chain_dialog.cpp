@@ -15,6 +15,7 @@
 #include "chain/result_text.h"
 #include "dictionary/gbk.h"
 #include "view/board_font.h"
+#include "view/dialog_button_style.h"
 #include "view/skinned_frame.h"
 
 namespace jadeink::chain::dialog {
@@ -46,14 +47,6 @@ constexpr const char* GroupStyle =
     "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; color: black; }";
 constexpr const char* EditStyle =
     "QLineEdit { background: white; color: black; border: 1px solid rgb(127,127,127); padding: 0px 1px; }";
-// A light, rounded push button with a dark blue edge, thicker while it is the default button.
-constexpr const char* WinXpButtonStyle =
-    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
-    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
-    "  stop:1 #D6D0C5); }"
-    "QPushButton:default { border: 2px solid #3C6FD8; }"
-    "QPushButton:hover { border-color: #F8B330; }"
-    "QPushButton:pressed { background: #E3E2DA; }";
 constexpr const char* MemoStyle =
     "QPlainTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
 
@@ -120,14 +113,14 @@ void Tjlbox::BuildButtons() {
   BitBtn1 = new QPushButton(QStringLiteral("接龙"), suiForm1);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(SearchButtonGeometry);
-  BitBtn1->setStyleSheet(WinXpButtonStyle);
+  BitBtn1->setStyleSheet(view::DialogButtonStyle);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &Tjlbox::suitempBitBtn1Click);
 
   BitBtn2 = new QPushButton(QStringLiteral("关闭"), suiForm1);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setGeometry(CloseButtonGeometry);
-  BitBtn2->setStyleSheet(WinXpButtonStyle);
+  BitBtn2->setStyleSheet(view::DialogButtonStyle);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 

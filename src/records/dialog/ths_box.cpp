@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -15,7 +14,9 @@
 #include "records/row_text.h"
 #include "records/store/record_keeper.h"
 #include "view/board_font.h"
+#include "view/dialog_button_style.h"
 #include "view/skinned_frame.h"
+#include "view/top_line_bevel.h"
 
 namespace jadeink::records::dialog {
 namespace {
@@ -37,37 +38,6 @@ constexpr QColor Navy{0, 0, 128};
 
 // Name, nine spaces, score, five spaces, level: the heads of the three columns.
 const char* const Label1Caption = "姓名         得分     难度";
-
-// A light rounded button with a dark blue edge, in the manner of the skin's WinXP style.
-constexpr const char* WinXpButtonStyle =
-    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
-    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
-    "  stop:1 #D6D0C5); }"
-    "QPushButton:focus { border: 2px solid #3C6FD8; }"
-    "QPushButton:hover { border-color: #F8B330; }"
-    "QPushButton:pressed { background: #E3E2DA; }";
-
-// A horizontal bevel: an etched line along its top edge.
-class TopLineBevel : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, 1, width() - 1, 1);
-  }
-};
-
-QWidget* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
-  auto* bevel = new TopLineBevel(parent);
-  bevel->setObjectName(name);
-  bevel->setGeometry(geometry);
-  return bevel;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QFont& font, QColor colour) {
   auto* label = new QLabel(parent);
@@ -105,25 +75,29 @@ ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), 
 void ThsBox::BuildComponents() {
   Label1 = MakeLabel(suiForm1, "Label1", Label1Rect, RowFont(), Blue);
   Label1->setText(QString::fromUtf8(Label1Caption));
-  Bevel1 = MakeBevel(suiForm1, "Bevel1", Bevel1Rect);
+  Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", Bevel1Rect);
   for (int k = 0; k < RowCount; ++k) {
     const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
-    lhs[static_cast<std::size_t>(k)] = MakeLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1), rowRect, RowFont(), Olive);
+    lhs[static_cast<std::size_t>(k)] =
+        MakeLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1), rowRect, RowFont(), Olive);
   }
   eName = new QLineEdit(suiForm1);
   eName->setObjectName("eName");
   eName->setGeometry(NameRect);
   eName->setFont(view::SongFont(13, true));
   eName->setValidator(new GbkNameValidator(eName));
-  eName->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(127,127,127); }")
-                           .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
+  eName->setStyleSheet(
+      QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(127,127,127); }")
+          .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
   eName->installEventFilter(this);
   eName->hide();
-  Bevel2 = MakeBevel(suiForm1, "Bevel2", Bevel2Rect);
+  Bevel2 = view::MakeTopLineBevel(suiForm1, "Bevel2", Bevel2Rect);
   suiButton1 = new QPushButton(QStringLiteral("关闭"), suiForm1);
   suiButton1->setObjectName("suiButton1");
   suiButton1->setGeometry(CloseRect);
-  suiButton1->setStyleSheet(WinXpButtonStyle);
+  // Never the default button (Enter belongs to the name edit), so the focus wears the blue edge.
+  suiButton1->setStyleSheet(QString(view::DialogButtonStyle) +
+                            "QPushButton:focus { border: 2px solid #3C6FD8; }");
   // Enter in the edit stores the name and must not close the dialog.
   suiButton1->setAutoDefault(false);
   connect(suiButton1, &QPushButton::clicked, this, &QDialog::accept);
@@ -174,7 +148,9 @@ void ThsBox::suitempeNameKeyPress() {
 }
 
 // The validator lets only GBK text into the edit, so the conversion cannot fail.
-std::string ThsBox::NameText() const { return dictionary::Utf8ToGbk(eName->text().toStdString()).value_or(""); }
+std::string ThsBox::NameText() const {
+  return dictionary::Utf8ToGbk(eName->text().toStdString()).value_or("");
+}
 
 // Esc answers the close button, which closes the dialog with the result OK.
 void ThsBox::keyPressEvent(QKeyEvent* event) {

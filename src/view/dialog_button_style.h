@@ -1,0 +1,17 @@
+// The push buttons of the game's dialogs: light and rounded with a dark blue edge, in the manner
+// of the skin's WinXP style.
+#pragma once
+
+namespace jadeink::view {
+
+// The default button wears a thicker blue edge; a dialog whose button is never the default may
+// give the focus that edge instead.
+inline constexpr char DialogButtonStyle[] =
+    "QPushButton { border: 1px solid #003C74; border-radius: 3px; color: black;"
+    "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.85 #ECEBE6,"
+    "  stop:1 #D6D0C5); }"
+    "QPushButton:default { border: 2px solid #3C6FD8; }"
+    "QPushButton:hover { border-color: #F8B330; }"
+    "QPushButton:pressed { background: #E3E2DA; }";
+
+}  // namespace jadeink::view
