@@ -148,6 +148,7 @@ TAboutBox::TAboutBox(UrlOpener opener, QWidget* parent) : QDialog(parent), opene
 
 void TAboutBox::BuildBeads(const view::BeadImages& images) {
   Image1 = MakePicture(suiForm1, "Image1", DrawBoardCorner(images), QRect(8, 33, Image1Side, Image1Side));
+  Image1->setToolTip(QString::fromUtf8(IdiomDataCredit));
   std::array<QLabel**, 4> pictures{&Image2, &Image3, &Image4, &Image5};
   std::array<QLabel**, 4> characters{&Label1, &Label2, &Label3, &Label4};
   for (std::size_t index = 0; index < TitleBeads.size(); ++index) {

@@ -41,7 +41,8 @@ constexpr int TickMilliseconds = 50;
 
 QString InitialHint() {
   return QString::fromUtf8("翰墨方阵  版权所有 © 2026 ") + QString::fromUtf8(StudioName) +
-         QString::fromUtf8("，以 MIT 许可证发布。");
+         QString::fromUtf8("，以 MIT 许可证发布。") + QString::fromUtf8(IdiomDataCredit) +
+         QString::fromUtf8("。");
 }
 
 // Labels take the width of their text, as the layout's own did: the stand-in faces run wider

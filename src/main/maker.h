@@ -6,5 +6,7 @@ namespace jadeink::main {
 inline constexpr char StudioName[] = "翰墨方阵开发组";
 inline constexpr char MailAddress[] = "team@jadeink.example.org";
 inline constexpr char HomePage[] = "https://jadeink.example.org/";
+// The idiom texts compiled into the game are not ours: their licence asks for this credit.
+inline constexpr char IdiomDataCredit[] = "成语数据来自 chinese-xinhua（MIT 许可）";
 
 }  // namespace jadeink::main
