@@ -5,8 +5,6 @@
 # executable with all its data into <prefix>/lib/jadeink/ and links <prefix>/bin/jadeink to it;
 # the program finds its folder through /proc/self/exe, which resolves the link.
 
-# Names the desktop entry, the icon and the metainfo; change it here only.
-set(JADEINK_APP_ID "org.example.jadeink.JadeInkBoard")
 set(JADEINK_PROGRAM_DIR "lib/jadeink")
 set(JADEINK_ICON_SIZES 16 32 48 64 128 256)
 

@@ -5,12 +5,14 @@
 
 #include "main/app_icon.h"
 #include "main/guarded_application.h"
+#include "main/version.h"
 #include "records/store/termination_watcher.h"
 
 namespace jadeink::main {
 
 void SetUpApplication() {
   QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
   QApplication::setWindowIcon(ApplicationIcon());
 }
 

@@ -1,4 +1,4 @@
-# Writes main/version.h from the project's version into the build folder and lets a target include it.
+# Writes main/version.h from the project's version and desktop id into the build folder and lets a target include it.
 function(jadeink_version_header target)
   set(parts MAJOR MINOR PATCH TWEAK)
   set(names MAJOR MINOR RELEASE BUILD)
