@@ -79,12 +79,26 @@ QPixmap DrawBoardCorner(const view::BeadImages& images) {
       corner.scaled(Image1Side, Image1Side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-// The small picture beside the button's caption: a red bead.
+// The small picture beside the button's caption: a red bead, 10 pixels left of the caption. The
+// style sets the caption only 2 pixels after the icon, so the icon carries the rest of that
+// distance as a clear margin on its right.
+constexpr int GlyphSide = 14;
+constexpr int GlyphToCaption = 10;
+constexpr int StyleIconSpacing = 2;
+constexpr QSize GlyphIconSize{GlyphSide + GlyphToCaption - StyleIconSpacing, GlyphSide};
+
 QIcon ButtonGlyph(const view::BeadImages& images) {
   // The tile keeps its display ratio when scaled, so it is scaled to 14 pixels at that ratio.
   const QImage& bead = images.Tile(1);
-  return QIcon(QPixmap::fromImage(
-      bead.scaled(QSize(14, 14) * bead.devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  const qreal ratio = bead.devicePixelRatio();
+  QImage glyph(GlyphIconSize * ratio, QImage::Format_ARGB32_Premultiplied);
+  glyph.setDevicePixelRatio(ratio);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.drawImage(QPoint(0, 0), bead.scaled(QSize(GlyphSide, GlyphSide) * ratio, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+  painter.end();
+  return QIcon(QPixmap::fromImage(glyph));
 }
 
 // Every control carries its layout name as its object name.
@@ -189,7 +203,7 @@ void TAboutBox::BuildButton(const view::BeadImages& images) {
   suiButton1->setStyleSheet(QString(view::DialogButtonStyle) +
                             "QPushButton { padding-left: 10px; padding-right: 10px; }");
   suiButton1->setIcon(ButtonGlyph(images));
-  suiButton1->setIconSize(QSize(14, 14));
+  suiButton1->setIconSize(GlyphIconSize);
   suiButton1->setDefault(true);
   suiButton1->setFocus();
   connect(suiButton1, &QPushButton::clicked, this, &QDialog::accept);

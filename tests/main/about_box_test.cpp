@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "main/version_text.h"
@@ -145,6 +147,38 @@ TEST_F(AboutBoxTest, EnterPressesTheDefaultButtonAndCloses) {
   QTest::keyClick(&box, Qt::Key_Return);
   EXPECT_FALSE(box.isVisible());
   EXPECT_TRUE(opened.empty());
+}
+
+// The first column of `image` within `columns` where `inked` holds for some pixel, or -1.
+int FirstColumn(const QImage& image, int from, int to, int step, const std::function<bool(QColor)>& inked) {
+  for (int x = from; x != to; x += step)
+    for (int y = 0; y < image.height(); ++y)
+      if (inked(image.pixelColor(x, y))) return x;
+  return -1;
+}
+
+TEST_F(AboutBoxTest, ButtonGlyphStandsTenPixelsLeftOfTheCaption) {
+  const auto dark = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; };
+  const auto red = [](QColor c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; };
+  auto* button = box.findChild<QPushButton*>("suiButton1");
+  ASSERT_NE(button, nullptr);
+  box.show();
+  const QImage shown = button->grab().toImage();
+  // The caption's own blank before its ink, as the button's font draws it from x = 0.
+  QImage alone(100, 40, QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  QPainter painter(&alone);
+  painter.setFont(button->font());
+  painter.setPen(Qt::black);
+  painter.drawText(0, 30, button->text());
+  painter.end();
+  const int captionBlank = FirstColumn(alone, 0, alone.width(), 1, dark);
+
+  const int glyphEnd = FirstColumn(shown, shown.width() / 2, 0, -1, red) + 1;
+  const int captionInk = FirstColumn(shown, glyphEnd, shown.width(), 1, dark);
+  ASSERT_GT(glyphEnd, 0);
+  ASSERT_GE(captionBlank, 0);
+  EXPECT_EQ(captionInk - captionBlank - glyphEnd, 10);
 }
 
 TEST_F(AboutBoxTest, TitleBarCloseButtonCloses) {
