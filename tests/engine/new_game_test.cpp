@@ -1,6 +1,9 @@
 // NewGame, RefillTargets and the state's invariants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "dictionary/idiom_key.h"
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
@@ -41,8 +44,15 @@ TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
   EXPECT_EQ(state.MovePath[0], -1);
   EXPECT_TRUE(state.isConsistent());
   ASSERT_EQ(hooks.Placed.size(), 8U);
-  EXPECT_EQ(hooks.Lines("repaint").size(), 1U);
-  EXPECT_EQ(hooks.Log.back(), "bonus 3");
+  // The board is drawn empty before the eight beads grow into it together; the label comes last.
+  std::vector<CellIndex> placed = hooks.Placed;
+  std::sort(placed.begin(), placed.end());
+  std::string appear = "animate appear";
+  for (const CellIndex cell : placed) appear += " " + std::to_string(cell);
+  std::vector<std::string> shown;
+  std::copy_if(hooks.Log.begin(), hooks.Log.end(), std::back_inserter(shown),
+               [](const std::string& line) { return line != "targets"; });
+  EXPECT_EQ(shown, (std::vector<std::string>{"repaint", appear, "bonus 3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, NewGameTest,

@@ -1,6 +1,9 @@
 // CompleteMove and GameOver: the checks of a release, the two passes of a turn, the end of a game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/operations.h"
 #include "engine/path_search.h"
 #include "engine/test_fixtures.h"
@@ -88,8 +91,16 @@ TEST_F(CompleteMoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) 
   CompleteMove(game, PixelX(80), PixelY(80));
   EXPECT_EQ(game.State.Board.Chars[80], testing::Char("口"));
   EXPECT_EQ(hooks.Lines("effect"), std::vector<std::string>{"effect appear"});
-  EXPECT_GE(hooks.Placed.size(), 3U);
+  ASSERT_GE(hooks.Placed.size(), 3U);
   EXPECT_LE(hooks.Placed.size(), 4U);
+  // The bead travels, then the sound, then the new beads grow in together.
+  std::vector<std::string> shown;
+  std::copy_if(hooks.Log.begin(), hooks.Log.end(), std::back_inserter(shown),
+               [](const std::string& line) { return line != "targets"; });
+  ASSERT_EQ(shown.size(), 3U);
+  EXPECT_EQ(shown[0], "move colour 1 from 4,3");
+  EXPECT_EQ(shown[1], "effect appear");
+  EXPECT_TRUE(shown[2].starts_with("animate appear ")) << shown[2];
   EXPECT_EQ(hooks.Passes.size(), 2U);
   EXPECT_EQ(CountEmptyCells(game.State.Board), 81 - 5 - static_cast<int>(hooks.Placed.size()));
 }
