@@ -88,7 +88,7 @@ TEST_F(CompleteMoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) 
   game.State.Board = DrawBoard(AlmostAnIdiom);
   RefillTargets(game);
   Select(39, 80);
-  CompleteMove(game, PixelX(80), PixelY(80));
+  CompleteMove(game, BoardPixels - 1, BoardPixels - 1);  // the last pixel row and column are cell 80
   EXPECT_EQ(game.State.Board.Chars[80], testing::Char("口"));
   EXPECT_EQ(hooks.Lines("effect"), std::vector<std::string>{"effect appear"});
   ASSERT_GE(hooks.Placed.size(), 3U);
