@@ -65,6 +65,36 @@ TEST_F(ClearIdiomsTest, TwoIdiomsInOnePassScoreOnce) {
                                                  "animate vanish 0 1 2 3 72 73 74 75"}));
 }
 
+// Lines of 一心一意 from (0, 3) in some of the four directions: the first direction in scan order
+// (down, right, down and right, down and left) wins the shared first bead.
+TEST(ClearIdioms, AtOneFirstCellTheDirectionsWinInScanOrder) {
+  const std::vector<CellIndex> lineCells[] = {
+      {CellOf(1, 3), CellOf(2, 3), CellOf(3, 3)},
+      {CellOf(0, 4), CellOf(0, 5), CellOf(0, 6)},
+      {CellOf(1, 4), CellOf(2, 5), CellOf(3, 6)},
+      {CellOf(1, 2), CellOf(2, 1), CellOf(3, 0)},
+  };
+  for (int winner = 0; winner < 4; ++winner) {
+    SCOPED_TRACE(::testing::Message() << "first direction " << winner);
+    RecordingHooks hooks;
+    Game game{SmallTable().Table(), hooks, {}};
+    Board& board = game.State.Board;
+    board.Chars[3] = testing::Char("一");
+    board.Colours[3] = 1;
+    for (int direction = winner; direction < 4; ++direction)
+      for (int i = 0; i < 3; ++i) {
+        const auto cell = static_cast<std::size_t>(lineCells[direction][static_cast<std::size_t>(i)]);
+        board.Chars[cell] = testing::Char(std::string("心一意").substr(3 * static_cast<std::size_t>(i), 3));
+        board.Colours[cell] = 1;
+      }
+    EXPECT_EQ(ClearIdioms(game), 4);
+    std::vector<CellIndex> expected = lineCells[winner];
+    expected.push_back(3);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(MarkedCells(hooks.Passes.at(0)), expected);
+  }
+}
+
 TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermutation) {
   game.State.Board = DrawBoard({"定国安邦.....", ".........", ".........", ".........", ".........",
                                 ".........", ".........", ".........", "........."});
