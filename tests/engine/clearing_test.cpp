@@ -176,14 +176,25 @@ TEST_F(ClearIdiomsTest, ReachingThreeHundredEarnsOneBonusAfterTheVanish) {
                                                  "bonus 4", "effect bonus earned"}));
 }
 
-TEST_F(ClearIdiomsTest, OneClearingEarnsAtMostOneBonus) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", ".........", "........."}),
-                                20);
-  game.State.Score = 650;
-  ClearIdioms(game);
-  EXPECT_EQ(game.State.BonusMark, 300);
-  EXPECT_EQ(game.State.BonusCount, 4);
+// A clearing of 10 from each score: a bonus from exactly 300 points on, at most one per clearing.
+TEST(ClearIdioms, BonusFromExactlyThreeHundredAndAtMostOnePerClearing) {
+  struct Case {
+    int scoreBefore, bonusCount, bonusMark;
+  };
+  for (const Case& c : {Case{289, 3, 0}, Case{290, 4, 300}, Case{650, 4, 300}}) {
+    SCOPED_TRACE(c.scoreBefore);
+    RecordingHooks hooks;
+    Game game{SmallTable().Table(), hooks, {}};
+    game.State.Board =
+        WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
+                              ".........", ".........", ".........", "........."}),
+                   20);
+    game.State.Score = c.scoreBefore;
+    ClearIdioms(game);
+    EXPECT_EQ(game.State.Score, c.scoreBefore + 10);
+    EXPECT_EQ(game.State.BonusCount, c.bonusCount);
+    EXPECT_EQ(game.State.BonusMark, c.bonusMark);
+  }
 }
 
 }  // namespace
