@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QRegion>
 
 #include "view/board_font.h"
 
@@ -35,21 +36,22 @@ HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), 
   hint_->setTextFormat(Qt::PlainText);
   hint_->setText(initialText);
   hint_->adjustSize();
-  hint_->move(StartLeft, LineTop);
+  placeLine(StartLeft);
 }
 
 void HintBar::ShowExplanation(const QString& text) {
-  hint_->move(ExplanationLeft, LineTop);
+  placeLine(ExplanationLeft);
   hint_->setText(text);
   hint_->adjustSize();
 }
 
-void HintBar::Tick() {
-  if (hint_->x() < -hint_->width()) {
-    hint_->move(width(), LineTop);
-  } else {
-    hint_->move(hint_->x() - 1, LineTop);
-  }
+void HintBar::Tick() { placeLine(hint_->x() < -hint_->width() ? width() : hint_->x() - 1); }
+
+// A child widget paints over its parent's frame; the mask keeps the line inside the border, so
+// that the text slides under it at both ends instead of breaking it.
+void HintBar::placeLine(int left) {
+  hint_->move(left, LineTop);
+  hint_->setMask(QRegion(contentsRect().translated(-hint_->pos())));
 }
 
 }  // namespace jadeink::view

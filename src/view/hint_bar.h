@@ -23,6 +23,8 @@ class HintBar : public QFrame {
   QLabel* lHint() const { return hint_; }
 
  private:
+  void placeLine(int left);
+
   QLabel* hint_;
 };
 

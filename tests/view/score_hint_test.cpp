@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <set>
 
 #include "view/hint_bar.h"
 #include "view/score_box.h"
@@ -85,6 +86,25 @@ TEST(HintBar, ScrollsLeftAndComesBackInAtTheRightEdge) {
   bar.Tick();
   EXPECT_EQ(line->x(), 498);
   EXPECT_EQ(line->y(), 2);
+}
+
+// The line enters under the right border and leaves under the left one; it never paints over them.
+TEST(HintBar, TheLineStaysInsideTheBorder) {
+  HintBar bar(QString::fromUtf8("翰墨方阵翰墨方阵翰墨方阵翰墨方阵"));
+  const auto borderRows = [&bar](int column) {
+    const QImage image = bar.grab().toImage();
+    std::set<QRgb> shades;
+    for (int y = 0; y < image.height(); ++y) shades.insert(image.pixel(column, y) & 0xFFFFFF);
+    return shades;
+  };
+  const std::set<QRgb> grey{0x7F7F7F};
+  for (int tick = 0; tick < 14; ++tick) bar.Tick();  // the text now crosses the right border
+  EXPECT_EQ(borderRows(497), grey);
+  bar.ShowExplanation(QString::fromUtf8("一心一意 yī xīn yī yì"));
+  for (int tick = 0; tick < 170; ++tick) bar.Tick();  // and now the left one
+  ASSERT_LT(bar.lHint()->x(), 0);
+  ASSERT_GT(bar.lHint()->x() + bar.lHint()->width(), 0);
+  EXPECT_EQ(borderRows(0), grey);
 }
 
 }  // namespace
