@@ -20,8 +20,8 @@ bool SpawnBeads(Game& game, int count);
 // clearing.cpp: one detection pass; returns the number of cells removed.
 int ClearIdioms(Game& game);
 
-// turn.cpp: the pointer release at board pixel (x, y), which moves only to an empty cell, with a
-// stored path, from a selected cell that still holds a bead; and the end of a game.
+// turn.cpp: the pointer release at board pixel (x, y), which moves only to an empty cell, from a
+// selected cell that still holds a bead, along a stored path between the two; and the end of a game.
 void CompleteMove(Game& game, int x, int y);
 void GameOver(Game& game);
 

@@ -10,11 +10,21 @@ CellIndex CellAt(int x, int y) {
   return CellOf(y / CellPixels, x / CellPixels);
 }
 
+// True when the path runs from `from` to `to`.
+bool PathLeads(const Path& path, CellIndex from, CellIndex to) {
+  std::size_t end = 0;
+  while (end < PathValues && path[end] != -1) end += 2;
+  return end >= 2 && CellOf(path[0], path[1]) == from && CellOf(path[end - 2], path[end - 1]) == to;
+}
+
 // The checks of a release; the selected cell must still hold a bead, since a bonus may have
 // taken it after it was picked up, and a move of an empty cell would deal beads for nothing.
+// The stored path must lead from that bead to the released cell: a preview left over from
+// elsewhere (the keyboard's, or one made before a modal window swallowed the pointer's
+// movements) would otherwise carry the bead to a cell it cannot reach.
 bool CanMove(const GameState& state, CellIndex target) {
   return target >= 0 && state.Board.IsEmpty(target) && state.SelectedCell >= 0 && state.MovePath[0] != -1 &&
-         !state.Board.IsEmpty(state.SelectedCell);
+         !state.Board.IsEmpty(state.SelectedCell) && PathLeads(state.MovePath, state.SelectedCell, target);
 }
 
 void MoveBead(Board& board, CellIndex from, CellIndex to) {

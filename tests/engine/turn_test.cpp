@@ -53,6 +53,8 @@ TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
       {"no path stored", PixelX(3), PixelY(3), [](GameState& s) { s.MovePath[0] = -1; }},
       {"selected bead taken by a bonus", PixelX(3), PixelY(3),
        [](GameState& s) { s.Board.Chars[21] = 0, s.Board.Colours[21] = 0; }},
+      {"stored path leads to another cell", PixelX(4), PixelY(4), [](GameState&) {}},
+      {"stored path starts at another bead", PixelX(3), PixelY(3), [](GameState& s) { s.SelectedCell = 39; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
