@@ -101,8 +101,22 @@ TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent) : QListW
   setAccessibleName(QString::fromUtf8("目标成语"));
 }
 
+// The list changes by entries leaving it and new ones joining at its end, so the entries that stay
+// are found in order; returns the selected entry's new row, or -1 when it has left the list.
+int TargetListBox::rowAfterChange(const std::vector<engine::TargetEntry>& entries) const {
+  const int selected = SelectedRow();
+  std::size_t next = 0;
+  for (int old = 0; old <= selected; ++old) {
+    const QByteArray entry = item(old)->data(EntryRole).toByteArray();
+    const bool stays = next < entries.size() && entry.toStdString() == entries[next];
+    if (old == selected) return stays ? static_cast<int>(next) : -1;
+    if (stays) ++next;
+  }
+  return -1;
+}
+
 void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) {
-  const int kept = currentRow();
+  const int kept = rowAfterChange(entries);
   clear();
   for (const engine::TargetEntry& entry : entries) {
     const QByteArray bytes(entry.data(), static_cast<qsizetype>(entry.size()));
@@ -110,7 +124,7 @@ void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) 
     item->setData(EntryRole, bytes);
     item->setData(Qt::AccessibleTextRole, AccessibleText(bytes));
   }
-  if (kept >= 0 && kept < count()) setCurrentRow(kept);
+  if (kept >= 0) setCurrentRow(kept);
 }
 
 int TargetListBox::SelectedRow() const {

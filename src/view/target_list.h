@@ -34,7 +34,8 @@ class TargetListBox : public QListWidget {
  public:
   TargetListBox(const BeadImages& images, QWidget* parent = nullptr);
 
-  // Shows these TargetList entries; the current row stays where it was while it still exists.
+  // Shows these TargetList entries; the selected entry stays selected on its new row while it is
+  // still listed, as the player chose that idiom and not a place in the list.
   void SetEntries(const std::vector<engine::TargetEntry>& entries);
   // The row a bonus would be spent on: the selected row, or -1.
   int SelectedRow() const;
@@ -47,6 +48,9 @@ class TargetListBox : public QListWidget {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int rowAfterChange(const std::vector<engine::TargetEntry>& entries) const;
 };
 
 }  // namespace jadeink::view

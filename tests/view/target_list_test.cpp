@@ -73,11 +73,21 @@ TEST_F(TargetList, SelectedRowLooksLikeAnyOtherAndCreamLiesBelowTheRows) {
   EXPECT_EQ(all.pixel(60, all.height() - 3) & 0xFFFFFF, 0xFFFBF0u);
 }
 
-TEST_F(TargetList, NewEntriesKeepTheCurrentRowWhileItExists) {
+// The selection belongs to the idiom, not to its row: a clearing above it moves it up with its
+// idiom, and the idiom's leaving the list takes the selection with it.
+TEST_F(TargetList, TheSelectionFollowsItsEntryUntilItLeavesTheList) {
+  const engine::TargetEntry first = Entry("画龙点睛", 3), second = Entry("一心一意", 1),
+                            third = Entry("守株待兔", 5), fourth = Entry("亡羊补牢", 4);
   list_.setCurrentRow(1);
-  list_.SetEntries({Entry("画龙点睛", 3), Entry("一心一意", 1), Entry("守株待兔", 5)});
+  list_.SetEntries({first, second, third});  // joined at the end
   EXPECT_EQ(list_.SelectedRow(), 1);
-  list_.SetEntries({Entry("守株待兔", 5)});
+  list_.SetEntries({second, third});  // cleared above it
+  EXPECT_EQ(list_.SelectedRow(), 0);
+  list_.SetEntries({third, fourth});  // spent itself
+  EXPECT_EQ(list_.SelectedRow(), -1);
+  list_.setCurrentRow(1);
+  list_.SetEntries({});  // a new game
+  list_.SetEntries({first});
   EXPECT_EQ(list_.SelectedRow(), -1);
 }
 
