@@ -2,6 +2,11 @@
 function(jadeink_target target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 at -O3 warns of overlapping copies inside std::string's own operator+ (GCC bug
+  # 105329), a false alarm that would stop every Release build of ordinary string code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A GoogleTest executable registered with CTest; extra arguments are the libraries it links.

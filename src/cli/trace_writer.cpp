@@ -9,14 +9,22 @@ namespace {
 
 void AppendCells(std::string& line, const std::vector<engine::CellIndex>& cells) {
   line += '[';
-  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + std::to_string(cells[i]);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i) line += ',';
+    line += std::to_string(cells[i]);
+  }
   line += ']';
 }
 
 void AppendPath(std::string& line, const engine::Path& path) {
   line += '[';
-  for (std::size_t i = 0; i + 1 < engine::PathValues && path[i] != -1; i += 2)
-    line += (i ? ",[" : "[") + std::to_string(path[i]) + "," + std::to_string(path[i + 1]) + "]";
+  for (std::size_t i = 0; i + 1 < engine::PathValues && path[i] != -1; i += 2) {
+    line += i ? ",[" : "[";
+    line += std::to_string(path[i]);
+    line += ',';
+    line += std::to_string(path[i + 1]);
+    line += ']';
+  }
   line += ']';
 }
 
@@ -76,7 +84,9 @@ void TraceWriter::AppendBoard(std::string& line, const engine::Board& board) {
   for (std::size_t cell = 0; cell < engine::CellCount; ++cell) {
     line += cell ? ",[" : "[";
     AppendChar(line, board.Chars[cell]);
-    line += "," + std::to_string(board.Colours[cell]) + "]";
+    line += ',';
+    line += std::to_string(board.Colours[cell]);
+    line += ']';
   }
   line += ']';
 }
@@ -138,9 +148,13 @@ void TraceWriter::AppendOutcome(std::string& line, const StepRecord& record, con
   AppendField(line, "spawned");
   line += '[';
   for (std::size_t i = 0; i < record.spawned.size(); ++i) {
-    line += (i ? ",[" : "[") + std::to_string(record.spawned[i].cell) + ",";
+    line += i ? ",[" : "[";
+    line += std::to_string(record.spawned[i].cell);
+    line += ',';
     AppendChar(line, record.spawned[i].ch);
-    line += "," + std::to_string(record.spawned[i].colour) + "]";
+    line += ',';
+    line += std::to_string(record.spawned[i].colour);
+    line += ']';
   }
   line += ']';
   AppendNumberField(line, "score", state.Score);
@@ -168,7 +182,9 @@ void TraceWriter::AppendOutcome(std::string& line, const StepRecord& record, con
   for (std::size_t i = 0; i < static_cast<std::size_t>(state.CharacterPool.Count); ++i) {
     line += i ? ",[" : "[";
     AppendChar(line, state.CharacterPool.Chars[i]);
-    line += "," + std::to_string(state.CharacterPool.Colours[i]) + "]";
+    line += ',';
+    line += std::to_string(state.CharacterPool.Colours[i]);
+    line += ']';
   }
   line += ']';
   AppendField(line, "game_over");
