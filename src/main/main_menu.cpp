@@ -17,7 +17,7 @@ namespace {
 
 enum class Kind { Plain, Separator, Check, Level };
 
-struct ItemSpec {
+struct MenuItem {
   QAction* MainMenu::*field;
   const char* name;
   const char* caption;
@@ -26,14 +26,14 @@ struct ItemSpec {
   const char* shortcut = nullptr;
 };
 
-struct MenuSpec {
+struct DropDownMenu {
   QMenu* MainMenu::*field;
   const char* name;
   const char* caption;
-  std::initializer_list<ItemSpec> items;
+  std::initializer_list<MenuItem> items;
 };
 
-const std::initializer_list<MenuSpec> MenuTable{
+const std::initializer_list<DropDownMenu> MenuTable{
     {&MainMenu::G1,
      "G1",
      "游戏(&G)",
@@ -62,7 +62,7 @@ const std::initializer_list<MenuSpec> MenuTable{
       {&MainMenu::N8, "N8", "关于 (&A)", Kind::Plain}}},
 };
 
-QAction* AddItem(QMenu& menu, const ItemSpec& item, QActionGroup& levels) {
+QAction* AddItem(QMenu& menu, const MenuItem& item, QActionGroup& levels) {
   QAction* action =
       item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(QString::fromUtf8(item.caption));
   action->setObjectName(item.name);
@@ -86,12 +86,12 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   bar.setFont(font);
   built.Levels = new QActionGroup(&bar);
   built.Levels->setExclusive(true);
-  for (const MenuSpec& spec : MenuTable) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(spec.caption));
-    menu->setObjectName(spec.name);
+  for (const DropDownMenu& menuEntry : MenuTable) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(menuEntry.caption));
+    menu->setObjectName(menuEntry.name);
     menu->setFont(font);
-    built.*spec.field = menu;
-    for (const ItemSpec& item : spec.items) {
+    built.*menuEntry.field = menu;
+    for (const MenuItem& item : menuEntry.items) {
       QAction* action = AddItem(*menu, item, *built.Levels);
       if (item.field) built.*item.field = action;
     }

@@ -14,7 +14,7 @@ using testing::MakeRow;
 
 TEST(RowText, PadsByBytesAndCutsNothing) {
   struct Case {
-    testing::RowSpec Row;
+    testing::RowValues Row;
     std::string Text;
   };
   const std::vector<Case> cases{

@@ -10,25 +10,25 @@
 
 namespace jadeink::records::testing {
 
-struct RowSpec {
+struct RowValues {
   std::string_view Name;
   std::int32_t Score;
   std::int32_t Level = 1;
 };
 
-inline HighScoreEntry MakeRow(const RowSpec& spec) {
+inline HighScoreEntry MakeRow(const RowValues& values) {
   HighScoreEntry row;
-  StoreName(row, spec.Name);
-  row.EntryScore = spec.Score;
-  row.EntryLevel = spec.Level;
+  StoreName(row, values.Name);
+  row.EntryScore = values.Score;
+  row.EntryLevel = values.Level;
   return row;
 }
 
 // The given rows from row 0 down; the rest are zero rows.
-inline HighScoreTable MakeTable(std::initializer_list<RowSpec> specs) {
+inline HighScoreTable MakeTable(std::initializer_list<RowValues> rows) {
   HighScoreTable table;
   std::size_t index = 0;
-  for (const RowSpec& spec : specs) table.Rows[index++] = MakeRow(spec);
+  for (const RowValues& values : rows) table.Rows[index++] = MakeRow(values);
   return table;
 }
 
