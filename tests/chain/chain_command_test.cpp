@@ -4,22 +4,10 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "cli/command_run.h"
 
 namespace jadeink::cli {
 namespace {
-
-struct CommandRun {
-  std::optional<int> status;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunCommand(std::vector<std::string> words) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const std::optional<int> status = RunHeadlessCommand(Arguments(std::move(words)), out, err);
-  return {status, out.str(), err.str()};
-}
 
 const char* const Greedy = "总共3个\n  我负子戴 戴高帽子 子丑寅卯\n";
 const char* const FirstOnly = "总共1个\n  我负子戴\n";

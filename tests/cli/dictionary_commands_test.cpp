@@ -6,22 +6,10 @@
 
 #include "cli/builtin_table.h"
 #include "cli/command_line.h"
+#include "cli/command_run.h"
 
 namespace jadeink::cli {
 namespace {
-
-struct CommandRun {
-  std::optional<int> status;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunCommand(std::vector<std::string> words) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const std::optional<int> status = RunHeadlessCommand(Arguments(std::move(words)), out, err);
-  return {status, out.str(), err.str()};
-}
 
 TEST(LookupCommand, PrintsTheFirstRecordOfTheCharactersAndItsExplanationLine) {
   const CommandRun ordered = RunCommand({"--lookup", "安邦定国"});

@@ -6,23 +6,13 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "cli/command_run.h"
 #include "cli/selfplay_player.h"
 #include "cli/trace_writer.h"
 #include "engine/test_fixtures.h"
 
 namespace jadeink::cli {
 namespace {
-
-struct CommandRun {
-  int status;
-  std::string out, err;
-};
-
-CommandRun RunCommand(std::vector<std::string> words) {
-  std::ostringstream out, err;
-  const auto status = RunHeadlessCommand(Arguments(std::move(words)), out, err);
-  return {status.value_or(-1), out.str(), err.str()};
-}
 
 // The output without its last line, the speed, which differs from run to run.
 std::string WithoutSpeed(const std::string& out) {
