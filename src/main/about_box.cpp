@@ -15,6 +15,7 @@
 #include "view/bead_images.h"
 #include "view/board_font.h"
 #include "view/dialog_button_style.h"
+#include "view/layout_label.h"
 #include "view/skinned_frame.h"
 #include "view/top_line_bevel.h"
 
@@ -101,19 +102,6 @@ QIcon ButtonGlyph(const view::BeadImages& images) {
   return QIcon(QPixmap::fromImage(glyph));
 }
 
-// Every control carries its layout name as its object name.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-                  QColor colour) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
-
 // The stand-ins for Tahoma are wider than Tahoma itself: the link font is narrowed until its
 // text, bold while hovered, fits the label's width instead of being cut at both ends.
 QFont FitToWidth(QFont font, const QString& text, int width) {
@@ -170,15 +158,15 @@ void TAboutBox::BuildBeads(const view::BeadImages& images) {
     const QRect tileRect(bead.x, TitleBeadTop, view::TileSide, view::TileSide);
     *pictures[index] =
         MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
-    *characters[index] = MakeLabel(suiForm1, bead.labelName, QString::fromUtf8(bead.character),
-                                   QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize),
-                                   view::SongFont(21, true), LinkBlue);
+    *characters[index] = view::MakeLayoutLabel(suiForm1, bead.labelName, QString::fromUtf8(bead.character),
+                                               QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize),
+                                               view::SongFont(21, true), LinkBlue);
     (*characters[index])->setAlignment(Qt::AlignCenter);
   }
 }
 
 void TAboutBox::BuildTexts() {
-  lVer = MakeLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
+  lVer = view::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
   Label5 = MakeLinkLabel("Label5", QString::fromUtf8(MailAddress), 106);
   Label6 = MakeLinkLabel("Label6", QString::fromUtf8(StudioName), 122);
@@ -187,7 +175,8 @@ void TAboutBox::BuildTexts() {
 
 QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
   const QRect geometry(132, y, 160, 16);
-  QLabel* label = MakeLabel(suiForm1, name, text, geometry,
+  QLabel* label =
+      view::MakeLayoutLabel(suiForm1, name, text, geometry,
                             FitToWidth(view::TahomaFont(13, false), text, geometry.width()), LinkBlue);
   label->setAlignment(Qt::AlignCenter);
   label->setCursor(Qt::PointingHandCursor);

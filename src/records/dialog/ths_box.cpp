@@ -15,6 +15,7 @@
 #include "records/store/record_keeper.h"
 #include "view/board_font.h"
 #include "view/dialog_button_style.h"
+#include "view/layout_label.h"
 #include "view/skinned_frame.h"
 #include "view/top_line_bevel.h"
 
@@ -39,17 +40,6 @@ constexpr QColor Navy{0, 0, 128};
 // Name, nine spaces, score, five spaces, level: the heads of the three columns.
 const char* const Label1Caption = "姓名         得分     难度";
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QFont& font, QColor colour) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
-
 // The rows count their columns in bytes, so they need a face whose Latin characters are exactly
 // half as wide as its Chinese ones; the Song faces of the game are such faces.
 QFont RowFont() {
@@ -73,13 +63,13 @@ ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), 
 }
 
 void ThsBox::BuildComponents() {
-  Label1 = MakeLabel(suiForm1, "Label1", Label1Rect, RowFont(), Blue);
+  Label1 = view::MakeLayoutLabel(suiForm1, "Label1", QString(), Label1Rect, RowFont(), Blue);
   Label1->setText(QString::fromUtf8(Label1Caption));
   Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", Bevel1Rect);
   for (int k = 0; k < RowCount; ++k) {
     const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
-    lhs[static_cast<std::size_t>(k)] =
-        MakeLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1), rowRect, RowFont(), Olive);
+    lhs[static_cast<std::size_t>(k)] = view::MakeLayoutLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1),
+                                                             QString(), rowRect, RowFont(), Olive);
   }
   eName = new QLineEdit(suiForm1);
   eName->setObjectName("eName");
