@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_bytes.h"
 #include "main/startup.h"
 #include "records/high_score_table.h"
 #include "test_application.h"
@@ -58,15 +59,9 @@ class TestProgram {
 
   void WriteProfile(const QByteArray& text) const { WriteFile(ProfilePath(), text); }
   static void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    jadeink::testing::WriteFileBytes(path, bytes);
   }
-  static QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  static QByteArray ReadFile(const QString& path) { return jadeink::testing::ReadFileBytes(path); }
   records::HighScoreTable SavedTable() const {
     const QByteArray bytes = ReadFile(HighScorePath());
     return records::TableFromBytes(

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "file_bytes.h"
+
 namespace jadeink::records::testing {
 
 class StoreTest : public ::testing::Test {
@@ -22,15 +24,10 @@ class StoreTest : public ::testing::Test {
   }
 
   static void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    jadeink::testing::WriteFileBytes(path, bytes);
   }
 
-  static QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  static QByteArray ReadFile(const QString& path) { return jadeink::testing::ReadFileBytes(path); }
 
   QTemporaryDir temp_;
 };
