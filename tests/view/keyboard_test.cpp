@@ -11,20 +11,12 @@
 namespace jadeink::view {
 namespace {
 
-using testing::BoardFixture;
 using testing::CellPixel;
 using testing::One;
 using testing::PreparedImages;
 
-// A red bead at (0, 0), another at (0, 2), and the corner cell (8, 8) walled in.
-class Keyboard : public BoardFixture {
+class Keyboard : public testing::PlayFixture {
  protected:
-  Keyboard() {
-    engine::RefillTargets(game_);  // the pool the spawn after a move deals from
-    SetBoard({"1.2......", ".........", ".........", ".........", ".........", ".........", ".........",
-              "........3", ".......3."});
-  }
-
   void Keys(Qt::Key key, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::keyClick(&view_, key);
   }

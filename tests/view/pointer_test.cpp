@@ -11,7 +11,6 @@
 namespace jadeink::view {
 namespace {
 
-using testing::BoardFixture;
 using testing::CellImage;
 using testing::CellPixel;
 using testing::One;
@@ -28,15 +27,8 @@ class PaintCounter : public QObject {
   }
 };
 
-// A red bead at (0, 0), another at (0, 2), and the corner cell (8, 8) walled in.
-class Pointer : public BoardFixture {
+class Pointer : public testing::PlayFixture {
  protected:
-  Pointer() {
-    engine::RefillTargets(game_);  // the pool the spawn after a move deals from
-    SetBoard({"1.2......", ".........", ".........", ".........", ".........", ".........", ".........",
-              "........3", ".......3."});
-  }
-
   bool IsLit(int row, int column) const {
     return CellPixel(view_.Surface(), row, column, 1, 1) ==
            (PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF);

@@ -12,6 +12,7 @@
 #include "dictionary/fixture_table.h"
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
+#include "engine/operations.h"
 #include "view/bead_images.h"
 #include "view/board_view.h"
 
@@ -92,6 +93,17 @@ class BoardFixture : public ::testing::Test {
   BoardView view_;
   std::vector<int> pauses_;
   std::vector<QImage> frames_;
+};
+
+// The board that play is tried on: a red bead at (0, 0), another at (0, 2), and the corner cell
+// (8, 8) walled in.
+class PlayFixture : public BoardFixture {
+ protected:
+  PlayFixture() {
+    engine::RefillTargets(game_);  // the pool the spawn after a move deals from
+    SetBoard({"1.2......", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........3", ".......3."});
+  }
 };
 
 }  // namespace jadeink::view::testing
