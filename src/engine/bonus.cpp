@@ -72,6 +72,7 @@ void UseBonus(Game& game, int selectedEntry) {
   state.TargetList.erase(state.TargetList.begin() + selectedEntry);
   game.Hooks.TargetListChanged();
   state.ChainScore = 0;
+  if (CountEmptyCells(state.Board) == CellCount) DealAfterQuietMove(game);
 }
 
 }  // namespace jadeink::engine

@@ -24,8 +24,11 @@ int ClearIdioms(Game& game);
 // selected cell that still holds a bead, along a stored path between the two; and the end of a game.
 void CompleteMove(Game& game, int x, int y);
 void GameOver(Game& game);
+// The end of a move that cleared nothing: 3 or 4 new beads, a detection pass, a full board's end.
+void DealAfterQuietMove(Game& game);
 
-// bonus.cpp: spends a bonus on TargetList entry `selectedEntry` (-1: none selected).
+// bonus.cpp: spends a bonus on TargetList entry `selectedEntry` (-1: none selected); a bonus that
+// empties the board then deals as a move that clears nothing, since no move would be left.
 void UseBonus(Game& game, int selectedEntry);
 
 }  // namespace jadeink::engine

@@ -46,10 +46,14 @@ void CompleteMove(Game& game, int x, int y) {
   MoveBead(state.Board, state.SelectedCell, target);
   state.SelectedCell = -1;
   if (ClearIdioms(game) > 0) return;
+  DealAfterQuietMove(game);
+}
+
+void DealAfterQuietMove(Game& game) {
   game.Hooks.PlayEffect(Effect::Appear, false);
-  SpawnBeads(game, 3 + (state.Random.Next() % 100) / 50);
+  SpawnBeads(game, 3 + (game.State.Random.Next() % 100) / 50);
   ClearIdioms(game);
-  if (CountEmptyCells(state.Board) == 0) GameOver(game);
+  if (CountEmptyCells(game.State.Board) == 0) GameOver(game);
 }
 
 void GameOver(Game& game) {

@@ -68,6 +68,39 @@ TEST_F(UseBonusTest, NoBonusOrNoEntryChangesNothing) {
   }
 }
 
+// A bonus that takes the last beads deals 3 or 4 new ones, as a move that clears nothing does,
+// so that play goes on; one that leaves a bead deals nothing.
+TEST_F(UseBonusTest, EmptyingTheBoardDealsNewBeads) {
+  for (const bool strayBead : {false, true}) {
+    SCOPED_TRACE(strayBead ? "a bead stays" : "the board empties");
+    hooks.Log.clear();
+    hooks.Placed.clear();
+    std::vector<std::string> rows(9, ".........");
+    rows[0] = strayBead ? "一心一意.口..." : "一心一意.....";
+    game.State.Board = DrawBoard(rows);
+    game.State.CharacterPool = {};
+    game.State.TargetList = {Entry("一心一意", 1)};
+    game.State.BonusCount = 1;
+    RefillTargets(game);
+    hooks.Log.clear();
+    UseBonus(game, 0);
+    const std::vector<std::string> effects = hooks.Lines("effect");
+    if (strayBead) {
+      EXPECT_EQ(effects, std::vector<std::string>{"effect bonus spent stop"});
+      EXPECT_TRUE(hooks.Placed.empty());
+      EXPECT_EQ(CountEmptyCells(game.State.Board), 80);
+      continue;
+    }
+    EXPECT_EQ(effects, (std::vector<std::string>{"effect bonus spent stop", "effect appear"}));
+    ASSERT_GE(hooks.Placed.size(), 3U);
+    ASSERT_LE(hooks.Placed.size(), 4U);
+    EXPECT_TRUE(hooks.Lines("animate appear ").size() == 1U);
+    EXPECT_EQ(CountEmptyCells(game.State.Board), 81 - static_cast<int>(hooks.Placed.size()));
+    EXPECT_EQ(game.State.BonusCount, 0);
+    EXPECT_TRUE(game.State.isConsistent());
+  }
+}
+
 // After the game ended on a full board, a bonus empties cells and moves work again.
 TEST_F(UseBonusTest, OnAFullBoardReopensPlay) {
   std::vector<std::string> rows(9, "口口口口口口口口口");
