@@ -1,6 +1,7 @@
 // Board drawing, the appear/vanish/move animations and the pointer handlers of the board.
 #include "view/board_view.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -96,7 +97,10 @@ void BoardView::useBoardFont(QPainter& painter) const {
 }
 
 void BoardView::present(const QRegion& region) {
-  if (!region.isEmpty()) repaint(region);
+  if (region.isEmpty()) return;
+  presenting_ = true;
+  repaint(region);
+  presenting_ = false;
 }
 
 void BoardView::DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
@@ -145,8 +149,7 @@ void BoardView::DrawCellLit(int row, int column) {
   present(changed);
 }
 
-void BoardView::RepaintBoard() {
-  QPainter painter(&surface_);
+void BoardView::paintBoard(QPainter& painter) {
   useBoardFont(painter);
   for (int row = 0; row < engine::BoardSide; ++row) {
     for (int column = 0; column < engine::BoardSide; ++column) {
@@ -154,6 +157,11 @@ void BoardView::RepaintBoard() {
       if (engine::CellOf(row, column) == game_.State.SelectedCell) paintCellLit(painter, row, column);
     }
   }
+}
+
+void BoardView::RepaintBoard() {
+  QPainter painter(&surface_);
+  paintBoard(painter);
   painter.end();
   present(rect());
 }
@@ -279,7 +287,13 @@ void BoardView::FormMouseWheel(QPoint pointInBoard) {
   pbMouseUp(pointInBoard);
 }
 
+// A partial paint event of the window system's shows the retained image only: redrawing part of
+// the board from the state would leave half a path preview on the screen.
 void BoardView::paintEvent(QPaintEvent* event) {
+  if (!presenting_ && event->rect().contains(rect())) {
+    QPainter boardPainter(&surface_);
+    paintBoard(boardPainter);
+  }
   QPainter painter(this);
   CopyArea(painter, surface_, event->rect());
   if (cursor_.Visible() && event->rect().intersects(cursor_.Square()))
@@ -323,6 +337,18 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+// The outline marks where the keys act, so it goes when the keys go elsewhere (the target list,
+// another window); coming back by Tab shows it again.
+void BoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) showCursor(true);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  showCursor(false);
 }
 
 void BoardView::showCursor(bool visible) {

@@ -22,10 +22,11 @@ using engine::CharCode;
 using engine::ColourIndex;
 
 // Everything is drawn into a retained image of the board and shown at once with a synchronous
-// repaint() of the changed area, so each animation frame is on screen before its pause; the
-// paint event only shows that image, with the keyboard cursor's outline over it. Animations block
-// the thread and never run the event loop: pointer events, keys and timer ticks that arrive
-// meanwhile are handled after they return.
+// repaint() of the changed area, so each animation frame is on screen before its pause. A paint
+// event of the window system's that covers the whole board redraws that image from the state
+// first (pbPaint is RepaintBoard); any other paint event only shows it. The keyboard cursor's
+// outline is drawn over it. Animations block the thread and never run the event loop: pointer
+// events, keys and timer ticks that arrive meanwhile are handled after they return.
 //
 // The keyboard plays as the pointer does, through the same handlers at the cursor cell's centre:
 // an arrow key moves the cursor and is a pointer movement there (the path preview); Space or
@@ -73,8 +74,11 @@ class BoardView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void paintBoard(QPainter& painter);
   QRect paintCell(QPainter& painter, int row, int column);
   QRect paintCellLit(QPainter& painter, int row, int column);
   void paintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
@@ -95,6 +99,7 @@ class BoardView : public QWidget {
   KeyboardCursor cursor_;
   std::optional<QPoint> lastPointer_;
   Pause pause_;
+  bool presenting_ = false;  // a repaint of our own is on its way: the image is already drawn
 };
 
 }  // namespace jadeink::view

@@ -1,9 +1,11 @@
 // Keyboard play on the board: the cursor, its outline, select, preview and move by keys.
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtTest/QTest>
+#include <tuple>
 
 #include "engine/operations.h"
 #include "view/view_fixture.h"
@@ -78,6 +80,24 @@ TEST_F(Keyboard, OutlineIsDrawnOverTheBoardOnlyWhileTheKeyboardPlays) {
   EXPECT_FALSE(view_.Cursor().Visible());
   EXPECT_EQ(Shown(), board);
   EXPECT_EQ(Cursor(), std::make_pair(0, 0));  // the keyboard goes on from the pointer's cell
+}
+
+// The outline marks where the keys act: it goes with the focus and comes back when Tab returns.
+TEST_F(Keyboard, OutlineShowsOnlyWhileTheBoardHasTheFocus) {
+  const QImage board = view_.Surface().copy();
+  Keys(Qt::Key_Right);
+  const QImage withOutline = Shown();
+  for (const auto& [type, reason, outlined] : {std::tuple{QEvent::FocusOut, Qt::TabFocusReason, false},
+                                               {QEvent::FocusIn, Qt::TabFocusReason, true},
+                                               {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},
+                                               {QEvent::FocusIn, Qt::MouseFocusReason, false}}) {
+    SCOPED_TRACE(::testing::Message() << type << " " << reason);
+    QFocusEvent focus(type, reason);
+    QCoreApplication::sendEvent(&view_, &focus);
+    EXPECT_EQ(view_.Cursor().Visible(), outlined);
+    EXPECT_EQ(Shown(), outlined ? withOutline : board);
+  }
+  EXPECT_EQ(Cursor(), std::make_pair(4, 5));
 }
 
 TEST_F(Keyboard, ARepeatedPointerPositionLeavesTheKeyboardPlaying) {

@@ -65,6 +65,25 @@ TEST_F(Pointer, DragFromABeadPreviewsThePathAndTheReleaseMovesTheBead) {
   EXPECT_EQ(CellPixel(view_.Surface(), 2, 0, 18, 3), PreparedImages().Tile(1).pixel(18, 3) & 0xFFFFFF);
 }
 
+// A paint of the whole board that the window system asks for (here grab()) redraws it from the
+// state: the selected bead lit, the preview gone while MovePath still holds it. A paint of part of
+// the board only shows what is drawn.
+TEST_F(Pointer, AFullPlatformPaintRedrawsTheBoardFromTheState) {
+  view_.pbMouseDown(Pixel(0, 0));
+  view_.pbMouseMove(Pixel(2, 0));
+  const engine::Path preview = state().MovePath;
+  view_.grab(QRect(Pixel(1, 0), QSize(10, 10)));
+  EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 0) && IsLit(2, 0));
+
+  view_.pbMouseDown(Pixel(0, 2));  // another bead, unlit by the press
+  EXPECT_FALSE(IsLit(0, 2));
+  const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(IsLit(0, 2));
+  EXPECT_FALSE(IsLit(0, 0) || IsLit(1, 0) || IsLit(2, 0));
+  EXPECT_EQ(shown, view_.Surface());
+  EXPECT_EQ(state().MovePath, preview);
+}
+
 TEST_F(Pointer, ClickOnTheBeadThenClickOnTheTargetMovesTheSameWay) {
   view_.pbMouseDown(Pixel(0, 0));
   view_.pbMouseUp(Pixel(0, 0));
