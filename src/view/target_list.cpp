@@ -2,14 +2,17 @@
 #include "view/target_list.h"
 
 #include <QByteArray>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "view/board_font.h"
 #include "view/colour_names.h"
 #include "view/gbk_text.h"
+#include "view/keyboard_cursor.h"
 
 namespace jadeink::view {
 namespace {
@@ -79,6 +82,7 @@ void TargetRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->fillRect(QRect(x, y, width, height), fill);
   painter->setPen(text);
   painter->drawText(QPoint(x, y + metrics.ascent()), display);
+  if (marksSelection_ && (option.state & QStyle::State_Selected)) DrawCursorOutline(*painter, option.rect);
   painter->restore();
 }
 
@@ -86,7 +90,8 @@ QSize TargetRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
   return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight};
 }
 
-TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent) : QListWidget(parent) {
+TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent)
+    : QListWidget(parent), delegate_(new TargetRowDelegate(images, this)) {
   setFixedSize(ListWidth, ListHeight);
   setFont(ListFont());
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -97,7 +102,7 @@ TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent) : QListW
   setPalette(colours);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
-  setItemDelegate(new TargetRowDelegate(images, this));
+  setItemDelegate(delegate_);
   setAccessibleName(QString::fromUtf8("目标成语"));
 }
 
@@ -132,16 +137,47 @@ int TargetListBox::SelectedRow() const {
   return selected.isEmpty() ? -1 : row(selected.front());
 }
 
+void TargetListBox::setKeyboardChoosing(bool choosing) {
+  if (keyboardChoosing_ == choosing) return;
+  keyboardChoosing_ = choosing;
+  delegate_->SetMarksSelection(choosing);
+  viewport()->update();
+}
+
+// Coming by Tab the list chooses its current row at once (the first when it has none), so that
+// the row Enter acts on is always the one shown marked.
+void TargetListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+  if (SelectedRow() < 0 && count() > 0) setCurrentRow(std::max(currentRow(), 0));
+  setKeyboardChoosing(true);
+}
+
+void TargetListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  setKeyboardChoosing(false);
+}
+
+void TargetListBox::mousePressEvent(QMouseEvent* event) {
+  setKeyboardChoosing(false);
+  QListWidget::mousePressEvent(event);
+}
+
 void TargetListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
   emit bonusRequested(SelectedRow());
 }
 
 void TargetListBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && keyboardChoosing_) {
     emit bonusRequested(SelectedRow());
     return;
   }
+  // A first key after the pointer only shows the choice: Enter spends on a row already shown.
+  setKeyboardChoosing(true);
+  if (enter) return;
   QListWidget::keyPressEvent(event);
 }
 

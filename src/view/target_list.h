@@ -12,7 +12,8 @@ namespace jadeink::view {
 
 // suitemplbDrawItem: a white row holding two rounded bars in the idiom's bead colour with a
 // #151313 outline, and the four characters spaced and centred in the text colour. A selected or
-// focused row is drawn like any other.
+// focused row is drawn like any other, except that while the keyboard chooses in the list the
+// selected row carries the board cursor's ring, so that Enter never spends a bonus unseen.
 class TargetRowDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -21,9 +22,11 @@ class TargetRowDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void SetMarksSelection(bool marks) { marksSelection_ = marks; }
 
  private:
   const BeadImages& images_;
+  bool marksSelection_ = false;
 };
 
 // 132 x 125, grey #7F7F7F border, cream #FFFBF0 ground below the rows, rows of 30 pixels. Each
@@ -39,6 +42,9 @@ class TargetListBox : public QListWidget {
   void SetEntries(const std::vector<engine::TargetEntry>& entries);
   // The row a bonus would be spent on: the selected row, or -1.
   int SelectedRow() const;
+  // True while the keyboard chooses in the list: it came by Tab or a key was pressed here, and
+  // neither a pointer press nor the focus leaving has ended it. The selected row shows marked.
+  bool KeyboardChoosing() const { return keyboardChoosing_; }
 
  signals:
   // suitemplbDblClick, on a double click anywhere in the list or Enter: the main window spends a
@@ -47,10 +53,17 @@ class TargetListBox : public QListWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int rowAfterChange(const std::vector<engine::TargetEntry>& entries) const;
+  void setKeyboardChoosing(bool choosing);
+
+  TargetRowDelegate* delegate_;
+  bool keyboardChoosing_ = false;
 };
 
 }  // namespace jadeink::view

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -64,6 +65,7 @@ TEST_F(TargetList, RowIsAGreenBarOnWhiteWithCentredMagentaText) {
   EXPECT_FALSE(Ink(Row(1), 0x00FFFF).isEmpty());
 }
 
+// With the pointer (or focus given by the program) nothing marks the selected row.
 TEST_F(TargetList, SelectedRowLooksLikeAnyOtherAndCreamLiesBelowTheRows) {
   const QImage before = Row(0);
   list_.setCurrentRow(0);
@@ -96,6 +98,47 @@ TEST_F(TargetList, DoubleClickAsksForABonusOnTheSelectedRow) {
   QTest::mouseDClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(1)).center());
   ASSERT_EQ(requests.count(), 1);
   EXPECT_EQ(requests.at(0).at(0).toInt(), 1);
+}
+
+// Coming by Tab, the list chooses its first row and rings it as the board's cursor is ringed; the
+// ring follows the arrows and leaves with the focus or at a pointer press.
+TEST_F(TargetList, TheRowTheKeyboardChoosesIsRinged) {
+  const QImage plain[] = {Row(0), Row(1)};
+  const auto ringed = [this](int row) { return (Row(row).pixel(0, 0) & 0xFFFFFF) == 0; };
+  QFocusEvent tabIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&list_, &tabIn);
+  EXPECT_EQ(list_.SelectedRow(), 0);
+  EXPECT_TRUE(ringed(0));
+  EXPECT_EQ(Row(1), plain[1]);
+  const QImage row = Row(0);
+  EXPECT_EQ(row.pixel(row.width() / 2, row.height() - 1) & 0xFFFFFF, 0u);
+  EXPECT_FALSE(Ink(row, 0xFF00E7).isEmpty()) << "the characters stay readable";
+
+  QTest::keyClick(&list_, Qt::Key_Down);
+  EXPECT_EQ(Row(0), plain[0]);
+  EXPECT_TRUE(ringed(1));
+
+  QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(0)).center());
+  EXPECT_EQ(Row(0), plain[0]);
+  EXPECT_EQ(Row(1), plain[1]);
+
+  QTest::keyClick(&list_, Qt::Key_Up);
+  EXPECT_TRUE(ringed(0));
+  QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&list_, &away);
+  EXPECT_EQ(Row(0), plain[0]);
+}
+
+// Enter spends only on a row that shows ringed: the first Enter after the pointer chose shows it.
+TEST_F(TargetList, EnterAsksForABonusOnlyOnTheRingedRow) {
+  QSignalSpy requests(&list_, &TargetListBox::bonusRequested);
+  QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(0)).center());
+  QTest::keyClick(&list_, Qt::Key_Return);
+  EXPECT_EQ(requests.count(), 0);
+  EXPECT_TRUE(list_.KeyboardChoosing());
+  QTest::keyClick(&list_, Qt::Key_Return);
+  ASSERT_EQ(requests.count(), 1);
+  EXPECT_EQ(requests.at(0).at(0).toInt(), 0);
 }
 
 TEST_F(TargetList, EnterAsksForABonusOnTheSelectedRowAsADoubleClickDoes) {
