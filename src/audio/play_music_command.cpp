@@ -1,7 +1,9 @@
 // The command --play-music: hear one MIDI file through the music device and watch its poll.
 #include "audio/play_music_command.h"
 
+#include <CLI/CLI.hpp>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -9,11 +11,11 @@
 #include "audio/fluidsynth_device.h"
 #include "audio/music_thread.h"
 #include "audio/reply_number.h"
+#include "cli/option_checks.h"
 
 namespace jadeink::audio {
 namespace {
 
-constexpr std::string_view SecondsOption = "--seconds";
 constexpr long long MostSeconds = 86400;
 
 struct PlayRequest {
@@ -21,24 +23,14 @@ struct PlayRequest {
   std::optional<long long> seconds;  // nothing: to the end of the piece
 };
 
-std::optional<PlayRequest> ReadRequest(const cli::Arguments& arguments) {
-  if (!arguments.Unknown({}, {PlayMusicOption, SecondsOption}).empty()) return std::nullopt;
-  const auto path = arguments.Value(PlayMusicOption);
-  if (!path || path->empty()) return std::nullopt;
-  PlayRequest request{*path, std::nullopt};
-  if (arguments.Has(SecondsOption)) {
-    const auto text = arguments.Value(SecondsOption);
-    request.seconds = text ? cli::ParseNumber(*text, 1, MostSeconds) : std::nullopt;
-    if (!request.seconds) return std::nullopt;
-  }
-  return request;
-}
-
 std::string_view Reason(OpenError error) {
   switch (error) {
-    case OpenError::NotMidi: return "is not a MIDI file";
-    case OpenError::NoSoundFont: return "cannot be played: the sound font cannot be loaded";
-    case OpenError::NoAudioOutput: return "cannot be played: no audio output is available";
+    case OpenError::NotMidi:
+      return "is not a MIDI file";
+    case OpenError::NoSoundFont:
+      return "cannot be played: the sound font cannot be loaded";
+    case OpenError::NoAudioOutput:
+      return "cannot be played: no audio output is available";
   }
   return {};
 }
@@ -56,24 +48,33 @@ void PollToEnd(FluidSynthDevice& device, std::optional<long long> seconds, std::
   }
 }
 
-}  // namespace
-
-int PlayMusicCommand(const cli::Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto request = ReadRequest(arguments);
-  if (!request) {
-    err << "usage: jadeink " << PlayMusicUsage << '\n';
-    return 2;
-  }
+int PlayMusic(const PlayRequest& request, std::ostream& out, std::ostream& err) {
   FluidSynthDevice device;
-  if (const auto error = device.OpenPiece(request->path)) {
-    err << "jadeink: " << request->path << ' ' << Reason(*error) << '\n';
+  if (const auto error = device.OpenPiece(request.path)) {
+    err << "jadeink: " << request.path << ' ' << Reason(*error) << '\n';
     return 1;
   }
   device.Play();
-  PollToEnd(device, request->seconds, out);
+  PollToEnd(device, request.seconds, out);
   device.Stop();
   device.Close();
   return 0;
+}
+
+}  // namespace
+
+cli::CommandRunner DeclarePlayMusic(CLI::App& app) {
+  auto request = std::make_shared<PlayRequest>();
+  app.add_option("--play-music", request->path, "the MIDI file to play")
+      ->required()
+      ->type_name("FILE")
+      ->check(CLI::Validator([](const std::string& path) { return path.empty() ? "needs a file" : ""; }, ""));
+  app.add_option_function<long long>(
+         "--seconds", [request](const long long& seconds) { request->seconds = seconds; },
+         "how long to play; to the end of the piece by default")
+      ->type_name("N")
+      ->transform(cli::WholeNumber(1, MostSeconds));
+  return [request](cli::CommandContext& context) { return PlayMusic(*request, context.out, context.err); };
 }
 
 }  // namespace jadeink::audio

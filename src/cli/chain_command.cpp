@@ -1,6 +1,8 @@
 // --chain: the chain dialog's search and result text, from the command line.
 #include "cli/chain_command.h"
 
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,50 +12,82 @@
 #include "chain/millisecond_clock.h"
 #include "chain/result_text.h"
 #include "cli/builtin_table.h"
-#include "cli/command_line.h"
+#include "cli/option_checks.h"
 #include "dictionary/gbk.h"
 
 namespace jadeink::cli {
 namespace {
 
-int UsageError(std::string_view message, std::ostream& err) {
-  err << "jadeink: " << message << '\n';
-  PrintUsage(err);
-  return ExitUsage;
+constexpr long long MostSeconds = 86400;
+constexpr long long MostIdioms = 9999;
+
+struct ChainOptions {
+  std::string start;
+  long long seconds = 10;
+  long long maxCount = MostIdioms;
+};
+
+// The code point of a text that is one UTF-8 character of three bytes; nothing otherwise.
+std::optional<char32_t> ThreeByteCharacter(std::string_view utf8) {
+  if (utf8.size() != 3) return std::nullopt;
+  const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
+  if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return std::nullopt;
+  return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
 }
 
-// The option's text, or the edit's initial text when the option is absent; nothing when the
-// option is the last word and so has no text.
-std::optional<std::string> OptionText(const Arguments& arguments, std::string_view option,
-                                      std::string_view initial) {
-  if (!arguments.Has(option)) return std::string(initial);
-  return arguments.Value(option);
+// A CJK ideograph that GBK encodes: every character an idiom of the table can begin with.
+bool IsChineseCharacter(std::string_view utf8) {
+  const std::optional<char32_t> code = ThreeByteCharacter(utf8);
+  if (!code) return false;
+  const bool ideograph = (*code >= 0x4E00 && *code <= 0x9FFF) || (*code >= 0x3400 && *code <= 0x4DBF) ||
+                         (*code >= 0xF900 && *code <= 0xFAFF);
+  return ideograph && dictionary::Utf8ToGbk(utf8).has_value();
 }
 
-}  // namespace
+// Trims bytes up to 32 from both ends, as the dialog trims its edit, and accepts what is left
+// only when it is one Chinese character.
+CLI::Validator OneChineseCharacter() {
+  return CLI::Validator(
+      [](std::string& text) {
+        std::string_view trimmed(text);
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32)
+          trimmed.remove_prefix(1);
+        while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.remove_suffix(1);
+        if (!IsChineseCharacter(trimmed)) return "needs one Chinese character, not '" + text + "'";
+        text = std::string(trimmed);
+        return std::string();
+      },
+      "one Chinese character");
+}
 
-int ChainCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> start = arguments.Value("--chain");
-  if (!start) return UsageError("--chain needs a start character", err);
-  const auto unknown = arguments.Unknown({}, {"--chain", "--seconds", "--max"});
-  if (!unknown.empty()) return UsageError("unexpected argument " + unknown.front(), err);
-  const std::optional<std::string> seconds = OptionText(arguments, "--seconds", "10");
-  if (!seconds) return UsageError("--seconds needs a number of seconds", err);
-  const std::optional<std::string> maxCount = OptionText(arguments, "--max", "9999");
-  if (!maxCount) return UsageError("--max needs a number of idioms", err);
-  std::optional<std::string> gbkStart = dictionary::Utf8ToGbk(*start);
-  if (!gbkStart) {
-    err << "jadeink: the start \"" << *start << "\" is not UTF-8 text that GBK can encode\n";
-    return ExitUsage;
-  }
+int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
   if (!table) return ExitTableError;
   chain::SteadyMillisecondClock clock;
   chain::ChainSearch search(*table, clock);
-  const chain::ChainOutcome outcome =
-      chain::RunChainRequest(search, *table, {std::move(*gbkStart), *seconds, *maxCount});
+  // The dialog's own request, with checked values in place of its edits' texts.
+  const chain::ChainEdits edits{*dictionary::Utf8ToGbk(options.start), std::to_string(options.seconds),
+                                std::to_string(options.maxCount)};
+  const chain::ChainOutcome outcome = chain::RunChainRequest(search, *table, edits);
   out << chain::ResultTextUtf8(*table, outcome.idioms, chain::LineBreak::Lf) << '\n';
   return 0;
+}
+
+}  // namespace
+
+CommandRunner DeclareChain(CLI::App& app) {
+  auto options = std::make_shared<ChainOptions>();
+  app.add_option("--chain", options->start, "the character the chain starts with")
+      ->required()
+      ->type_name("START")
+      ->transform(OneChineseCharacter());
+  app.add_option("--seconds", options->seconds, "how long the search may run")
+      ->type_name("S")
+      ->transform(WholeNumber(0, MostSeconds));
+  app.add_option("--max", options->maxCount, "the most idioms the chain may hold")
+      ->type_name("N")
+      ->transform(WholeNumber(1, MostIdioms));
+  return [options](CommandContext& context) { return RunChain(*options, context.out, context.err); };
 }
 
 }  // namespace jadeink::cli

@@ -1,15 +1,14 @@
 // The headless idiom chain search: --chain START [--seconds S] [--max N].
 #pragma once
 
-#include <ostream>
-
-#include "cli/arguments.h"
+#include "cli/command.h"
 
 namespace jadeink::cli {
 
-// Runs the search the chain dialog runs, with the option texts in place of its edits (defaults
-// "10" and "9999"), and prints the text the dialog lists, in UTF-8 with LF line breaks.
-// Exit 2 when the start is not text that GBK can encode, or on a usage error.
-int ChainCommand(const Arguments& arguments, std::ostream& out, std::ostream& err);
+// The search the chain dialog runs, from one Chinese character (blanks around it trimmed), for
+// 0 to 86400 seconds (default 10) and 1 to 9999 idioms (default 9999); prints the text the dialog
+// lists, in UTF-8 with LF line breaks. Anything else is a usage error: the dialog's lenient
+// reading of its edits is for typing, not for scripts.
+CommandRunner DeclareChain(CLI::App& app);
 
 }  // namespace jadeink::cli

@@ -1,42 +1,100 @@
-// Dispatch to the headless commands by their selecting option.
+// The headless commands' table and the reading of the arguments: the usage, or one command.
 #include "cli/command_line.h"
 
-#include <array>
-#include <string_view>
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <string>
 
 #include "cli/chain_command.h"
-#include "cli/commands.h"
 #include "cli/dictionary_commands.h"
 #include "cli/selfplay_command.h"
 
 namespace jadeink::cli {
 namespace {
 
-struct Command {
-  std::string_view option;
-  CommandFunction run;
-  std::string_view usage;
-};
+constexpr char ProgramName[] = "jadeink";
 
-const std::array<Command, 4> Commands{{
-    {"--dump-table", &DumpTableCommand, "--dump-table                       every idiom record: index, idiom, pinyin, explanation"},
-    {"--lookup", &LookupCommand, "--lookup FOUR                      the idiom of these four characters (any order)"},
-    {"--chain", &ChainCommand, "--chain START [--seconds S] [--max N]  the idiom chain from START, as the chain dialog lists it"},
-    {"--selfplay", &SelfplayCommand, "--selfplay N [--seed S] [--level L] [--trace FILE]  N games by the built-in player"},
-}};
+// The usage: the program's own options, then one line per command as the README lists them.
+void DeclareUsage(CLI::App& app, const std::vector<Command>& commands) {
+  app.description(
+      "翰墨方阵 (Jade Ink Board), a puzzle of Chinese idioms. Without a command it starts the game.");
+  app.set_help_flag("-h,--help", "print this usage and exit");
+  app.set_version_flag("--version", std::string(ProgramName) + ' ' + JADEINK_VERSION_TEXT,
+                       "print the program's name and version and exit");
+  for (const Command& command : commands) {
+    CLI::Option* line = command.synopsis.empty()
+                            ? app.add_flag(command.option)
+                            : app.add_option(command.option)->type_name(command.synopsis);
+    line->description(command.summary)->group("Commands");
+  }
+  app.footer(
+      "Exit status: 0 when the command did its work, 1 when it failed (no such idiom, a file that\n"
+      "cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state.");
+  app.get_formatter()->column_width(46);
+}
+
+bool Selects(const Command& command, const std::string& word) {
+  return word == command.option || word.starts_with(command.option + '=');
+}
+
+// The command whose option comes first among the words; nothing when none is there.
+const Command* SelectedCommand(const std::vector<Command>& commands, const std::vector<std::string>& words) {
+  for (const std::string& word : words)
+    for (const Command& command : commands)
+      if (Selects(command, word)) return &command;
+  return nullptr;
+}
+
+int UsageError(const std::vector<Command>& commands, const CLI::ParseError& error, std::ostream& err) {
+  err << ProgramName << ": " << error.what() << '\n';
+  PrintUsage(commands, err);
+  return ExitUsage;
+}
 
 }  // namespace
 
-std::optional<int> RunHeadlessCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  for (const Command& command : Commands)
-    if (arguments.Has(command.option)) return command.run(arguments, out, err);
-  return std::nullopt;
+std::vector<Command> HeadlessCommands() {
+  return {
+      {"--dump-table", "", "every idiom of the built-in table, one per line", &DeclareDumpTable},
+      {"--lookup", "FOUR", "the idiom the game finds for these four characters, with its explanation",
+       &DeclareLookup},
+      {"--selfplay", "N [--seed S] [--level L] [--trace FILE]",
+       "plays N games with a simple player and prints their totals", &DeclareSelfplay},
+      {"--chain", "START [--seconds S] [--max N]", "a long idiom chain from a start character",
+       &DeclareChain},
+  };
 }
 
-void PrintUsage(std::ostream& err) {
-  err << "usage: jadeink [command]\n"
-         "  (no command)                       start the game\n";
-  for (const Command& command : Commands) err << "  " << command.usage << '\n';
+std::optional<int> RunCommandLine(const std::vector<Command>& commands, CommandContext& context) {
+  std::vector<std::string> words(context.argv + std::min(context.argc, 1), context.argv + context.argc);
+  if (words.empty()) return std::nullopt;
+  const Command* command = SelectedCommand(commands, words);
+  CLI::App app(command ? command->summary : std::string(), ProgramName);
+  CommandRunner run;
+  if (command)
+    run = command->declare(app);
+  else
+    DeclareUsage(app, commands);
+  std::reverse(words.begin(), words.end());  // the parser takes the words last first
+  try {
+    app.parse(words);
+  } catch (const CLI::CallForHelp&) {
+    context.out << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& version) {
+    context.out << version.what() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return UsageError(commands, error, context.err);
+  }
+  if (!run) return std::nullopt;
+  return run(context);
+}
+
+void PrintUsage(const std::vector<Command>& commands, std::ostream& stream) {
+  CLI::App app(std::string(), ProgramName);
+  DeclareUsage(app, commands);
+  stream << app.help();
 }
 
 }  // namespace jadeink::cli

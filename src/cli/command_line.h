@@ -1,20 +1,26 @@
-// The headless commands of jadeink (no window): each is an option that selects it.
+// The command line of jadeink: its commands, --help, --version and the usage, read with CLI11.
 #pragma once
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
-#include "cli/arguments.h"
+#include "cli/command.h"
 
 namespace jadeink::cli {
 
 inline constexpr int ExitUsage = 2;
 
-// Runs the headless command that the arguments name and returns its exit status; nothing when
-// they name none (the caller then starts the window).
-std::optional<int> RunHeadlessCommand(const Arguments& arguments, std::ostream& out, std::ostream& err);
+// The commands that need no window, in the order the usage lists them. A program with a window
+// adds its own after these.
+std::vector<Command> HeadlessCommands();
 
-// The usage text listing every command, the headless ones and those of the window program.
-void PrintUsage(std::ostream& err);
+// Reads the arguments against the commands. --help prints the usage (or, after a command's
+// option, that command's options) on `out` and --version "jadeink <version>", both with status 0;
+// a command runs and gives its status; wrong arguments print a message naming the argument and
+// the usage on `err` and give ExitUsage. Nothing when there is no argument: the game starts.
+std::optional<int> RunCommandLine(const std::vector<Command>& commands, CommandContext& context);
+
+void PrintUsage(const std::vector<Command>& commands, std::ostream& stream);
 
 }  // namespace jadeink::cli

@@ -1,6 +1,8 @@
 // --dump-table and --lookup: the table and its lookup seen from the command line, in UTF-8.
 #include "cli/dictionary_commands.h"
 
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,21 +20,13 @@ namespace {
 
 constexpr int ExitNotFound = 1;
 
-int UsageError(std::string_view message, std::ostream& err) {
-  err << "jadeink: " << message << '\n';
-  PrintUsage(err);
-  return ExitUsage;
-}
-
 // The table's texts are checked GBK when the table is compiled; a failure here means the
 // asset was damaged, which must show rather than print a blank.
 std::string Utf8(std::string_view gbk) { return dictionary::GbkToUtf8(gbk).value_or("\xEF\xBF\xBD"); }
 
 }  // namespace
 
-int DumpTableCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto unknown = arguments.Unknown({"--dump-table"}, {});
-  if (!unknown.empty()) return UsageError("unexpected argument " + unknown.front(), err);
+int DumpTable(std::ostream& out, std::ostream& err) {
   const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
   if (!table) return ExitTableError;
   for (int i = 0; i < table->RecordCount(); ++i)
@@ -41,14 +35,10 @@ int DumpTableCommand(const Arguments& arguments, std::ostream& out, std::ostream
   return 0;
 }
 
-int LookupCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> text = arguments.Value("--lookup");
-  if (!text) return UsageError("--lookup needs four characters", err);
-  const auto unknown = arguments.Unknown({}, {"--lookup"});
-  if (!unknown.empty()) return UsageError("unexpected argument " + unknown.front(), err);
-  const auto idiom = dictionary::EncodeIdiomText(*text);
+int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
+  const auto idiom = dictionary::EncodeIdiomText(text);
   if (std::holds_alternative<dictionary::IdiomTextError>(idiom)) {
-    err << "jadeink: \"" << *text << "\" is not four Chinese characters that GBK can encode\n";
+    err << "jadeink: \"" << text << "\" is not four Chinese characters that GBK can encode\n";
     return ExitUsage;
   }
   const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
@@ -57,11 +47,22 @@ int LookupCommand(const Arguments& arguments, std::ostream& out, std::ostream& e
   const int record = table->FindIdiom(dictionary::CharAt(gbk, 0), dictionary::CharAt(gbk, 1),
                                       dictionary::CharAt(gbk, 2), dictionary::CharAt(gbk, 3));
   if (record < 0) {
-    err << "jadeink: no idiom consists of the characters of \"" << *text << "\"\n";
+    err << "jadeink: no idiom consists of the characters of \"" << text << "\"\n";
     return ExitNotFound;
   }
   out << record << '\t' << dictionary::ExplanationLineUtf8(*table, record) << '\n';
   return 0;
+}
+
+CommandRunner DeclareDumpTable(CLI::App& app) {
+  app.add_flag("--dump-table")->required();
+  return [](CommandContext& context) { return DumpTable(context.out, context.err); };
+}
+
+CommandRunner DeclareLookup(CLI::App& app) {
+  auto text = std::make_shared<std::string>();
+  app.add_option("--lookup", *text, "four Chinese characters, in any order")->required()->type_name("FOUR");
+  return [text](CommandContext& context) { return Lookup(*text, context.out, context.err); };
 }
 
 }  // namespace jadeink::cli

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
-#include "cli/arguments.h"
+#include "cli/command.h"
 
 namespace jadeink::cli {
 
 // Every record as one UTF-8 line: index, idiom, pinyin, explanation, separated by tabs.
-int DumpTableCommand(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int DumpTable(std::ostream& out, std::ostream& err);
 
-// --lookup FOUR: the record FindIdiom reports for the four characters (any order) and its
-// explanation line. Exit 1 when no idiom has them, 2 when they are not four GBK characters.
-int LookupCommand(const Arguments& arguments, std::ostream& out, std::ostream& err);
+// The record FindIdiom reports for the four characters (any order) and its explanation line.
+// Exit 1 when no idiom has them, 2 when they are not four GBK characters.
+int Lookup(const std::string& text, std::ostream& out, std::ostream& err);
+
+CommandRunner DeclareDumpTable(CLI::App& app);
+CommandRunner DeclareLookup(CLI::App& app);
 
 }  // namespace jadeink::cli

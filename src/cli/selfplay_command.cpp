@@ -1,16 +1,18 @@
 // The selfplay command: its options, the run over N games, and the per-game and total lines.
 #include "cli/selfplay_command.h"
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
 #include <iomanip>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <variant>
 
 #include "cli/builtin_table.h"
-#include "cli/command_line.h"
+#include "cli/option_checks.h"
 #include "cli/selfplay_game.h"
 #include "engine/game.h"
 
@@ -19,25 +21,6 @@ namespace {
 
 constexpr long long MaxGames = 1000000;
 constexpr int ExitTraceError = 1;
-
-int UsageError(const std::string& message, std::ostream& err) {
-  err << "jadeink: " << message << '\n';
-  PrintUsage(err);
-  return ExitUsage;
-}
-
-// The option's number, or nothing when absent; a usage error (as text) when it is malformed.
-std::variant<std::optional<long long>, std::string> NumberOption(const Arguments& arguments,
-                                                                 std::string_view option, long long low,
-                                                                 long long high) {
-  if (!arguments.Has(option)) return std::optional<long long>();
-  const auto text = arguments.Value(option);
-  const auto value = text ? ParseNumber(*text, low, high) : std::nullopt;
-  if (!value)
-    return std::string(option) + " needs a whole number from " + std::to_string(low) + " to " +
-           std::to_string(high);
-  return value;
-}
 
 struct Totals {
   int games = 0;
@@ -96,25 +79,25 @@ int RunSelfplay(const dictionary::IdiomTable& table, const SelfplayOptions& opti
   return 0;
 }
 
-int SelfplayCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto unknown = arguments.Unknown({}, {"--selfplay", "--seed", "--level", "--trace"});
-  if (!unknown.empty()) return UsageError("unexpected argument " + unknown.front(), err);
-  const auto games = NumberOption(arguments, "--selfplay", 1, MaxGames);
-  const auto seed = NumberOption(arguments, "--seed", 0, std::numeric_limits<long long>::max());
-  const auto level = NumberOption(arguments, "--level", 1, 3);
-  for (const auto* option : {&games, &seed, &level})
-    if (const auto* message = std::get_if<std::string>(option)) return UsageError(*message, err);
-  if (arguments.Has("--trace") && !arguments.Value("--trace"))
-    return UsageError("--trace needs a file name", err);
+namespace {
+
+struct SelfplayRequest {
+  long long games = 1;
+  std::optional<long long> seed;
+  std::optional<long long> level;
+  std::optional<std::string> tracePath;
+};
+
+int RunSelfplayRequest(const SelfplayRequest& request, std::ostream& out, std::ostream& err) {
   SelfplayOptions options;
-  options.games = static_cast<int>(*std::get<0>(games));
-  options.seed = std::get<0>(seed) ? static_cast<std::uint64_t>(*std::get<0>(seed)) : ClockSeed();
-  if (std::get<0>(level)) options.level = static_cast<int>(*std::get<0>(level));
+  options.games = static_cast<int>(request.games);
+  options.seed = request.seed ? static_cast<std::uint64_t>(*request.seed) : ClockSeed();
+  if (request.level) options.level = static_cast<int>(*request.level);
   std::ofstream traceFile;
-  if (const auto path = arguments.Value("--trace")) {
-    traceFile.open(*path, std::ios::binary | std::ios::trunc);
+  if (request.tracePath) {
+    traceFile.open(*request.tracePath, std::ios::binary | std::ios::trunc);
     if (!traceFile) {
-      err << "jadeink: cannot write the trace file " << *path << '\n';
+      err << "jadeink: cannot write the trace file " << *request.tracePath << '\n';
       return ExitTraceError;
     }
     options.trace = &traceFile;
@@ -123,10 +106,35 @@ int SelfplayCommand(const Arguments& arguments, std::ostream& out, std::ostream&
   if (!table) return ExitTableError;
   const int status = RunSelfplay(*table, options, out, err);
   if (options.trace && !traceFile.flush()) {
-    err << "jadeink: writing the trace file " << *arguments.Value("--trace") << " failed\n";
+    err << "jadeink: writing the trace file " << *request.tracePath << " failed\n";
     return ExitTraceError;
   }
   return status;
+}
+
+}  // namespace
+
+CommandRunner DeclareSelfplay(CLI::App& app) {
+  auto request = std::make_shared<SelfplayRequest>();
+  app.add_option("--selfplay", request->games, "how many games to play")
+      ->required()
+      ->type_name("N")
+      ->transform(WholeNumber(1, MaxGames));
+  app.add_option_function<long long>(
+         "--seed", [request](const long long& seed) { request->seed = seed; },
+         "the run's seed; the clock's by default")
+      ->type_name("S")
+      ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
+  app.add_option_function<long long>(
+         "--level", [request](const long long& level) { request->level = level; }, "the level of every game")
+      ->type_name("L")
+      ->transform(WholeNumber(1, 3));
+  app.add_option_function<std::string>(
+         "--trace", [request](const std::string& path) { request->tracePath = path; },
+         "writes every step as a JSON line to FILE")
+      ->type_name("FILE");
+  return
+      [request](CommandContext& context) { return RunSelfplayRequest(*request, context.out, context.err); };
 }
 
 }  // namespace jadeink::cli

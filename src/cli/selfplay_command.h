@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/arguments.h"
+#include "cli/command.h"
 #include "dictionary/idiom_table.h"
 
 namespace jadeink::cli {
@@ -24,6 +24,6 @@ struct SelfplayOptions {
 int RunSelfplay(const dictionary::IdiomTable& table, const SelfplayOptions& options, std::ostream& out,
                 std::ostream& err);
 
-int SelfplayCommand(const Arguments& arguments, std::ostream& out, std::ostream& err);
+CommandRunner DeclareSelfplay(CLI::App& app);
 
 }  // namespace jadeink::cli

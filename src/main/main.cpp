@@ -1,4 +1,4 @@
-// jadeink: the headless commands, the window commands, or else the game itself.
+// jadeink: a command of the command line, or else the game itself.
 #include <iostream>
 
 #include "cli/command_line.h"
@@ -7,14 +7,7 @@
 
 int main(int argc, char** argv) {
   namespace cli = jadeink::cli;
-  namespace shell = jadeink::main;
-  const cli::Arguments arguments(argc, argv);
-  if (const auto status = cli::RunHeadlessCommand(arguments, std::cout, std::cerr)) return *status;
-  if (const auto status = shell::RunWindowCommand(argc, argv, arguments, std::cerr)) return *status;
-  if (!arguments.Empty()) {
-    std::cerr << "jadeink: unknown argument '" << arguments.Words().front() << "'\n";
-    shell::PrintUsage(std::cerr);
-    return cli::ExitUsage;
-  }
-  return shell::RunWindowProgram(argc, argv);
+  cli::CommandContext context{argc, argv, std::cout, std::cerr};
+  if (const auto status = cli::RunCommandLine(jadeink::main::ProgramCommands(), context)) return *status;
+  return jadeink::main::RunWindowProgram(argc, argv);
 }

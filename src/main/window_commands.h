@@ -1,19 +1,14 @@
-// The commands of the window program: options that start the window for a purpose other than play.
+// The commands of the window program: the headless ones, and options that start the window or
+// the music device for a purpose other than play.
 #pragma once
 
-#include <optional>
-#include <ostream>
+#include <vector>
 
-#include "cli/arguments.h"
+#include "cli/command.h"
 
 namespace jadeink::main {
 
-// Runs the window command that the arguments name and returns its exit status; nothing when they
-// name none. argc and argv go to the application object that the command makes.
-std::optional<int> RunWindowCommand(int& argc, char** argv, const cli::Arguments& arguments,
-                                    std::ostream& err);
-
-// The usage text of the whole program: the headless commands, then the window commands.
-void PrintUsage(std::ostream& err);
+// Every command of the window program, in the order the usage lists them.
+std::vector<cli::Command> ProgramCommands();
 
 }  // namespace jadeink::main

@@ -4,22 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+
+#include "cli/command_run.h"
 
 namespace jadeink::audio {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunCommand(std::vector<std::string> words) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = PlayMusicCommand(cli::Arguments(std::move(words)), out, err);
-  return {status, out.str(), err.str()};
+cli::CommandRun RunCommand(std::vector<std::string> words) {
+  return cli::RunCommand(std::move(words), {{"--play-music", "FILE", "plays", &DeclarePlayMusic}});
 }
 
 TEST(PlayMusicCommand, BadArgumentsExitTwoWithUsage) {
@@ -34,9 +26,9 @@ TEST(PlayMusicCommand, BadArgumentsExitTwoWithUsage) {
   };
   for (const auto& words : cases) {
     SCOPED_TRACE(testing::PrintToString(words));
-    const Outcome outcome = RunCommand(words);
+    const cli::CommandRun outcome = RunCommand(words);
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_NE(outcome.err.find("usage: jadeink --play-music FILE"), std::string::npos);
+    EXPECT_NE(outcome.err.find("Usage: jadeink"), std::string::npos);
     EXPECT_TRUE(outcome.out.empty());
   }
 }
@@ -44,7 +36,7 @@ TEST(PlayMusicCommand, BadArgumentsExitTwoWithUsage) {
 TEST(PlayMusicCommand, AFileThatIsNotMidiExitsOneWithAClearError) {
   const std::string path = testing::TempDir() + "command_not_midi.mid";
   std::ofstream(path) << "RIFF";
-  const Outcome outcome = RunCommand({"--play-music", path, "--seconds", "1"});
+  const cli::CommandRun outcome = RunCommand({"--play-music", path, "--seconds", "1"});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err, "jadeink: " + path + " is not a MIDI file\n");
   EXPECT_TRUE(outcome.out.empty());

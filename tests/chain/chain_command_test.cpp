@@ -1,7 +1,5 @@
-// jadeink --chain through the command dispatch: the dialog's text, its options and its errors.
+// jadeink --chain through the command line: the dialog's text, its strict options and its errors.
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 #include "cli/command_line.h"
 #include "cli/command_run.h"
@@ -12,48 +10,61 @@ namespace {
 const char* const Greedy = "总共3个\n  我负子戴 戴高帽子 子丑寅卯\n";
 const char* const FirstOnly = "总共1个\n  我负子戴\n";
 
-TEST(ChainCommand, OptionTextsAreReadAsTheDialogReadsItsEdits) {
+TEST(ChainCommand, ListsTheChainTheDialogWouldList) {
   const struct {
     std::vector<std::string> words;
     const char* out;
   } cases[] = {
       {{"--chain", "我", "--seconds", "0"}, Greedy},
-      {{"--seconds", "", "--chain", " 我 "}, Greedy},  // empty time; the start trimmed
-      {{"--chain", "我", "--seconds", "-5"}, Greedy},  // negative: already passed, even at tick 0
-      {{"--chain", "我", "--seconds", "soon"}, Greedy},
+      {{"--seconds", "0", "--chain", " 我\t"}, Greedy},  // blanks around the start are trimmed
+      {{"--chain=我", "--seconds=+0"}, Greedy},
       {{"--chain", "我", "--max", "1"}, FirstOnly},
-      {{"--chain", "我", "--max", ""}, FirstOnly},
-      {{"--chain", "我", "--max", "-2x"}, FirstOnly},
       {{"--chain", "我", "--seconds", "0", "--max", "2"}, "总共2个\n  我负子戴 戴高帽子\n"},
-      {{"--chain", "", "--seconds", "0"}, "总共0个\n \n"},
-      {{"--chain", "Z"}, "总共0个\n \n"},
+      {{"--chain", "乂", "--seconds", "0"}, "总共0个\n \n"},  // a character that begins no idiom
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.out);
+    SCOPED_TRACE(testing::PrintToString(c.words));
     const CommandRun run = RunCommand(c.words);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out);
   }
 }
 
-TEST(ChainCommand, BadArgumentsExitWithUsageStatus) {
+// Each of these once ran a search with exit status 0: the dialog's lenient reading of its edits.
+TEST(ChainCommand, AnythingButOneCharacterAndWholeNumbersInRangeIsAUsageError) {
   const struct {
     std::vector<std::string> words;
     const char* message;
   } cases[] = {
-      {{"--chain"}, "--chain needs a start character"},
-      {{"--chain", "我", "--seconds"}, "--seconds needs a number of seconds"},
-      {{"--chain", "我", "--max"}, "--max needs a number of idioms"},
-      {{"--chain", "我", "--fast"}, "unexpected argument --fast"},
-      {{"--chain", "我", "extra"}, "unexpected argument extra"},
-      {{"--chain", "\xCE\xD2"}, "is not UTF-8 text that GBK can encode"},  // GBK bytes, not UTF-8
-      {{"--chain", "😀"}, "is not UTF-8 text that GBK can encode"},
+      {{"--chain"}, "--chain"},
+      {{"--chain", ""}, "--chain: needs one Chinese character, not ''"},
+      {{"--chain", "Z"}, "--chain: needs one Chinese character, not 'Z'"},
+      {{"--chain", "我们"}, "--chain: needs one Chinese character"},
+      {{"--chain", "，"}, "--chain: needs one Chinese character"},                // full-width comma
+      {{"--chain", "\xCE\xD2"}, "--chain: needs one Chinese character"},          // GBK bytes, not UTF-8
+      {{"--chain", "\xF0\xA0\x80\x80"}, "--chain: needs one Chinese character"},  // beyond GBK
+      {{"--chain", "我", "--seconds"}, "--seconds"},
+      {{"--chain", "我", "--seconds", "1e9"}, "--seconds: needs a whole number from 0 to 86400, not '1e9'"},
+      {{"--chain", "我", "--seconds", "abc"}, "--seconds: needs a whole number from 0 to 86400"},
+      {{"--chain", "我", "--seconds", "-5"}, "--seconds: needs a whole number from 0 to 86400"},
+      {{"--chain", "我", "--seconds", "86401"}, "--seconds: needs a whole number from 0 to 86400"},
+      {{"--chain", "我", "--seconds", " 5"}, "--seconds: needs a whole number from 0 to 86400"},
+      {{"--chain", "我", "--seconds", "0x10"}, "--seconds: needs a whole number from 0 to 86400"},
+      {{"--chain", "我", "--max", "abc"}, "--max: needs a whole number from 1 to 9999, not 'abc'"},
+      {{"--chain", "我", "--max", "0"}, "--max: needs a whole number from 1 to 9999"},
+      {{"--chain", "我", "--max", "10000"}, "--max: needs a whole number from 1 to 9999"},
+      {{"--chain", "我", "--max", "99999999999999999999"}, "--max: needs a whole number from 1 to 9999"},
+      {{"--chain", "我", "--fast"}, "--fast"},
+      {{"--chain", "我", "extra"}, "extra"},
+      {{"--chain", "我", "--max", "5", "--max", "6"}, "--max"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(testing::PrintToString(c.words));
     const CommandRun run = RunCommand(c.words);
     EXPECT_EQ(run.status, ExitUsage);
+    EXPECT_TRUE(run.err.starts_with("jadeink: ")) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Usage: jadeink"), std::string::npos);
     EXPECT_TRUE(run.out.empty());
   }
 }

@@ -1,10 +1,9 @@
-// Running a headless command as the program would, and keeping what it printed.
+// Running a command line as the program would, and keeping what it printed.
 #pragma once
 
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -12,15 +11,22 @@
 namespace jadeink::cli {
 
 struct CommandRun {
-  std::optional<int> status;  // nothing when no headless command took the words
+  std::optional<int> status;  // nothing when the words ask for the game
   std::string out;
   std::string err;
 };
 
-inline CommandRun RunCommand(std::vector<std::string> words) {
+inline CommandRun RunCommand(std::vector<std::string> words,
+                             const std::vector<Command>& commands = HeadlessCommands()) {
+  words.insert(words.begin(), "jadeink");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(words.size());
   std::ostringstream out;
   std::ostringstream err;
-  const std::optional<int> status = RunHeadlessCommand(Arguments(std::move(words)), out, err);
+  CommandContext context{argc, argv.data(), out, err};
+  const std::optional<int> status = RunCommandLine(commands, context);
   return {status, out.str(), err.str()};
 }
 

@@ -36,9 +36,9 @@ TEST(LookupCommand, ExitStatusTellsNotFoundFromBadInput) {
       {{"--lookup", "abcd"}, 2, "not four Chinese characters"},
       {{"--lookup", "安邦定😀"}, 2, "not four Chinese characters"},
       {{"--lookup", "\xB0\xB2\xB0\xEE\xB6\xA8\xB9\xFA"}, 2, "not four Chinese characters"},  // GBK, not UTF-8
-      {{"--lookup"}, 2, "usage:"},
-      {{"--lookup", "安邦定国", "--verbose"}, 2, "usage:"},
-      {{"--dump-table", "extra"}, 2, "usage:"},
+      {{"--lookup"}, 2, "--lookup"},
+      {{"--lookup", "安邦定国", "--verbose"}, 2, "--verbose"},
+      {{"--dump-table", "extra"}, 2, "extra"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words.back());

@@ -58,7 +58,7 @@ TEST(Selfplay, BadOptionsPrintUsageAndExitTwo) {
     SCOPED_TRACE(words.back());
     const CommandRun run = RunCommand(words);
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("usage: jadeink"), std::string::npos);
+    EXPECT_NE(run.err.find("Usage: jadeink"), std::string::npos);
     EXPECT_TRUE(run.out.empty());
   }
 }

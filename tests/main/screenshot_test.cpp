@@ -75,7 +75,7 @@ TEST(Screenshot, RefusesBadOptionsWithUsageAndWritesNothing) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     QString errors;
     EXPECT_EQ(RunJadeink(arguments, &errors), 2);
-    EXPECT_TRUE(errors.contains("usage: jadeink"));
+    EXPECT_TRUE(errors.contains("Usage: jadeink"));
     EXPECT_FALSE(QFile::exists(file));
   }
 }

@@ -1,25 +1,24 @@
-// The program's own commands reach their runners and show in the usage.
+// The window program's commands reach their runners and show in the usage.
 #include "main/window_commands.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "cli/command_run.h"
 
 namespace jadeink::main {
 namespace {
 
-TEST(WindowCommands, PlayMusicIsDispatchedAndListedInTheUsage) {
-  int argc = 1;
-  char name[] = "jadeink";
-  char* argv[] = {name, nullptr};
-  std::ostringstream err;
-  EXPECT_EQ(RunWindowCommand(argc, argv, cli::Arguments({"--play-music"}), err), 2);  // no file named
-  EXPECT_NE(err.str().find("--play-music FILE"), std::string::npos);
+TEST(WindowCommands, AreReadAfterTheHeadlessOnesAndListedInTheUsage) {
+  const cli::CommandRun help = cli::RunCommand({"--help"}, ProgramCommands());
+  EXPECT_EQ(help.status, 0);
+  const std::string& usage = help.out;
+  EXPECT_LT(usage.find("--chain START"), usage.find("--screenshot FILE [--seed S] [--scale N]"));
+  EXPECT_NE(usage.find("--play-music FILE [--seconds N]"), std::string::npos);
 
-  std::ostringstream usage;
-  PrintUsage(usage);
-  EXPECT_NE(usage.str().find("--play-music FILE [--seconds N]"), std::string::npos);
-  EXPECT_EQ(RunWindowCommand(argc, argv, cli::Arguments({"--level", "2"}), err), std::nullopt);
+  const cli::CommandRun music = cli::RunCommand({"--play-music"}, ProgramCommands());  // no file named
+  EXPECT_EQ(music.status, cli::ExitUsage);
+  EXPECT_NE(music.err.find("--play-music"), std::string::npos);
+  EXPECT_EQ(cli::RunCommand({}, ProgramCommands()).status, std::nullopt);
 }
 
 }  // namespace

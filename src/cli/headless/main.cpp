@@ -4,8 +4,11 @@
 #include "cli/command_line.h"
 
 int main(int argc, char** argv) {
-  const jadeink::cli::Arguments arguments(argc, argv);
-  if (const auto status = jadeink::cli::RunHeadlessCommand(arguments, std::cout, std::cerr)) return *status;
-  jadeink::cli::PrintUsage(std::cerr);
-  return jadeink::cli::ExitUsage;
+  namespace cli = jadeink::cli;
+  const std::vector<cli::Command> commands = cli::HeadlessCommands();
+  cli::CommandContext context{argc, argv, std::cout, std::cerr};
+  if (const auto status = cli::RunCommandLine(commands, context)) return *status;
+  std::cerr << "jadeink: this build has no window; name a command\n";
+  cli::PrintUsage(commands, std::cerr);
+  return cli::ExitUsage;
 }

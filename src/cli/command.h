@@ -1,0 +1,35 @@
+// A command of the program: the option that selects it, its line in the usage, its options and its run.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace jadeink::cli {
+
+// What a running command may use: the program's arguments, for an application object that
+// wants them, and the program's output streams.
+struct CommandContext {
+  int& argc;
+  char** argv;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// Runs the command with the options the parse stored; returns the exit status.
+using CommandRunner = std::function<int(CommandContext& context)>;
+
+struct Command {
+  std::string option;    // selects the command wherever it stands among the arguments
+  std::string synopsis;  // what follows the option in the usage; empty for a command without values
+  std::string summary;   // its line in the usage
+  // Adds all of the command's options, the selecting one among them, with their checks to
+  // `app`; the runner it returns reads what the parse stored.
+  CommandRunner (*declare)(CLI::App& app);
+};
+
+}  // namespace jadeink::cli
