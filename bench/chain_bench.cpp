@@ -1,5 +1,6 @@
 // The chain search from 我 on the shipped table within a 2-second limit: how many candidates it
-// tries per second and how long a chain it reaches.
+// tries per second and how long a chain it reaches. The longest chain from 我, and from every
+// start, with its bound.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,9 @@
 #include "assets/assets.h"
 #include "chain/chain_request.h"
 #include "chain/chain_search.h"
+#include "chain/edit_text.h"
+#include "chain/longest_chain.h"
+#include "chain/longest_survey.h"
 #include "chain/millisecond_clock.h"
 
 namespace {
@@ -29,9 +33,14 @@ class CountingClock final : public chain::MillisecondClock {
   chain::SteadyMillisecondClock clock_;
 };
 
-void BM_ChainFromWo(benchmark::State& state) {
+const dictionary::IdiomTable& ShippedTable() {
   static const dictionary::IdiomTable table =
       std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
+  return table;
+}
+
+void BM_ChainFromWo(benchmark::State& state) {
+  const dictionary::IdiomTable& table = ShippedTable();
   CountingClock clock;
   chain::ChainSearch search(table, clock);
   const chain::ChainEdits edits{"\xCE\xD2", "2", "9999"};  // 我
@@ -54,6 +63,30 @@ void BM_ChainFromWo(benchmark::State& state) {
   state.counters["listed"] = static_cast<double>(outcome.idioms.size());
 }
 BENCHMARK(BM_ChainFromWo)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole request as the dialog makes it: the graph, the flows and the trail.
+void BM_LongestChainFromWo(benchmark::State& state) {
+  const chain::CharCode wo = chain::StartCharacter("\xCE\xD2");  // 我
+  chain::LongestChain longest;
+  for (auto _ : state) longest = chain::FindLongestChain(ShippedTable(), wo);
+  state.counters["length"] = longest.Length();
+  state.counters["bound"] = longest.bound;
+  state.counters["proven"] = longest.Proven();
+}
+BENCHMARK(BM_LongestChainFromWo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every character that begins an idiom as the start, once.
+void BM_LongestChainSurvey(benchmark::State& state) {
+  chain::SurveyFigures figures;
+  for (auto _ : state) figures = chain::SurveyLongestChains(ShippedTable());
+  state.counters["starts"] = figures.starts;
+  state.counters["proven_percent"] = 100.0 * figures.proven / figures.starts;
+  state.counters["median_ms"] = figures.medianSeconds * 1000;
+  state.counters["worst_ms"] = figures.worstSeconds * 1000;
+  state.counters["total_s"] = figures.totalSeconds;
+  state.counters["total_cpu_s"] = figures.totalCpuSeconds;
+}
+BENCHMARK(BM_LongestChainSurvey)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The clock read that every tried candidate pays.
 void BM_MillisecondClockRead(benchmark::State& state) {

@@ -36,4 +36,12 @@ std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const 
   return utf8.value_or(std::string());
 }
 
+std::string LongestResultTextUtf8(const dictionary::IdiomTable& table, const LongestChain& chain,
+                                  LineBreak lineBreak) {
+  std::string text = ResultTextUtf8(table, chain.idioms, lineBreak);
+  text.append(lineBreak == LineBreak::CrLf ? "\r\n" : "\n");
+  text.append(chain.Proven() ? "已证明最长" : "上限 " + std::to_string(chain.bound));
+  return text;
+}
+
 }  // namespace jadeink::chain

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "chain/longest_chain.h"
 #include "chain/types.h"
 #include "dictionary/idiom_table.h"
 
@@ -18,5 +19,10 @@ std::string ResultTextGbk(const dictionary::IdiomTable& table, std::span<const R
 // The same text in UTF-8; LF suits text widgets and terminals, which show CR LF no differently.
 std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
                            LineBreak lineBreak);
+
+// A longest chain's text in UTF-8: the text above, a line break, and "已证明最长" when the chain
+// reaches its bound, else "上限 " and the bound.
+std::string LongestResultTextUtf8(const dictionary::IdiomTable& table, const LongestChain& chain,
+                                  LineBreak lineBreak);
 
 }  // namespace jadeink::chain

@@ -7,6 +7,9 @@
 #include "assets/assets.h"
 #include "chain/chain_request.h"
 #include "chain/chain_search.h"
+#include "chain/chain_validation.h"
+#include "chain/edit_text.h"
+#include "chain/longest_chain.h"
 #include "chain/millisecond_clock.h"
 #include "chain/result_text.h"
 #include "chain_fixture.h"
@@ -75,6 +78,14 @@ TEST(ShippedTableChain, OneSecondOnTheRealClockGivesAProperChain) {
   for (std::size_t k = 1; k < idioms.size(); ++k)
     ASSERT_EQ(idioms[k].substr(0, 3), idioms[k - 1].substr(9, 3)) << "at " << k;
   EXPECT_EQ(std::set<std::string>(idioms.begin(), idioms.end()).size(), idioms.size());
+}
+
+TEST(ShippedTableChain, LongestFromWoIsProperAndProven) {
+  const LongestChain longest = FindLongestChain(ShippedTable(), StartCharacter("\xCE\xD2"));  // 我
+  EXPECT_EQ(longest.Length(), 4060);
+  EXPECT_TRUE(longest.Proven());
+  EXPECT_EQ(ValidChainLength(ShippedTable(), longest.idioms, longest.Length()), longest.Length());
+  EXPECT_EQ(ShippedTable().Character(longest.idioms.front(), 0), StartCharacter("\xCE\xD2"));
 }
 
 }  // namespace
