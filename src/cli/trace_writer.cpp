@@ -1,5 +1,7 @@
-// TraceWriter: the fields of a trace line, in UTF-8, with a JSON string escaper of our own.
+// TraceWriter: the fields of a trace line, in UTF-8, written as one compact JSON object by nlohmann-json.
 #include "cli/trace_writer.h"
+
+#include <nlohmann/json.hpp>
 
 #include "dictionary/explanation_line.h"
 #include "dictionary/gbk.h"
@@ -7,188 +9,104 @@
 namespace jadeink::cli {
 namespace {
 
-void AppendCells(std::string& line, const std::vector<engine::CellIndex>& cells) {
-  line += '[';
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i) line += ',';
-    line += std::to_string(cells[i]);
-  }
-  line += ']';
+// Keeps the fields in the order they are set: readers of the trace rely on it.
+using Json = nlohmann::ordered_json;
+
+Json Path(const engine::Path& path) {
+  Json steps = Json::array();
+  for (std::size_t i = 0; i + 1 < engine::PathValues && path[i] != -1; i += 2)
+    steps.push_back(Json::array({path[i], path[i + 1]}));
+  return steps;
 }
 
-void AppendPath(std::string& line, const engine::Path& path) {
-  line += '[';
-  for (std::size_t i = 0; i + 1 < engine::PathValues && path[i] != -1; i += 2) {
-    line += i ? ",[" : "[";
-    line += std::to_string(path[i]);
-    line += ',';
-    line += std::to_string(path[i + 1]);
-    line += ']';
-  }
-  line += ']';
+Json Cells(const std::vector<engine::CellIndex>& cells) {
+  Json list = Json::array();
+  for (const engine::CellIndex cell : cells) list.push_back(cell);
+  return list;
 }
 
-void AppendField(std::string& line, std::string_view name) {
-  line += line.size() > 1 ? ",\"" : "\"";
-  line.append(name);
-  line += "\":";
-}
-
-void AppendNumberField(std::string& line, std::string_view name, long long value) {
-  AppendField(line, name);
-  line += std::to_string(value);
+template <typename T, typename Field>
+Json OrNull(const std::optional<T>& value, Field field) {
+  return value ? Json(field(*value)) : Json(nullptr);
 }
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view utf8) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += Hex[byte >> 4];
-      out += Hex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
-void TraceWriter::AppendChar(std::string& line, engine::CharCode ch) {
-  if (ch == 0) {
-    line += "\"\"";
-    return;
-  }
+const std::string& TraceWriter::Utf8Char(engine::CharCode ch) {
   auto found = utf8Chars_.find(ch);
   if (found == utf8Chars_.end()) {
     const char gbk[] = {static_cast<char>(ch & 0xFF), static_cast<char>(ch >> 8)};
-    std::string text;
-    AppendJsonString(text, dictionary::GbkToUtf8(std::string_view(gbk, 2)).value_or("?"));
-    found = utf8Chars_.emplace(ch, std::move(text)).first;
+    const std::string text =
+        ch == 0 ? std::string() : dictionary::GbkToUtf8(std::string_view(gbk, 2)).value_or("?");
+    found = utf8Chars_.emplace(ch, text).first;
   }
-  line += found->second;
+  return found->second;
 }
 
-void TraceWriter::AppendBoard(std::string& line, const engine::Board& board) {
-  line += '[';
-  for (std::size_t cell = 0; cell < engine::CellCount; ++cell) {
-    line += cell ? ",[" : "[";
-    AppendChar(line, board.Chars[cell]);
-    line += ',';
-    line += std::to_string(board.Colours[cell]);
-    line += ']';
-  }
-  line += ']';
+nlohmann::ordered_json TraceWriter::Board(const engine::Board& board) {
+  Json cells = Json::array();
+  for (std::size_t cell = 0; cell < engine::CellCount; ++cell)
+    cells.push_back(Json::array({Utf8Char(board.Chars[cell]), board.Colours[cell]}));
+  return cells;
 }
 
-void TraceWriter::AppendEntry(std::string& line, const engine::TargetEntry& entry) {
+std::string TraceWriter::Entry(const engine::TargetEntry& entry) const {
   const auto idiom = dictionary::GbkToUtf8(std::string_view(entry).substr(0, dictionary::IdiomTextSize));
-  AppendJsonString(line, idiom.value_or("?") + entry.substr(dictionary::IdiomTextSize));
+  return idiom.value_or("?") + entry.substr(dictionary::IdiomTextSize);
 }
 
 void TraceWriter::Write(const TraceStep& step, const StepRecord& record, const engine::GameState& state,
                         int hintRecord) {
-  std::string line = "{";
-  AppendStep(line, step, record, state);
-  AppendOutcome(line, record, state, hintRecord);
-  out_ << line << "}\n";
+  Json line;
+  AddStep(line, step, record, state);
+  AddOutcome(line, record, state, hintRecord);
+  // The texts are UTF-8 of our own making; a damaged one is shown, never allowed to stop the run.
+  out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
-void TraceWriter::AppendStep(std::string& line, const TraceStep& step, const StepRecord& record,
-                             const engine::GameState& state) {
-  AppendNumberField(line, "game", step.game);
-  AppendField(line, "kind");
-  AppendJsonString(line, step.kind);
-  AppendField(line, "before");
-  if (step.before)
-    AppendBoard(line, *step.before);
-  else
-    line += "null";
-  AppendField(line, "after");
-  AppendBoard(line, state.Board);
-  AppendField(line, "from");
-  line += step.move ? std::to_string(step.move->from) : "null";
-  AppendField(line, "to");
-  line += step.move ? std::to_string(step.move->to) : "null";
-  AppendField(line, "path");
+void TraceWriter::AddStep(nlohmann::ordered_json& line, const TraceStep& step, const StepRecord& record,
+                          const engine::GameState& state) {
+  line["game"] = step.game;
+  line["kind"] = step.kind;
+  line["before"] = step.before ? Board(*step.before) : Json(nullptr);
+  line["after"] = Board(state.Board);
+  line["from"] = OrNull(step.move, [](const TraceMove& move) { return move.from; });
+  line["to"] = OrNull(step.move, [](const TraceMove& move) { return move.to; });
+  line["path"] = OrNull(step.move, [](const TraceMove& move) { return Path(move.path); });
+  line["entry"] = OrNull(step.bonus, [this](const TraceBonus& bonus) { return Entry(bonus.entry); });
+  line["entry_index"] = OrNull(step.bonus, [](const TraceBonus& bonus) { return bonus.index; });
+  Json passes = Json::array();
   if (step.move)
-    AppendPath(line, step.move->path);
-  else
-    line += "null";
-  AppendField(line, "entry");
-  if (step.bonus)
-    AppendEntry(line, step.bonus->entry);
-  else
-    line += "null";
-  AppendField(line, "entry_index");
-  line += step.bonus ? std::to_string(step.bonus->index) : "null";
-  AppendField(line, "passes");
-  line += '[';
-  for (std::size_t i = 0; step.move && i < record.passes.size(); ++i) {
-    if (i) line += ',';
-    AppendCells(line, record.passes[i]);
-  }
-  line += ']';
-  AppendField(line, "removed");
-  AppendCells(line, step.bonus ? record.vanished : std::vector<engine::CellIndex>{});
+    for (const auto& pass : record.passes) passes.push_back(Cells(pass));
+  line["passes"] = std::move(passes);
+  line["removed"] = Cells(step.bonus ? record.vanished : std::vector<engine::CellIndex>{});
 }
 
-void TraceWriter::AppendOutcome(std::string& line, const StepRecord& record, const engine::GameState& state,
-                                int hintRecord) {
-  AppendField(line, "spawned");
-  line += '[';
-  for (std::size_t i = 0; i < record.spawned.size(); ++i) {
-    line += i ? ",[" : "[";
-    line += std::to_string(record.spawned[i].cell);
-    line += ',';
-    AppendChar(line, record.spawned[i].ch);
-    line += ',';
-    line += std::to_string(record.spawned[i].colour);
-    line += ']';
-  }
-  line += ']';
-  AppendNumberField(line, "score", state.Score);
-  AppendNumberField(line, "chain", state.ChainScore);
-  AppendNumberField(line, "bonus_mark", state.BonusMark);
-  AppendNumberField(line, "bonus_count", state.BonusCount);
-  AppendNumberField(line, "level", state.Level);
-  AppendNumberField(line, "pool_capacity", state.PoolCapacity);
-  AppendNumberField(line, "next_colour", state.NextColour);
-  AppendField(line, "hint");
-  AppendJsonString(line,
-                   hintRecord < 0 ? std::string() : dictionary::ExplanationLineUtf8(table_, hintRecord));
+void TraceWriter::AddOutcome(nlohmann::ordered_json& line, const StepRecord& record,
+                             const engine::GameState& state, int hintRecord) {
+  Json spawned = Json::array();
+  for (const SpawnedBead& bead : record.spawned)
+    spawned.push_back(Json::array({bead.cell, Utf8Char(bead.ch), bead.colour}));
+  line["spawned"] = std::move(spawned);
+  line["score"] = state.Score;
+  line["chain"] = state.ChainScore;
+  line["bonus_mark"] = state.BonusMark;
+  line["bonus_count"] = state.BonusCount;
+  line["level"] = state.Level;
+  line["pool_capacity"] = state.PoolCapacity;
+  line["next_colour"] = state.NextColour;
+  line["hint"] = hintRecord < 0 ? std::string() : dictionary::ExplanationLineUtf8(table_, hintRecord);
   for (const auto& [name, entries] :
        {std::pair{"targets", &state.TargetList}, {"appended", &record.appended}}) {
-    AppendField(line, name);
-    line += '[';
-    for (std::size_t i = 0; i < entries->size(); ++i) {
-      if (i) line += ',';
-      AppendEntry(line, (*entries)[i]);
-    }
-    line += ']';
+    Json list = Json::array();
+    for (const engine::TargetEntry& entry : *entries) list.push_back(Entry(entry));
+    line[name] = std::move(list);
   }
-  AppendField(line, "pool");
-  line += '[';
-  for (std::size_t i = 0; i < static_cast<std::size_t>(state.CharacterPool.Count); ++i) {
-    line += i ? ",[" : "[";
-    AppendChar(line, state.CharacterPool.Chars[i]);
-    line += ',';
-    line += std::to_string(state.CharacterPool.Colours[i]);
-    line += ']';
-  }
-  line += ']';
-  AppendField(line, "game_over");
-  line += record.gameOver ? "true" : "false";
+  Json pool = Json::array();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(state.CharacterPool.Count); ++i)
+    pool.push_back(Json::array({Utf8Char(state.CharacterPool.Chars[i]), state.CharacterPool.Colours[i]}));
+  line["pool"] = std::move(pool);
+  line["game_over"] = record.gameOver;
 }
 
 }  // namespace jadeink::cli

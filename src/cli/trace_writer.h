@@ -1,6 +1,7 @@
 // --trace: one JSON object per line for every new game, move and bonus move of a selfplay run.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,9 +13,6 @@
 #include "engine/game_state.h"
 
 namespace jadeink::cli {
-
-// Appends `utf8` as a JSON string literal, quotes included.
-void AppendJsonString(std::string& out, std::string_view utf8);
 
 struct TraceMove {
   engine::CellIndex from;
@@ -43,13 +41,13 @@ class TraceWriter {
   void Write(const TraceStep& step, const StepRecord& record, const engine::GameState& state, int hintRecord);
 
  private:
-  void AppendChar(std::string& line, engine::CharCode ch);
-  void AppendBoard(std::string& line, const engine::Board& board);
-  void AppendEntry(std::string& line, const engine::TargetEntry& entry);
-  void AppendStep(std::string& line, const TraceStep& step, const StepRecord& record,
-                  const engine::GameState& state);
-  void AppendOutcome(std::string& line, const StepRecord& record, const engine::GameState& state,
-                     int hintRecord);
+  const std::string& Utf8Char(engine::CharCode ch);
+  nlohmann::ordered_json Board(const engine::Board& board);
+  std::string Entry(const engine::TargetEntry& entry) const;
+  void AddStep(nlohmann::ordered_json& line, const TraceStep& step, const StepRecord& record,
+               const engine::GameState& state);
+  void AddOutcome(nlohmann::ordered_json& line, const StepRecord& record, const engine::GameState& state,
+                  int hintRecord);
 
   std::ostream& out_;
   const dictionary::IdiomTable& table_;

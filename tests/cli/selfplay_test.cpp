@@ -8,7 +8,6 @@
 #include "cli/command_line.h"
 #include "cli/command_run.h"
 #include "cli/selfplay_player.h"
-#include "cli/trace_writer.h"
 #include "engine/test_fixtures.h"
 
 namespace jadeink::cli {
@@ -101,23 +100,6 @@ TEST(Trace, OneLinePerNewGameMoveAndBonusWithEveryField) {
                                            "bonuses spent (\\d+)")));
   EXPECT_EQ(moves, std::stoi(total[1]));
   EXPECT_EQ(bonuses, std::stoi(total[2]));
-}
-
-TEST(Trace, JsonStringEscapes) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"plain", R"("plain")"},
-      {"a\"b", R"("a\"b")"},
-      {"a\\b", R"("a\\b")"},
-      {"line\nnext\ttab", R"("line\nnext\ttab")"},
-      {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
-      {"一心一意2", "\"一心一意2\""},
-      {"", R"("")"},
-  };
-  for (const auto& [text, json] : cases) {
-    std::string out;
-    AppendJsonString(out, text);
-    EXPECT_EQ(out, json);
-  }
 }
 
 TEST(SelfplayPlayer, CompletesAListedIdiomWhenItCan) {
