@@ -1,4 +1,4 @@
-// --chain: the chain dialog's search and result text, from the command line.
+// --chain: the chain dialog's searches and result text, from the command line; --chain-survey.
 #include "cli/chain_command.h"
 
 #include <CLI/CLI.hpp>
@@ -9,6 +9,9 @@
 
 #include "chain/chain_request.h"
 #include "chain/chain_search.h"
+#include "chain/edit_text.h"
+#include "chain/longest_chain.h"
+#include "chain/longest_survey.h"
 #include "chain/millisecond_clock.h"
 #include "chain/result_text.h"
 #include "cli/builtin_table.h"
@@ -25,6 +28,7 @@ struct ChainOptions {
   std::string start;
   long long seconds = 10;
   long long maxCount = MostIdioms;
+  bool longest = false;
 };
 
 // The code point of a text that is one UTF-8 character of three bytes; nothing otherwise.
@@ -63,11 +67,16 @@ CLI::Validator OneChineseCharacter() {
 int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
   if (!table) return ExitTableError;
+  const std::string gbkStart = *dictionary::Utf8ToGbk(options.start);
+  if (options.longest) {
+    const chain::LongestChain longest = chain::FindLongestChain(*table, chain::StartCharacter(gbkStart));
+    out << chain::LongestResultTextUtf8(*table, longest, chain::LineBreak::Lf) << '\n';
+    return 0;
+  }
   chain::SteadyMillisecondClock clock;
   chain::ChainSearch search(*table, clock);
   // The dialog's own request, with checked values in place of its edits' texts.
-  const chain::ChainEdits edits{*dictionary::Utf8ToGbk(options.start), std::to_string(options.seconds),
-                                std::to_string(options.maxCount)};
+  const chain::ChainEdits edits{gbkStart, std::to_string(options.seconds), std::to_string(options.maxCount)};
   const chain::ChainOutcome outcome = chain::RunChainRequest(search, *table, edits);
   out << chain::ResultTextUtf8(*table, outcome.idioms, chain::LineBreak::Lf) << '\n';
   return 0;
@@ -81,13 +90,37 @@ CommandRunner DeclareChain(CLI::App& app) {
       ->required()
       ->type_name("START")
       ->transform(OneChineseCharacter());
-  app.add_option("--seconds", options->seconds, "how long the search may run")
-      ->type_name("S")
-      ->transform(WholeNumber(0, MostSeconds));
-  app.add_option("--max", options->maxCount, "the most idioms the chain may hold")
-      ->type_name("N")
-      ->transform(WholeNumber(1, MostIdioms));
+  CLI::Option* seconds = app.add_option("--seconds", options->seconds, "how long the search may run")
+                             ->type_name("S")
+                             ->transform(WholeNumber(0, MostSeconds));
+  CLI::Option* maxCount = app.add_option("--max", options->maxCount, "the most idioms the chain may hold")
+                              ->type_name("N")
+                              ->transform(WholeNumber(1, MostIdioms));
+  // The longest chain takes neither a time nor a count: it is found whole, in under a second.
+  app.add_flag("--longest", options->longest, "the longest chain there is, and whether it is proven")
+      ->excludes(seconds)
+      ->excludes(maxCount);
   return [options](CommandContext& context) { return RunChain(*options, context.out, context.err); };
+}
+
+CommandRunner DeclareChainSurvey(CLI::App& app) {
+  app.add_flag("--chain-survey")->required();
+  return [](CommandContext& context) {
+    const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(context.err);
+    if (!table) return ExitTableError;
+    const chain::SurveyFigures figures = chain::SurveyLongestChains(*table);
+    const std::string worstStart{static_cast<char>(figures.worstStart & 0xFF),
+                                 static_cast<char>(figures.worstStart >> 8)};
+    context.out << "starts: " << figures.starts << '\n'
+                << "proven longest: " << figures.proven << " (" << 100.0 * figures.proven / figures.starts
+                << " %)\n"
+                << "median: " << figures.medianSeconds << " s\n"
+                << "worst: " << figures.worstSeconds << " s, from "
+                << dictionary::GbkToUtf8(worstStart).value_or("?") << '\n'
+                << "total: " << figures.totalSeconds << " s (processor " << figures.totalCpuSeconds
+                << " s)\n";
+    return 0;
+  };
 }
 
 }  // namespace jadeink::cli

@@ -60,8 +60,9 @@ std::vector<Command> HeadlessCommands() {
        &DeclareLookup},
       {"--selfplay", "N [--seed S] [--level L] [--trace FILE]",
        "plays N games with a simple player and prints their totals", &DeclareSelfplay},
-      {"--chain", "START [--seconds S] [--max N]", "a long idiom chain from a start character",
-       &DeclareChain},
+      {"--chain", "START [--seconds S] [--max N] | [--longest]",
+       "a long idiom chain from a start character, or the longest one", &DeclareChain},
+      {"--chain-survey", "", "the longest chain from every start: share proven, times", &DeclareChainSurvey},
   };
 }
 

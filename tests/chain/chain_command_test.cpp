@@ -21,6 +21,7 @@ TEST(ChainCommand, ListsTheChainTheDialogWouldList) {
       {{"--chain", "我", "--max", "1"}, FirstOnly},
       {{"--chain", "我", "--seconds", "0", "--max", "2"}, "总共2个\n  我负子戴 戴高帽子\n"},
       {{"--chain", "乂", "--seconds", "0"}, "总共0个\n \n"},  // a character that begins no idiom
+      {{"--chain", "乂", "--longest"}, "总共0个\n \n已证明最长\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
@@ -57,6 +58,8 @@ TEST(ChainCommand, AnythingButOneCharacterAndWholeNumbersInRangeIsAUsageError) {
       {{"--chain", "我", "--fast"}, "--fast"},
       {{"--chain", "我", "extra"}, "extra"},
       {{"--chain", "我", "--max", "5", "--max", "6"}, "--max"},
+      {{"--chain", "我", "--longest", "--seconds", "5"}, "--seconds excludes --longest"},
+      {{"--chain", "我", "--max", "5", "--longest"}, "--max excludes --longest"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
@@ -67,6 +70,13 @@ TEST(ChainCommand, AnythingButOneCharacterAndWholeNumbersInRangeIsAUsageError) {
     EXPECT_NE(run.err.find("Usage: jadeink"), std::string::npos);
     EXPECT_TRUE(run.out.empty());
   }
+}
+
+TEST(ChainCommand, LongestFromWoIsProven) {
+  const CommandRun run = RunCommand({"--longest", "--chain", "我"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("总共4060个\n  我")) << run.out.substr(0, 40);
+  EXPECT_TRUE(run.out.ends_with("\n已证明最长\n"));
 }
 
 }  // namespace
