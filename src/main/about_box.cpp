@@ -26,7 +26,9 @@ constexpr int BoxWidth = 314;
 constexpr int BoxHeight = 195;
 constexpr QColor LinkBlue{0, 0, 255};
 
-// The four title beads: green, blue, purple and yellow tiles under 翰, 墨, 方, 阵.
+// The four title beads: green, turquoise, purple and yellow tiles under 翰, 墨, 方, 阵. The blue
+// characters need a light bead to read on: on the blue tile 墨 all but vanished (1.05 : 1), on the
+// sky-blue one it reaches 2.7 : 1, on the turquoise one 6.7 : 1.
 struct TitleBead {
   int tile;
   int x;
@@ -36,7 +38,7 @@ struct TitleBead {
 };
 constexpr std::array<TitleBead, 4> TitleBeads{{
     {3, 132, "翰", "Image2", "Label1"},
-    {6, 172, "墨", "Image3", "Label2"},
+    {10, 172, "墨", "Image3", "Label2"},
     {9, 212, "方", "Image4", "Label3"},
     {2, 252, "阵", "Image5", "Label4"},
 }};

@@ -141,6 +141,9 @@ void TA::BuildComponents() {
   Panel1 = new QFrame(suiForm1);
   Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
   Panel1->setLineWidth(1);
+  // A plain frame draws in the text colour, which the window takes from the highlight: the
+  // board's border is a single line like the skin's others, in their grey.
+  SetTextColour(*Panel1, QPalette::WindowText, view::SkinnedFrame::BorderColour);
   pb = new view::BoardView(game_, images_, Panel1);
 
   pnlHint = new view::HintBar(InitialHint(), suiForm1);

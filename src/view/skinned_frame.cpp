@@ -19,6 +19,8 @@ constexpr int ButtonGap = 4;
 constexpr int IconSide = 16;
 constexpr int IconLeft = 6;
 constexpr int CaptionLeft = IconLeft + IconSide + 4;
+constexpr QColor TitleBarTop{18, 19, 22};
+constexpr QColor TitleBarFoot{4, 4, 6};
 
 // The look of the menu bar and its drop-down menus: items 20 pixels high, separators 12, the
 // highlighted item in #3973C4 with white text, grey border.
@@ -129,16 +131,18 @@ void SkinnedFrame::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-// A pinstriped grey bar, darker towards its foot, with the icon and the caption at its left.
+// A pinstriped graphite bar, darker towards its foot, with the icon and the caption at its left.
+// It is this dark because the captions are white on the dialogs and pure red on the main window:
+// red reaches a contrast of 4.5 : 1 only on a ground of relative luminance below about 0.008.
 void SkinnedFrame::PaintTitleBar(QPainter& painter) const {
   const QRect bar(1, 1, width() - 2, TitleBarHeight);
   QLinearGradient shade(bar.topLeft(), bar.bottomLeft());
-  shade.setColorAt(0, QColor(236, 236, 236));
-  shade.setColorAt(1, QColor(150, 150, 150));
+  shade.setColorAt(0, TitleBarTop);
+  shade.setColorAt(1, TitleBarFoot);
   painter.fillRect(bar, shade);
-  painter.setPen(QColor(255, 255, 255, 40));
+  painter.setPen(QColor(0, 0, 0, 60));
   for (int y = bar.top(); y <= bar.bottom(); y += 2) painter.drawLine(bar.left(), y, bar.right(), y);
-  painter.setPen(QColor(110, 110, 110));
+  painter.setPen(BorderColour);
   painter.drawLine(bar.bottomLeft(), bar.bottomRight());
 
   QIcon icon = window_->windowIcon();

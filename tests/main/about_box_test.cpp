@@ -81,10 +81,10 @@ TEST_F(AboutBoxTest, ControlsStandAtTheirLayoutPlaces) {
   }
 }
 
-TEST_F(AboutBoxTest, TitleCharactersStandOnGreenBlueVioletAndYellowBeads) {
+TEST_F(AboutBoxTest, TitleCharactersStandOnGreenTurquoiseVioletAndYellowBeads) {
   const char* pictures[] = {"Image2", "Image3", "Image4", "Image5"};
   const char* labels[] = {"Label1", "Label2", "Label3", "Label4"};
-  const QRgb centres[] = {0x00FF18, 0x0018FF, 0xCE00FF, 0xFFFF00};
+  const QRgb centres[] = {0x00FF18, 0x00FFD6, 0xCE00FF, 0xFFFF00};
   const QString title = QStringLiteral("翰墨方阵");
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(index);

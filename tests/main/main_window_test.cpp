@@ -77,6 +77,11 @@ TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
   }
   EXPECT_GE(window.suiForm1->ContentTop(), 26 + 24);
   EXPECT_LE(window.suiForm1->ContentTop(), 53);
+
+  // The board's single border is the skin's grey, as the list's is, not the highlight colour.
+  const QImage board = window.Panel1->grab().toImage();
+  for (const QPoint edge : {QPoint(0, 0), QPoint(329, 165), QPoint(165, 329)})
+    EXPECT_EQ(board.pixel(edge) & 0xFFFFFF, 0x7F7F7Fu) << edge.x() << ", " << edge.y();
 }
 
 TEST(MainWindow, TitlesTextsAndFonts) {
