@@ -164,15 +164,16 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   mutable std::array<QAccessible::Id, engine::CellCount> cellIds_{};
 };
 
-// The score box: named as the label above it, the shown score as its value.
+// The score box: named as the label above it followed by the shown score ("Score 120"), since
+// screen readers speak a static text's name and not its value; the value holds the score alone.
 class ScoreAccessible : public QAccessibleWidget {
  public:
   explicit ScoreAccessible(ScoreBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QString::fromUtf8(ScoreName);
-    if (kind == QAccessible::Value)
-      return QString::number(static_cast<ScoreBox*>(widget())->DisplayedScore());
+    const QString score = QString::number(static_cast<ScoreBox*>(widget())->DisplayedScore());
+    if (kind == QAccessible::Name) return QString::fromUtf8(ScoreName) + QLatin1Char(' ') + score;
+    if (kind == QAccessible::Value) return score;
     return QAccessibleWidget::text(kind);
   }
 };
@@ -214,8 +215,10 @@ void NotifyCursorMoved(BoardView& board) {
 }
 
 void NotifyScoreChanged(ScoreBox& scoreBox) {
-  QAccessibleValueChangeEvent event(&scoreBox, scoreBox.DisplayedScore());
-  QAccessible::updateAccessibility(&event);
+  QAccessibleValueChangeEvent valueChanged(&scoreBox, scoreBox.DisplayedScore());
+  QAccessible::updateAccessibility(&valueChanged);
+  QAccessibleEvent nameChanged(&scoreBox, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameChanged);
 }
 
 }  // namespace jadeink::view

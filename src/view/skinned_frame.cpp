@@ -83,11 +83,13 @@ SkinnedFrame::SkinnedFrame(QWidget* window, FrameStyle style)
 
   auto* close = new TitleButton(Glyph::Close, this);
   close->setObjectName("closeButton");
+  close->setAccessibleName(QStringLiteral("关闭"));
   connect(close, &QAbstractButton::clicked, window_, &QWidget::close);
   closeButton_ = close;
   if (style_.MinimiseButton) {
     auto* minimise = new TitleButton(Glyph::Minimise, this);
     minimise->setObjectName("minimiseButton");
+    minimise->setAccessibleName(QStringLiteral("最小化"));
     connect(minimise, &QAbstractButton::clicked, window_, &QWidget::showMinimized);
     minimiseButton_ = minimise;
   }

@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <utility>
 
 #include "program_fixture.h"
 #include "view/board_view.h"
 #include "view/score_box.h"
+#include "view/skinned_frame.h"
 #include "view/target_list.h"
 
 namespace jadeink::main {
@@ -38,13 +40,19 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   EXPECT_EQ(state.SelectedCell, -1);
 }
 
-TEST(WindowAccessibility, BoardScoreAndBonusCountAreNamed) {
+TEST(WindowAccessibility, BoardScoreBonusCountAndTitleButtonsAreNamed) {
   TestProgram program;
   TA& window = program.A();
   window.show();
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pb)->text(QAccessible::Name),
             QString::fromUtf8("棋盘"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pbScore)->text(QAccessible::Value), "0");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pbScore)->text(QAccessible::Name), "Score 0");
+  for (const auto& [button, name] : {std::pair{"minimiseButton", "最小化"}, {"closeButton", "关闭"}}) {
+    QWidget* widget = window.suiForm1->findChild<QWidget*>(button);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
+              QString::fromUtf8(name));
+  }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.lBonus)->text(QAccessible::Name), "Bonus: 3");
 }
 

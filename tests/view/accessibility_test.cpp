@@ -101,10 +101,11 @@ TEST_F(Accessibility, SelectionAndFocusFollowTheKeyboard) {
 TEST(AccessibleText, ScoreListAndHintLineAreReadable) {
   ScoreBox score(testing::PreparedImages());
   QAccessibleInterface* scoreInterface = QAccessible::queryAccessibleInterface(&score);
-  EXPECT_EQ(scoreInterface->text(QAccessible::Name), "Score");
-  while (score.Tick(12)) {
+  EXPECT_EQ(scoreInterface->text(QAccessible::Name), "Score 0");
+  while (score.Tick(120)) {
   }
-  EXPECT_EQ(scoreInterface->text(QAccessible::Value), "12");
+  EXPECT_EQ(scoreInterface->text(QAccessible::Name), "Score 120");
+  EXPECT_EQ(scoreInterface->text(QAccessible::Value), "120");
 
   TargetListBox list(testing::PreparedImages());
   list.SetEntries({*dictionary::Utf8ToGbk("画龙点睛") + "3", *dictionary::Utf8ToGbk("一心一意") + "1"});

@@ -2,11 +2,13 @@
 #include "records/dialog/ths_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "dictionary/gbk.h"
 #include "records/dialog/gbk_name_validator.h"
@@ -48,6 +50,14 @@ QFont RowFont() {
   return font;
 }
 
+// The name column of a row: the 13 bytes before the score, a space being one byte. The edit
+// must end before it, or it covers the first digit of the score where the face's half-width
+// characters are narrower than the 87 pixels of the layout assume (6.5 pixels, not 6.7).
+int NameColumnWidth() {
+  constexpr int NameColumnBytes = 13;
+  return QFontMetrics(RowFont()).horizontalAdvance(QString(NameColumnBytes, QLatin1Char(' '))) - 1;
+}
+
 QString FromGbk(std::string_view gbk) { return QString::fromStdString(DisplayText(gbk)); }
 
 }  // namespace
@@ -73,7 +83,7 @@ void ThsBox::BuildComponents() {
   }
   eName = new QLineEdit(suiForm1);
   eName->setObjectName("eName");
-  eName->setGeometry(NameRect);
+  eName->setGeometry(NameRect.adjusted(0, 0, -std::max(0, NameRect.width() - NameColumnWidth()), 0));
   eName->setFont(view::SongFont(13, true));
   eName->setValidator(new GbkNameValidator(eName));
   eName->setStyleSheet(

@@ -68,8 +68,13 @@ TEST_F(ThsBoxTest, EnterShowsTheNameAtOnceAndClosingStoresItAgain) {
   WhileOpen([this] {
     EXPECT_TRUE(box_.eName->isVisible());
     EXPECT_EQ(box_.eName->text(), Utf8("佚名"));
-    EXPECT_EQ(box_.eName->geometry(), QRect(32, box_.lhs[2]->y(), 87, 17));
+    EXPECT_EQ(box_.eName->geometry().topLeft(), QPoint(32, box_.lhs[2]->y()));
+    EXPECT_EQ(box_.eName->height(), 17);
+    EXPECT_LE(box_.eName->width(), 87);
     EXPECT_EQ(Row(2), Utf8("佚名         900       中"));
+    // The edit stays within the name column: it ends before the score's first digit begins.
+    const QFontMetricsF row(box_.lhs[2]->font());
+    EXPECT_LT(box_.eName->geometry().right(), box_.lhs[2]->x() + row.horizontalAdvance(Row(2).left(11)));
     EXPECT_EQ(Row(3), Utf8("佚名         856       低"));
 
     box_.eName->clear();
