@@ -6,7 +6,12 @@
 namespace jadeink::audio {
 
 void MusicCycle::RunCycle() {
+  if (!MusicOn()) restCyclesLeft_ = 0;
   if (!musicDeviceOpen_ && MusicOn() && !musicList_.empty()) {
+    if (restCyclesLeft_ > 0) {
+      --restCyclesLeft_;
+      return;
+    }
     OpenNextPiece();
     return;
   }
@@ -27,7 +32,12 @@ void MusicCycle::OpenNextPiece() {
   const std::string& path = musicList_[nextMusicIndex_];
   nextMusicIndex_ = (nextMusicIndex_ + 1) % musicList_.size();
   // Whether or not the device could open it: a bad file is found out and skipped next cycle.
-  device_.Open(path);
+  if (device_.Open(path)) {
+    failedOpensInARow_ = 0;
+  } else if (++failedOpensInARow_ >= musicList_.size()) {
+    failedOpensInARow_ = 0;
+    restCyclesLeft_ = RestCyclesAfterFailedRound;
+  }
   device_.Play();
   musicDeviceOpen_ = true;
 }

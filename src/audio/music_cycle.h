@@ -14,11 +14,17 @@ namespace jadeink::audio {
 // Full paths of the MIDI files in the order found; its size is MusicCount.
 using MusicList = std::vector<std::string>;
 inline constexpr std::size_t MusicListCapacity = 1000;
+// Cycles of rest after a whole round of the list has failed to open: a minute at the poll interval.
+inline constexpr int RestCyclesAfterFailedRound = 120;
 
 // Plays the list one piece after another and from the start again while the option Music
 // (0 = off) is on. Each cycle opens and starts the next piece, or asks for length and position
 // and stops and closes the piece once its position has reached its length or the music is off.
 // A piece cut off by the off switch is not resumed: the next one follows.
+//
+// When every piece of a round has failed to open (no audio output at all, or no file the device
+// can read), the cycle rests instead of trying a file every second: it opens nothing until the
+// music is switched off and on again, or for RestCyclesAfterFailedRound cycles.
 class MusicCycle {
  public:
   // All three must outlive the cycle; the list must not change while it runs.
@@ -31,6 +37,7 @@ class MusicCycle {
 
   bool MusicDeviceOpen() const { return musicDeviceOpen_; }
   std::size_t NextMusicIndex() const { return nextMusicIndex_; }
+  bool Resting() const { return restCyclesLeft_ > 0; }
 
  private:
   bool MusicOn() const { return music_.load(std::memory_order_relaxed) != 0; }
@@ -42,6 +49,8 @@ class MusicCycle {
   const std::atomic<std::int32_t>& music_;
   std::size_t nextMusicIndex_ = 0;
   bool musicDeviceOpen_ = false;
+  std::size_t failedOpensInARow_ = 0;
+  int restCyclesLeft_ = 0;
   // Status replies land here; a failed status command leaves the previous reply, so that a piece
   // the device could not open reads as length = position and is skipped.
   std::string replyBuffer_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 #include "audio/reply_number.h"
 #include "audio/recording_device.h"
@@ -88,6 +89,42 @@ TEST(MusicCycle, AFileThatFailsToOpenIsSkippedAfterTwoPolls) {
   const Log log = fixture.device.Log();
   EXPECT_EQ(Log(log.begin() + static_cast<long>(worseAt), log.end()),
             (Log{"length", "position", "stop", "close", "open bad", "play"}));
+}
+
+// With no audio output every open fails: after one round the cycle stops trying for a minute, or
+// until the music is switched off and on; one piece that opens keeps it from resting at all.
+TEST(MusicCycle, AWholeRoundOfFailedOpensRestsUntilAMinuteOrASwitch) {
+  const auto failedRound = [] {
+    auto fixture = std::make_unique<CycleFixture>(MusicList{"A", "B"}, 1, std::set<std::string>{"A", "B"});
+    fixture->RunUntilOpened(2);
+    fixture->Run(1);  // the second failed piece is stopped and closed, as any other
+    EXPECT_TRUE(fixture->cycle.Resting());
+    return fixture;
+  };
+  {
+    SCOPED_TRACE("a minute");
+    const auto fixture = failedRound();
+    const std::size_t logged = fixture->device.Log().size();
+    fixture->Run(RestCyclesAfterFailedRound);
+    EXPECT_EQ(fixture->device.Log().size(), logged) << "a resting cycle sends nothing";
+    fixture->Run(1);
+    EXPECT_EQ(fixture->device.Opened(), (Log{"A", "B", "A"}));
+  }
+  {
+    SCOPED_TRACE("off and on");
+    const auto fixture = failedRound();
+    fixture->music = 0;
+    fixture->Run(1);
+    fixture->music = 1;
+    fixture->Run(1);
+    EXPECT_EQ(fixture->device.Opened(), (Log{"A", "B", "A"}));
+  }
+  {
+    SCOPED_TRACE("one good piece");
+    CycleFixture fixture({"A", "B", "C"}, 1, {"A", "C"});
+    fixture.RunUntilOpened(7);
+    EXPECT_FALSE(fixture.cycle.Resting());
+  }
 }
 
 TEST(MusicCycle, CloseOpenPieceEndsOnlyAnOpenPiece) {
