@@ -43,6 +43,9 @@ bool FluidSynthDevice::MakeSynth() {
   fluid_settings_setnum(settings_, "synth.sample-rate", MusicSampleRate);
   // FluidSynth's default gain leaves our pieces far quieter than the effects.
   fluid_settings_setnum(settings_, "synth.gain", MusicGain);
+  // Only the samples of the instruments that a piece selects are read into memory, not the whole
+  // General MIDI font.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   synth_ = new_fluid_synth(settings_);
   if (synth_ && fluid_synth_sfload(synth_, soundFont_.c_str(), 1) != FLUID_FAILED) return true;
   if (synth_) delete_fluid_synth(synth_);
