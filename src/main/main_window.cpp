@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "audio/effect_thread.h"
 #include "audio/fluidsynth_device.h"
 #include "audio/music_files.h"
 #include "audio/music_thread.h"
@@ -186,22 +187,46 @@ void TA::showEvent(QShowEvent* event) {
   pb->setFocus();  // the arrow keys play on the board at once
 }
 
+// The window is painted once it is on screen; the deal waits until that frame has gone out.
+void TA::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!firstFramePending_) return;
+  firstFramePending_ = false;
+  QTimer::singleShot(0, this, &TA::FirstFrameShown);
+}
+
 // Each step needs the ones before it: the records and music need ExeFolder, the first game
-// draws with the prepared images, and the music thread starts once its list is complete.
+// draws with the prepared images, and the music thread starts once its list is complete. The
+// steps up to the images are quick and give the first frame its board; the deal animates, so it
+// waits for that frame, lest its appearing beads play on a window not yet on screen.
 void TA::FormShow() {
   TakeExeFolder();
-  if (options_.Audio) effects_ = options_.MakeEffects(exeFolder_);
+  StartEffects();
   LoadRecords();
   CollectMusicFiles();
   PrepareBeadImages();
+  firstFramePending_ = true;
+}
+
+void TA::FirstFrameShown() {
   StartFirstGame();
   StartMusicThread();
+  running_ = true;
 }
 
 void TA::TakeExeFolder() {
   Step("ExeFolder");
   exeFolder_ = options_.ProgramFolder.value_or(ProgramFolder());
 }
+
+// Finding the audio device can take the better part of a second when no sound server answers.
+void TA::StartEffects() {
+  if (!options_.Audio) return;
+  effects_ = std::make_unique<audio::EffectThread>(
+      [maker = options_.MakeEffects, folder = exeFolder_] { return maker(folder); });
+}
+
+bool TA::EffectsReady() const { return effects_ && effects_->Ready(); }
 
 // The level reaches the scoring at once; PoolCapacity waits for the player's level command.
 void TA::LoadRecords() {
@@ -253,9 +278,10 @@ void TA::closeEvent(QCloseEvent* event) {
 void TA::FormClose() { CheckHighScore(); }
 
 // The music thread reads the list and the option, so it ends, with its piece closed, before they go.
+// The records are saved first: ending the audio may wait for an audio start still under way.
 void TA::FormDestroy() {
   SaveRecords();
-  StopMusicThread();
+  StopAudio();
 }
 
 // A window that ends before its records were loaded holds zero options: writing them would wipe
@@ -266,9 +292,10 @@ void TA::SaveRecords() {
   if (options_.KeepRecords && loaded) keeper_.SaveRecords();
 }
 
-void TA::StopMusicThread() {
+void TA::StopAudio() {
   musicThread_.reset();
   musicDevice_.reset();
+  effects_.reset();
 }
 
 void TA::ShowBonusCount(int bonusCount) {

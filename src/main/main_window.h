@@ -37,8 +37,9 @@ class TargetListBox;
 }  // namespace jadeink::view
 
 namespace jadeink::audio {
+class EffectThread;
 class MusicThread;
-}
+}  // namespace jadeink::audio
 namespace jadeink::chain::dialog {
 class Tjlbox;
 }
@@ -50,7 +51,9 @@ namespace jadeink::main {
 
 class TAboutBox;
 
-// Makers of the audio outputs, called at the first show when the window plays sound.
+// Makers of the audio outputs, called from the first show on when the window plays sound: the
+// effects on a thread of their own, the music device on the window's thread (the music thread
+// then opens it, with its synthesiser and sound font, on its own).
 using EffectsMaker = std::function<std::unique_ptr<audio::EffectOutput>(const std::string& exeFolder)>;
 using MusicDeviceMaker = std::function<std::unique_ptr<audio::MediaDevice>()>;
 // Qt's sound effects from ExeFolder's "sound" folder.
@@ -59,9 +62,11 @@ std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFold
 std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
 
 // Creating the window loads the idiom table and throws std::runtime_error when it cannot.
-// The first show runs the start-up steps, closing offers the score to the high-score table, and
-// destruction writes the records back, after the music thread has been stopped. The dialogs are
-// made after the window and attached to it before it is shown.
+// The first show runs the start-up steps up to the bead images and starts making the effects
+// on their own thread; once the window's first frame is on screen, the first game is dealt (so
+// that its beads appear where the player sees them) and the music thread starts. Closing offers
+// the score to the high-score table, and destruction writes the records back, then stops the
+// audio. The dialogs are made after the window and attached to it before it is shown.
 class TA : public QWidget {
   Q_OBJECT
 
@@ -105,6 +110,10 @@ class TA : public QWidget {
   const std::string& ExeFolder() const { return exeFolder_; }
   const audio::MusicList& MusicList() const { return musicList_; }
   const view::BeadImages& Images() const { return images_; }
+  // The first game is dealt and the music thread started: the window is running.
+  bool Running() const { return running_; }
+  // The effects are made and can be heard.
+  bool EffectsReady() const;
 
   void ShowBonusCount(int bonusCount);
   // Reached by the engine's hooks and the commands.
@@ -135,6 +144,7 @@ class TA : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,7 +157,9 @@ class TA : public QWidget {
   void ConnectEvents();
 
   void FormShow();
+  void FirstFrameShown();
   void TakeExeFolder();
+  void StartEffects();
   void LoadRecords();
   void CollectMusicFiles();
   void PrepareBeadImages();
@@ -156,7 +168,7 @@ class TA : public QWidget {
   void FormClose();
   void FormDestroy();
   void SaveRecords();
-  void StopMusicThread();
+  void StopAudio();
 
   void Timer1Timer();
   void FormMouseWheel(QPoint globalPosition);
@@ -176,7 +188,9 @@ class TA : public QWidget {
   view::BeadImages images_;
   std::string exeFolder_;
   bool shown_ = false;
-  std::unique_ptr<audio::EffectOutput> effects_;
+  bool firstFramePending_ = false;
+  bool running_ = false;
+  std::unique_ptr<audio::EffectThread> effects_;
   // What the music thread reads: the list, complete before it starts, and the option Music.
   audio::MusicList musicList_;
   std::atomic<std::int32_t> music_ = 0;

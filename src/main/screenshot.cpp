@@ -46,7 +46,7 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
     quiet.KeepRecords = false;
     ProgramWindows windows = CreateWindows(std::move(quiet));
     windows.A->show();
-    QApplication::processEvents();
+    while (!windows.A->Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!windows.A->grab().save(QString::fromStdString(request.file), "PNG")) {
       err << "jadeink: cannot write " << request.file << '\n';
       return 1;

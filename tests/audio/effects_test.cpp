@@ -1,20 +1,27 @@
 // Sound effects: the Sound option's gate and the stop-first choice, and the Qt output's loading.
+#include "engine/effects.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
+#include <QThread>
+#include <chrono>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "audio/effect_thread.h"
 #include "audio/play_effect.h"
 #include "audio/sound_effects.h"
-#include "engine/effects.h"
 
 namespace jadeink::audio {
 namespace {
 
 using engine::Effect;
+using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
 
 class RecordingOutput final : public EffectOutput {
@@ -57,6 +64,64 @@ QCoreApplication& App() {
   return app;
 }
 
+// Written down by an output that lives on the effect thread, read by the test's thread.
+class ThreadLog {
+ public:
+  void Add(std::string entry) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back(std::move(entry) + (QThread::currentThread() == App().thread() ? " (caller)" : ""));
+  }
+  Log Entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+  }
+  bool WaitForSize(std::size_t size) const {
+    for (int i = 0; i < 5000 && Entries().size() < size; ++i) std::this_thread::sleep_for(1ms);
+    return Entries().size() >= size;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  Log entries_;
+};
+
+class ThreadOutput final : public EffectOutput {
+ public:
+  explicit ThreadOutput(ThreadLog& log) : log_(log) { log_.Add("made"); }
+  ~ThreadOutput() override { log_.Add("released"); }
+  void StopPlaying() override { log_.Add("stop"); }
+  void Start(Effect effect) override { log_.Add("start " + std::string(engine::EffectPath(effect))); }
+
+ private:
+  ThreadLog& log_;
+};
+
+// A slow audio start holds nobody: what is asked meanwhile is dropped, what comes after is played
+// in order, and the output is made, used and released on the effect thread alone.
+TEST(EffectThread, DropsEffectsWhileTheOutputIsMadeThenPlaysInOrderOnItsOwnThread) {
+  App();
+  ThreadLog log;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  {
+    EffectThread effects([&log, released] {
+      released.wait();
+      return std::make_unique<ThreadOutput>(log);
+    });
+    effects.Start(Effect::Button);
+    effects.StopPlaying();
+    EXPECT_FALSE(effects.Ready());
+    release.set_value();
+    for (int i = 0; i < 5000 && !effects.Ready(); ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(effects.Ready());
+    PlayEffect(effects, 1, Effect::Vanish, true);
+    effects.Start(Effect::GameOver);
+    ASSERT_TRUE(log.WaitForSize(4));
+  }
+  EXPECT_EQ(log.Entries(),
+            (Log{"made", "stop", "start sound/xiaoshi.wav", "start sound/gameover.wav", "released"}));
+}
+
 TEST(SoundEffects, MissingFilesPlayNothingAndCrashNothing) {
   App();
   SoundEffects effects(QStringLiteral("/nonexistent/folder/"));
@@ -71,11 +136,13 @@ TEST(SoundEffects, LoadsOurSixFiles) {
   App();
   SoundEffects effects(QStringLiteral(JADEINK_AUDIO_ASSETS "/"));
   auto allLoaded = [&] {
-    return std::all_of(std::begin(AllEffects), std::end(AllEffects), [&](Effect e) { return effects.IsLoaded(e); });
+    return std::all_of(std::begin(AllEffects), std::end(AllEffects),
+                       [&](Effect e) { return effects.IsLoaded(e); });
   };
   QElapsedTimer waited;
   waited.start();
-  while (!allLoaded() && waited.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!allLoaded() && waited.elapsed() < 10'000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_TRUE(allLoaded());
   effects.Start(Effect::Button);
   effects.Start(Effect::GameOver);

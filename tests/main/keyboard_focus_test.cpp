@@ -16,12 +16,13 @@
 namespace jadeink::main {
 namespace {
 
+using testing::ShowRunning;
 using testing::TestProgram;
 
 TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   EXPECT_EQ(QApplication::focusWidget(), window.pb);
@@ -43,7 +44,7 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
 TEST(WindowAccessibility, BoardScoreBonusCountAndTitleButtonsAreNamed) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pb)->text(QAccessible::Name),
             QString::fromUtf8("棋盘"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pbScore)->text(QAccessible::Name), "Score 0");

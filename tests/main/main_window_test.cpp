@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 namespace jadeink::main {
 namespace {
 
+using testing::ShowRunning;
 using testing::Steps;
 using testing::TestProgram;
 
@@ -133,7 +135,7 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   EXPECT_FALSE(menu.N5->isVisible());
   EXPECT_TRUE(menu.miSound->isChecked() && menu.miMusic->isChecked() && menu.miLevel1->isChecked());
 
-  program.A().show();  // the options are loaded: sound on
+  ShowRunning(program.A());  // the options are loaded: sound on
   menu.miLevel3->trigger();
   EXPECT_TRUE(menu.miLevel3->isChecked());
   EXPECT_FALSE(menu.miLevel1->isChecked() || menu.miLevel2->isChecked());
@@ -148,16 +150,23 @@ TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
   std::vector<std::string> notes;
   program.onStep = [&](std::string_view step) {
     if (step == "LoadRecords") notes.push_back("folder " + window.ExeFolder());
-    if (step == "NewGame") notes.push_back(window.Images().Prepared() ? "images ready" : "images missing");
+    if (step != "NewGame") return;
+    notes.push_back(window.Images().Prepared() ? "images ready" : "images missing");
+    notes.push_back(window.windowHandle()->isExposed() ? "on screen" : "off screen");
   };
   EXPECT_TRUE(window.ExeFolder().empty());
   window.show();
+  // The first game waits for the window's first frame, so that its beads appear on screen.
+  EXPECT_EQ(program.steps, Steps({"ExeFolder", "LoadRecords", "CollectMusicFiles", "PrepareBeadImages"}));
+  EXPECT_EQ(BeadCount(window.Game().State.Board), 0);
   window.hide();
-  window.show();
+  ShowRunning(window);
+  window.hide();
+  ShowRunning(window);
 
   EXPECT_EQ(program.steps, Steps({"ExeFolder", "LoadRecords", "CollectMusicFiles", "PrepareBeadImages",
                                   "NewGame", "MusicThread"}));
-  EXPECT_EQ(notes, Steps({"folder " + program.ProgramFolder().toStdString(), "images ready"}));
+  EXPECT_EQ(notes, Steps({"folder " + program.ProgramFolder().toStdString(), "images ready", "on screen"}));
   EXPECT_EQ(BeadCount(window.Game().State.Board), 8);
   EXPECT_EQ(window.lb->count(), static_cast<int>(window.Game().State.TargetList.size()));
   EXPECT_GT(window.lb->count(), 0);
@@ -174,7 +183,7 @@ TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
   for (const auto& [name, closeWindow] : ways) {
     SCOPED_TRACE(name);
     TestProgram program;
-    program.A().show();
+    ShowRunning(program.A());
     program.steps.clear();
     closeWindow(program.A());
     EXPECT_FALSE(program.A().isVisible());
@@ -186,7 +195,7 @@ TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
 TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   const std::string entry = window.Game().State.TargetList.front();
   QListWidget& list = *window.lb;
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
@@ -200,7 +209,7 @@ TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
 TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   const auto& chars = window.Game().State.Board.Chars;
   const int cell = static_cast<int>(std::find_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }) -
                                     chars.begin());
@@ -214,7 +223,7 @@ TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
 TEST(MainWindow, TimerRunsTheScoreBoxAfterTheScore) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   window.Game().State.Score = 12;
   QElapsedTimer waited;
   waited.start();

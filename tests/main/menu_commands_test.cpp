@@ -19,6 +19,7 @@ namespace jadeink::main {
 namespace {
 
 using testing::DialogPlayer;
+using testing::ShowRunning;
 using testing::TestProgram;
 
 // The current folder of the process, set for one test and put back after it.
@@ -56,7 +57,7 @@ TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
     SCOPED_TRACE(name);
     TestProgram program;
     TA& window = program.A();
-    window.show();
+    ShowRunning(window);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     engine::GameState& state = window.Game().State;
@@ -81,7 +82,7 @@ TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
 TEST(MenuCommands, DialogsOpenModallyFromTheirItemsAndButton) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   const MainMenu& menu = window.MainMenu1;
   const std::vector<std::tuple<const char*, QDialog*, std::function<void()>>> cases{
       {"成语接龙", program.windows.jlbox.get(), [&] { menu.N9->trigger(); }},
@@ -124,7 +125,7 @@ TEST(MenuCommands, SoundAndMusicFlipBetweenZeroAndOneWithTheirChecks) {
     TestProgram program;
     program.WriteProfile(QByteArray("[JadeInkBoard]\n") + test.profile + "\n");
     TA& window = program.A();
-    window.show();
+    ShowRunning(window);
     QAction* item = window.MainMenu1.*test.item;
     std::int32_t& option = window.Records().Options().*test.option;
     ASSERT_EQ(option, test.stored);
@@ -143,7 +144,7 @@ TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
   TestProgram program;
   program.WriteProfile("[JadeInkBoard]\nlevel=2\n");
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   engine::GameState& state = window.Game().State;
   ASSERT_TRUE(window.MainMenu1.miLevel2->isChecked());
   EXPECT_EQ(state.PoolCapacity, 8);
@@ -164,7 +165,7 @@ TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
 
 TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {
   TestProgram program;
-  program.A().show();
+  ShowRunning(program.A());
   program.steps.clear();
   program.A().MainMenu1.X1->trigger();
   EXPECT_FALSE(program.A().isVisible());
@@ -190,7 +191,7 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
     const CurrentFolder current(program.temp.filePath("current"));
     if (test.inCurrentFolder) TestProgram::WriteFile(program.temp.filePath("current/help.htm"), "<html/>");
     if (test.besideProgram) TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
-    program.A().show();
+    ShowRunning(program.A());
     program.A().MainMenu1.N6->trigger();
     std::vector<QUrl> expected;
     if (test.opened) expected.push_back(QUrl::fromLocalFile(program.temp.filePath(test.opened)));
@@ -200,7 +201,7 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
 
 TEST(MenuCommands, HomePageAndVolumeControlAreAskedOfTheDesktop) {
   TestProgram program;
-  program.A().show();
+  ShowRunning(program.A());
   program.A().MainMenu1.N3->trigger();
   EXPECT_EQ(program.opened, std::vector<QUrl>{TAboutBox::HomePageUrl()});
 

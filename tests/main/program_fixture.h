@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -26,6 +27,12 @@
 namespace jadeink::main::testing {
 
 using Steps = std::vector<std::string>;
+
+// Shows the main window and lets its first frame go out: then the first game is dealt.
+inline void ShowRunning(TA& window) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Running(); }, 10000)) << "the first game was never dealt";
+}
 
 class TestProgram {
  public:

@@ -19,6 +19,7 @@ namespace jadeink::main {
 namespace {
 
 using testing::DialogPlayer;
+using testing::ShowRunning;
 using testing::TestProgram;
 
 std::string Gbk(const char* utf8) { return dictionary::Utf8ToGbk(utf8).value(); }
@@ -37,7 +38,7 @@ TEST(StartUp, CreatesTheMainWindowThenItsThreeDialogsHiddenAndAttached) {
   EXPECT_EQ(attached.hsBox, windows.hsBox.get());
   EXPECT_EQ(attached.AboutBox, windows.AboutBox.get());
   EXPECT_EQ(attached.jlbox, windows.jlbox.get());
-  windows.A->show();
+  ShowRunning(*windows.A);
   for (const QWidget* dialog : std::initializer_list<const QWidget*>{
            windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
@@ -52,7 +53,7 @@ TEST(StartUp, StoredOptionsSetTheChecksAndTheLevelButNotThePoolCapacity) {
   TestProgram program;
   program.WriteProfile("[JadeInkBoard]\nsound=0\nmusic=0\nlevel=3\n");
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   const MainMenu& menu = window.MainMenu1;
   EXPECT_FALSE(menu.miSound->isChecked());
   EXPECT_FALSE(menu.miMusic->isChecked());
@@ -84,7 +85,7 @@ TEST(StartUp, AWindowNeverShownLeavesTheProfileAsItWas) {
 TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
   TestProgram program;
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   window.Game().State.Score = 5000;
   records::dialog::ThsBox& hsBox = *program.windows.hsBox;
   bool nameAsked = false;
@@ -117,7 +118,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
     SCOPED_TRACE(test.score);
     TestProgram program;
     TA& window = program.A();
-    window.show();
+    ShowRunning(window);
     window.Game().State.Score = test.score;
     bool nameAsked = false;
     const DialogPlayer hsBox(*program.windows.hsBox,
@@ -134,7 +135,7 @@ TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   TA& window = program.A();
   records::store::TerminationWatcher watcher;
   EndOnTermination(watcher, window);
-  window.show();
+  ShowRunning(window);
   window.Game().State.Score = 5000;
   const DialogPlayer hsBox(*program.windows.hsBox);
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,23 +14,46 @@
 
 #include "audio/recording_device.h"
 #include "program_fixture.h"
+#include "view/target_list.h"
 
 namespace jadeink::main {
 namespace {
 
+using testing::ShowRunning;
 using testing::TestProgram;
 
-// Written down by the window's effect output, which the window owns.
-struct EffectLog {
-  std::vector<std::string> entries;
+// Written down by the window's effect output, which plays on a thread of its own; an effect
+// start may be held back until the test lets it go.
+class EffectLog {
+ public:
+  void Add(std::string entry) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back(std::move(entry));
+  }
+  std::vector<std::string> Entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+  }
+  void HoldStart() { held_ = true; }
+  void ReleaseStart() { release_.set_value(); }
+  void WaitIfHeld() const {
+    if (held_) released_.wait();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> entries_;
+  bool held_ = false;
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
 };
 
 class RecordingEffects final : public audio::EffectOutput {
  public:
   explicit RecordingEffects(EffectLog& log) : log_(log) {}
-  void StopPlaying() override { log_.entries.push_back("stop"); }
+  void StopPlaying() override { log_.Add("stop"); }
   void Start(engine::Effect effect) override {
-    log_.entries.push_back("start " + std::to_string(static_cast<int>(effect)));
+    log_.Add("start " + std::to_string(static_cast<int>(effect)));
   }
 
  private:
@@ -54,7 +78,10 @@ class LentDevice final : public audio::MediaDevice {
 struct SoundingProgram {
   TA::Options Sounding() {
     TA::Options options;
-    options.MakeEffects = [this](const std::string&) { return std::make_unique<RecordingEffects>(effects); };
+    options.MakeEffects = [this](const std::string&) {
+      effects.WaitIfHeld();
+      return std::make_unique<RecordingEffects>(effects);
+    };
     options.MakeMusicDevice = [this] { return std::make_unique<LentDevice>(device); };
     return options;
   }
@@ -72,15 +99,42 @@ void EnterButton(QPushButton* button) {
 TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
   SoundingProgram sounding;
   TA& window = sounding.program.A();
-  window.show();
+  ShowRunning(window);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
   EnterButton(window.bNewGame);
-  EnterButton(window.bHighScore);
-  EXPECT_EQ(sounding.effects.entries, std::vector<std::string>({"stop", button, "stop", button}));
-
   window.MainMenu1.miSound->trigger();
-  EnterButton(window.bNewGame);
-  EXPECT_EQ(sounding.effects.entries.size(), 4u);
+  EnterButton(window.bHighScore);  // not heard
+  window.MainMenu1.miSound->trigger();
+  EnterButton(window.bHighScore);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sounding.effects.Entries().size() >= 4; }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button, "stop", button}));
+}
+
+// Finding the audio device may take long: meanwhile the window is on screen with its first game,
+// plays, and closes, and the records are saved before the program waits for the audio's end.
+TEST(WindowAudio, TheWindowPlaysAndClosesWhileTheEffectsAreStillStarting) {
+  SoundingProgram sounding;
+  sounding.effects.HoldStart();
+  TA& window = sounding.program.A();
+  ShowRunning(window);
+  EXPECT_FALSE(window.EffectsReady());
+  EXPECT_GT(window.lb->count(), 0);
+
+  const int cursorCell = window.pb->Cursor().Cell();
+  QTest::keyClick(window.pb, Qt::Key_Right);
+  EXPECT_NE(window.pb->Cursor().Cell(), cursorCell);
+  EnterButton(window.bNewGame);  // no effect yet, and no wait for one
+  window.MainMenu1.miLevel3->trigger();
+  EXPECT_EQ(window.Game().State.Level, 3);
+
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  sounding.effects.ReleaseStart();
+  sounding.program.DestroyWindows();
+  EXPECT_TRUE(sounding.effects.Entries().empty());
+  EXPECT_TRUE(QFile::exists(sounding.program.HighScorePath()));
 }
 
 // One poll every half second: each wait below is a few polls long.
@@ -89,7 +143,7 @@ TEST(WindowAudio, MusicFollowsTheOptionAndEndsWithTheWindow) {
   for (const char* name : {"a.mid", "b.MID"})
     TestProgram::WriteFile(sounding.program.ProgramFolder() + "midi/" + name, "MThd");
   TA& window = sounding.program.A();
-  window.show();
+  ShowRunning(window);
   ASSERT_EQ(window.MusicList().size(), 2u) << "in " << window.ExeFolder();
   const auto opened = [&] { return sounding.device.Opened().size(); };
   const auto last = [&] { return sounding.device.Log().back(); };
