@@ -9,6 +9,19 @@
 #include "records/player_name.h"
 
 namespace jadeink::records {
+namespace {
+
+// A line feed or another control byte would break the row's label or shift its columns. No byte
+// of a double-byte GBK character is that low, so no character is split.
+std::string ShownName(std::string_view name) {
+  std::string shown(name);
+  for (char& byte : shown) {
+    if (static_cast<unsigned char>(byte) < 32 || byte == '\x7F') byte = ' ';
+  }
+  return shown;
+}
+
+}  // namespace
 
 std::string_view LevelText(std::int32_t level) {
   static constexpr std::array<std::string_view, 4> Texts{"", "\xB5\xCD", "\xD6\xD0", "\xB8\xDF"};
@@ -18,7 +31,7 @@ std::string_view LevelText(std::int32_t level) {
 }
 
 std::string RowText(const HighScoreEntry& row) {
-  const std::string name(NameOf(row));
+  const std::string name = ShownName(NameOf(row));
   const std::string level(LevelText(row.EntryLevel));
   // 16 name bytes, an 11-byte number, a 2-byte level and their padding fit well within this.
   std::array<char, 64> text{};

@@ -14,7 +14,7 @@ std::string_view LevelText(std::int32_t level);
 
 // "%-13s%-6d%6s" of name, score and level text, widths counted in bytes: a Chinese character is
 // two columns wide in the dialog's fixed-pitch font, so the columns line up. Longer fields are
-// not cut.
+// not cut. Control bytes in the name show as spaces; the row itself keeps them.
 std::string RowText(const HighScoreEntry& row);
 
 // GBK text as UTF-8 for the screen. A byte sequence that is not GBK (a damaged file) shows as

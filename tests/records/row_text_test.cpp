@@ -25,6 +25,9 @@ TEST(RowText, PadsByBytesAndCutsNothing) {
       {{"Wang", -250, 3}, "Wang         -250      \xB8\xDF"},
       {{"abcdefghijkl", 1234567, 2}, "abcdefghijkl 1234567    \xD6\xD0"},
       {{"x", -2147483647 - 1, 7}, "x            -2147483648      "},
+      // Control bytes would break the label's line or shift its columns: they show as spaces.
+      {{"Li\nMing", 300, 2}, "Li Ming      300       \xD6\xD0"},
+      {{"\t\xD8\xFD\x7F\r", 5, 1}, " \xD8\xFD          5         \xB5\xCD"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
