@@ -289,7 +289,9 @@ void TA::FormDestroy() {
 void TA::SaveRecords() {
   Step("SaveRecords");
   const bool loaded = keeper_.HighScorePath().has_value();
-  if (options_.KeepRecords && loaded) keeper_.SaveRecords();
+  if (!options_.KeepRecords || !loaded) return;
+  const std::optional<std::string> failure = keeper_.SaveRecords();
+  if (failure && options_.SaveFailed) options_.SaveFailed(*failure);
 }
 
 void TA::StopAudio() {

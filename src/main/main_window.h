@@ -84,6 +84,8 @@ class TA : public QWidget {
     std::optional<records::store::RecordPaths> Records;
     // False for a window that must leave no trace (the screenshot): records are read, never written.
     bool KeepRecords = true;
+    // Told, as reported on standard error, what the save at the window's destruction could not write.
+    std::function<void(const std::string& report)> SaveFailed;
     UrlOpener Opener = OpenWithDesktop;
     ProgramStarter StartProgram = StartDetached;
     EffectsMaker MakeEffects = MakeSoundEffects;

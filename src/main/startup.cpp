@@ -1,7 +1,10 @@
 // Start-up: the guarded application, the windows in their order, then the event loop.
 #include "main/startup.h"
 
+#include <QMessageBox>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "main/app_icon.h"
 #include "main/guarded_application.h"
@@ -32,16 +35,33 @@ void EndOnTermination(records::store::TerminationWatcher& watcher, TA& window) {
                    [&window] { records::store::EndForTermination(window.Records(), window); });
 }
 
-// The failure that ends start-up exits with 1, not 0, so that a launcher or script sees it.
+namespace {
+
+void ShowSaveFailure(const std::string& report) {
+  QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
+                       QString::fromUtf8("英雄榜或选项未能保存。\n\n") + QString::fromStdString(report));
+}
+
+}  // namespace
+
+// The failure that ends start-up exits with 1, not 0, so that a launcher or script sees it, and
+// so does a save that failed. The failed save is shown only once the records have been written
+// (as far as they could be) and the watcher is gone, so that the message holds nothing back
+// and a logout's signal ends the program at once; a program ended by a termination shows nothing.
 int RunWindowProgram(int& argc, char** argv) {
   GuardedApplication application(argc, argv);
   SetUpApplication();
+  std::optional<std::string> saveFailure;
+  bool terminated = false;
   try {
     records::store::TerminationWatcher watcher;
-    ProgramWindows windows = CreateWindows({});
+    TA::Options options;
+    options.SaveFailed = [&saveFailure](const std::string& report) { saveFailure = report; };
+    ProgramWindows windows = CreateWindows(std::move(options));
     EndOnTermination(watcher, *windows.A);
     windows.A->show();
     application.exec();
+    terminated = windows.A->Records().Terminating();
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromUtf8(error.what()));
     return 1;
@@ -49,7 +69,9 @@ int RunWindowProgram(int& argc, char** argv) {
     ShowErrorBox(QString());
     return 1;
   }
-  return 0;
+  if (!saveFailure) return 0;
+  if (!terminated) ShowSaveFailure(*saveFailure);
+  return 1;
 }
 
 }  // namespace jadeink::main

@@ -1,12 +1,14 @@
-// Choosing, reading and atomically replacing the high-score file.
+// Choosing, reading and safely replacing the high-score file.
 #include "records/store/high_score_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include "records/store/file_lock.h"
+#include "records/store/replace_file.h"
 
 namespace jadeink::records::store {
 namespace {
@@ -19,52 +21,94 @@ bool FolderTakesNewFiles(const QString& folder) {
   return probe.open();
 }
 
-bool CanReplace(const QString& path) {
+// Absent, or a file that can be read and replaced, in a folder that takes new files.
+bool CanKeepTableAt(const QString& path) {
   const QFileInfo file(path);
-  if (file.exists() && !(file.isFile() && file.isWritable())) return false;
+  if (file.exists() && !(file.isFile() && file.isReadable() && file.isWritable())) return false;
   return FolderTakesNewFiles(file.absolutePath());
 }
 
-std::optional<std::string> ReadFile(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.read(static_cast<qint64>(TableFileSize));
-  return bytes.toStdString();
-}
+TableFileRead Unreadable(const QString& reason) { return {TableFileRead::State::Unreadable, {}, reason}; }
 
 std::string Native(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 }  // namespace
 
-QString DefaultFallbackFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString DefaultFallbackFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(DataFolderName);
+}
+
+TableFileRead ReadTableFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  if (!info.isFile()) return Unreadable("it is not a file");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Unreadable(file.errorString());
+  const QByteArray bytes = file.read(static_cast<qint64>(TableFileSize));
+  if (file.error() != QFileDevice::NoError) return Unreadable(file.errorString());
+  return {TableFileRead::State::Read, bytes.toStdString(), {}};
+}
 
 HighScoreFile::HighScoreFile(const QString& exeFolder, const QString& fallbackFolder) {
   const QString beside = FileIn(exeFolder);
-  const QString fallback = FileIn(fallbackFolder);
-  const bool besideWritable = CanReplace(beside);
-  writePath_ = besideWritable ? beside : fallback;
-  otherPath_ = besideWritable ? fallback : beside;
-}
-
-HighScoreTable HighScoreFile::Load() const {
-  std::optional<std::string> bytes = ReadFile(writePath_);
-  if (!bytes) bytes = ReadFile(otherPath_);
-  return LoadTable(bytes);
-}
-
-bool HighScoreFile::Save(const HighScoreTable& table, std::ostream& errors) const {
-  QDir().mkpath(QFileInfo(writePath_).absolutePath());
-  QSaveFile file(writePath_);
-  const std::string bytes = TableBytes(table);
-  const bool saved =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-      file.commit();
-  if (!saved) {
-    errors << "jadeink: could not save the high scores to " << Native(writePath_) << ": "
-           << file.errorString().toStdString() << '\n';
+  if (CanKeepTableAt(beside)) {
+    writePath_ = beside;
+  } else {
+    writePath_ = FileIn(fallbackFolder);
+    besidePath_ = beside;
   }
-  return saved;
+}
+
+HighScoreTable HighScoreFile::Load(std::ostream& errors) const {
+  const TableFileRead own = ReadTableFile(writePath_);
+  if (!besidePath_.isEmpty()) {
+    const TableFileRead beside = ReadTableFile(besidePath_);
+    if (beside.state == TableFileRead::State::Unreadable) {
+      errors << "jadeink: cannot read the high scores in " << Native(besidePath_) << " ("
+             << beside.reason.toStdString()
+             << "); the file is left as it is, and the high scores are kept in " << Native(writePath_)
+             << " instead\n";
+    }
+    if (own.state == TableFileRead::State::Absent && beside.state == TableFileRead::State::Read)
+      return LoadTable(beside.bytes);
+  }
+  if (own.state == TableFileRead::State::Unreadable) {
+    errors << "jadeink: cannot read the high scores in " << Native(writePath_) << " ("
+           << own.reason.toStdString()
+           << "); the file is left as it is, and this game's scores will not be saved\n";
+  }
+  if (own.state != TableFileRead::State::Read) return LoadTable(std::nullopt);
+  return LoadTable(own.bytes);
+}
+
+std::optional<HighScoreTable> HighScoreFile::Save(const HighScoreTable& current,
+                                                  std::span<const NewEntry> entries,
+                                                  std::ostream& errors) const {
+  QDir().mkpath(QFileInfo(writePath_).absolutePath());
+  const auto lock = LockBeside(writePath_);
+  const TableFileRead onDisk = ReadTableFile(writePath_);
+  if (onDisk.state == TableFileRead::State::Unreadable) {
+    errors << "jadeink: could not save the high scores to " << Native(writePath_)
+           << ": the file there cannot be read (" << onDisk.reason.toStdString()
+           << "), so it is left as it is\n";
+    return std::nullopt;
+  }
+  HighScoreTable table = current;
+  if (onDisk.state == TableFileRead::State::Read) {
+    table = LoadTable(onDisk.bytes);
+    EnterNewEntries(table, entries);
+  }
+  if (!Replace(table, errors)) return std::nullopt;
+  return table;
+}
+
+bool HighScoreFile::Replace(const HighScoreTable& table, std::ostream& errors) const {
+  QDir().mkpath(QFileInfo(writePath_).absolutePath());
+  QString reason;
+  if (ReplaceFile(writePath_, TableBytes(table), reason)) return true;
+  errors << "jadeink: could not save the high scores to " << Native(writePath_) << ": "
+         << reason.toStdString() << "; the file there is left as it was\n";
+  return false;
 }
 
 }  // namespace jadeink::records::store

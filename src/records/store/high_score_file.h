@@ -1,37 +1,64 @@
-// HIGH_SCO.DAT: beside the program, or in the user's data folder when the program's folder is read-only.
+// HIGH_SCO.DAT: beside the program, or in the user's data folder when it cannot be kept there.
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <ostream>
+#include <span>
+#include <string>
 
 #include "records/high_score_table.h"
+#include "records/new_entries.h"
 
 namespace jadeink::records::store {
 
 inline constexpr char HighScoreFileName[] = "HIGH_SCO.DAT";
+// The data folder is named after the game, whatever the executable is called.
+inline constexpr char DataFolderName[] = "jadeink";
 
-// The user's data folder (QStandardPaths::AppDataLocation).
+// <the user's data folder>/jadeink
 QString DefaultFallbackFolder();
 
-// Where the table is read from and saved to. An installed program cannot write its own folder,
-// so its scores go to the fallback folder instead, and are read back from there: a table in
-// either place is found, the one that will be written first.
+// What a read of the file found. A file that exists but cannot be read is not absent: the
+// table in it is somebody's, and must not be replaced by one that never saw it.
+struct TableFileRead {
+  enum class State { Absent, Read, Unreadable };
+  State state = State::Absent;
+  std::string bytes;
+  // Why an existing file could not be read.
+  QString reason;
+};
+TableFileRead ReadTableFile(const QString& path);
+
+// Where the table is read from and saved to. It is kept beside the program when the file there
+// can be read and replaced; otherwise (an installed program, a file the user cannot read) in the
+// data folder, which is then the only place written. The data folder is read only in that case;
+// while it holds no table yet, the one beside the program (a shipped table) is read instead.
 class HighScoreFile {
  public:
   // Both folders with or without a trailing separator.
   HighScoreFile(const QString& exeFolder, const QString& fallbackFolder);
 
-  // The loaded table: the file's first 920 bytes, or the built-in table when no file can be read.
-  HighScoreTable Load() const;
-  // Replaces the file atomically: a crash during the save leaves the old table or the new one.
-  // A failure is reported on `errors`, and the old file stays; false then.
-  bool Save(const HighScoreTable& table, std::ostream& errors) const;
+  // The file's first 920 bytes, or the built-in table when there is no file. A file that
+  // exists but cannot be read is reported on `errors` and left as it is.
+  HighScoreTable Load(std::ostream& errors) const;
+  // Under the file's lock, reads the table on disk again, enters `entries` (this game's new
+  // scores) into it by the ranking rule and replaces the file with the result, so that a game
+  // saved meanwhile keeps its entries; a file that is absent now receives `current`. Returns
+  // the table written. A file that cannot be read is left as it is; that and every other failure
+  // is reported on `errors`, the old file stays, and nothing is returned.
+  std::optional<HighScoreTable> Save(const HighScoreTable& current, std::span<const NewEntry> entries,
+                                     std::ostream& errors) const;
+  // Replaces the file with `table` atomically, without reading it first. A failure is reported
+  // on `errors`, and the old file stays; false then.
+  bool Replace(const HighScoreTable& table, std::ostream& errors) const;
 
   const QString& WritePath() const { return writePath_; }
 
  private:
   QString writePath_;
-  QString otherPath_;
+  // The file beside the program when the table is kept in the data folder; empty otherwise.
+  QString besidePath_;
 };
 
 }  // namespace jadeink::records::store

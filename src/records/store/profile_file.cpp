@@ -1,10 +1,16 @@
-// Reading and writing the options through QSettings.
+// Reading the options through QSettings, and writing them in place of their old lines.
 #include "records/store/profile_file.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "records/profile_text.h"
+#include "records/store/file_lock.h"
+#include "records/store/replace_file.h"
 
 namespace jadeink::records::store {
 namespace {
@@ -18,6 +24,23 @@ QString Key(std::string_view key) {
 std::string ValueText(const QVariant& value) {
   if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',').toStdString();
   return value.toString().toStdString();
+}
+
+// The profile's text, empty when there is none; nothing when it exists but cannot be read, since
+// writing it anew would lose whatever else it holds.
+std::optional<QByteArray> CurrentText(const QString& path, QString& reason) {
+  QFile file(path);
+  if (!file.exists()) return QByteArray();
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = file.errorString();
+    return std::nullopt;
+  }
+  QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    reason = file.errorString();
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -37,13 +60,19 @@ Preferences LoadProfile(const QString& path) {
 }
 
 bool SaveProfile(const QString& path, const Preferences& preferences, std::ostream& errors) {
-  QSettings settings(path, QSettings::IniFormat);
-  WritePreferences(preferences, [&](std::string_view key, const std::string& text) {
-    settings.setValue(Key(key), QString::fromStdString(text));
-  });
-  settings.sync();
-  if (settings.status() == QSettings::NoError) return true;
-  errors << "jadeink: could not save the options to " << QDir::toNativeSeparators(path).toStdString() << '\n';
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const auto lock = LockBeside(path);
+  QString reason;
+  const std::optional<QByteArray> old = CurrentText(path, reason);
+  if (old &&
+      ReplaceFile(
+          path,
+          WithOptions(std::string_view(old->constData(), static_cast<std::size_t>(old->size())), preferences),
+          reason)) {
+    return true;
+  }
+  errors << "jadeink: could not save the options to " << QDir::toNativeSeparators(path).toStdString() << ": "
+         << reason.toStdString() << '\n';
   return false;
 }
 

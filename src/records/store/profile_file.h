@@ -13,7 +13,9 @@ QString DefaultProfilePath();
 
 // Absent file, section or key: the default text "1", as the option rules say.
 Preferences LoadProfile(const QString& path);
-// A profile that cannot be written is reported on `errors`; false then.
+// Sets the three keys in the profile's text, keeping the rest of it, and replaces the file
+// atomically. A stale lock beside it costs at most about a second. A profile that cannot be read
+// or written is reported on `errors` and left as it was; false then.
 bool SaveProfile(const QString& path, const Preferences& preferences, std::ostream& errors);
 
 }  // namespace jadeink::records::store

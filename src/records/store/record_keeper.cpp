@@ -1,6 +1,8 @@
 // Loading, entering into and saving the program's records.
 #include "records/store/record_keeper.h"
 
+#include <sstream>
+
 #include "records/store/profile_file.h"
 
 namespace jadeink::records::store {
@@ -13,12 +15,21 @@ RecordKeeper::RecordKeeper(RecordPaths paths, std::ostream& errors)
 void RecordKeeper::LoadRecords(const QString& exeFolder) {
   preferences_ = LoadProfile(paths_.ProfilePath);
   file_.emplace(exeFolder, paths_.FallbackFolder);
-  table_ = file_->Load();
+  table_ = file_->Load(errors_);
 }
 
-void RecordKeeper::SaveRecords() {
-  SaveProfile(paths_.ProfilePath, preferences_, errors_);
-  if (file_) file_->Save(table_, errors_);
+std::optional<std::string> RecordKeeper::SaveRecords() {
+  std::ostringstream failures;
+  if (file_) {
+    if (const std::optional<HighScoreTable> saved = file_->Save(table_, newEntries_, failures)) {
+      table_ = *saved;
+      newEntries_.clear();
+    }
+  }
+  SaveProfile(paths_.ProfilePath, preferences_, failures);
+  errors_ << failures.str() << std::flush;
+  if (failures.str().empty()) return std::nullopt;
+  return failures.str();
 }
 
 bool RecordKeeper::CheckHighScore(std::int32_t score, NameEntry& names) {
@@ -29,7 +40,11 @@ bool RecordKeeper::CheckHighScore(std::int32_t score, NameEntry& names) {
     bool& flag_;
   } checking(checking_);
   AnonymousEntry anonymous;
-  return records::CheckHighScore(table_, score, preferences_.Level, terminating_ ? anonymous : names);
+  const std::optional<int> row = RankOf(table_, score);
+  if (!records::CheckHighScore(table_, score, preferences_.Level, terminating_ ? anonymous : names))
+    return false;
+  newEntries_.push_back(EntryOf(table_.Rows[static_cast<std::size_t>(*row)]));
+  return true;
 }
 
 std::optional<QString> RecordKeeper::HighScorePath() const {

@@ -6,9 +6,12 @@
 #include <iostream>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "records/check_high_score.h"
 #include "records/high_score_table.h"
+#include "records/new_entries.h"
 #include "records/preferences.h"
 #include "records/store/high_score_file.h"
 
@@ -29,9 +32,11 @@ class RecordKeeper {
 
   // Reads the options and the table; exeFolder is the program's folder.
   void LoadRecords(const QString& exeFolder);
-  // Writes the options, then the table; failures are reported on the error stream. May run more
-  // than once (a termination saves at once; the window's destruction saves again).
-  void SaveRecords();
+  // Writes the table, then the options, so that a problem with the profile never holds the
+  // scores back. The table on disk is read again and this game's new entries are entered into
+  // it, so that another game saved meanwhile loses nothing. Failures are reported on the error
+  // stream and returned as reported; nothing when everything was saved. May run more than once.
+  std::optional<std::string> SaveRecords();
 
   // Enters the score at the current level if it ranks, asking `names` for the name unless a
   // termination has begun. False when it does not rank, and for a call made while another is
@@ -52,6 +57,8 @@ class RecordKeeper {
   Preferences preferences_;
   HighScoreTable table_;
   std::optional<HighScoreFile> file_;
+  // Entered since the last successful save, in the order of their entry.
+  std::vector<NewEntry> newEntries_;
   bool terminating_ = false;
   bool checking_ = false;
 };

@@ -1,12 +1,16 @@
-// HIGH_SCO.DAT on disk: where it is read and written, failed saves, and saves cut short by a kill.
+// HIGH_SCO.DAT on disk: where it is read and written, unreadable files, failed saves, and saves cut
+// short by a kill.
 #include "records/store/high_score_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <csignal>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -45,17 +49,28 @@ class HighScoreFileTest : public testing::StoreTest {
   }
 };
 
+// Where the program's folder takes the table, the data folder is neither read nor written: a
+// table left there does not stand in for a deleted one beside the program.
 TEST_F(HighScoreFileTest, StartsFromTheBuiltInTableAndSavesBesideTheProgram) {
   const QString program = Folder("program");
-  const HighScoreFile file(program, Folder("data"));
+  const QString data = Folder("data");
+  const QByteArray elsewhere = Bytes(TableBytes(MakeTable({{"elsewhere", 9000}})));
+  WriteFile(data + "HIGH_SCO.DAT", elsewhere);
+  const HighScoreFile file(program, data);
   EXPECT_EQ(file.WritePath(), program + "HIGH_SCO.DAT");
 
-  const HighScoreTable table = file.Load();
-  EXPECT_EQ(TableBytes(table), TableBytes(LoadTable(std::nullopt)));
   std::ostringstream errors;
-  ASSERT_TRUE(file.Save(table, errors));
+  const HighScoreTable table = file.Load(errors);
+  EXPECT_EQ(TableBytes(table), TableBytes(LoadTable(std::nullopt)));
+  ASSERT_TRUE(file.Save(table, {}, errors));
   EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(ReadFile(program + "HIGH_SCO.DAT"), Bytes(TableBytes(table)));
+  EXPECT_EQ(ReadFile(data + "HIGH_SCO.DAT"), elsewhere);
+}
+
+// The data folder is named after the game, not after the executable (this test's).
+TEST(DefaultFallbackFolder, IsNamedAfterTheGame) {
+  EXPECT_EQ(QFileInfo(DefaultFallbackFolder()).fileName(), "jadeink");
 }
 
 TEST_F(HighScoreFileTest, ReadsAShortFileAndWritesItBackWhole) {
@@ -64,11 +79,11 @@ TEST_F(HighScoreFileTest, ReadsAShortFileAndWritesItBackWhole) {
   WriteFile(program + "HIGH_SCO.DAT", QByteArray(reinterpret_cast<const char*>(&row), sizeof row));
   const HighScoreFile file(program, Folder("data"));
 
-  const HighScoreTable table = file.Load();
+  std::ostringstream errors;
+  const HighScoreTable table = file.Load(errors);
   EXPECT_EQ(NameOf(table.Rows[0]), "Wang");
   EXPECT_EQ(Scores(table)[1], 0);
-  std::ostringstream errors;
-  ASSERT_TRUE(file.Save(table, errors));
+  ASSERT_TRUE(file.Save(table, {}, errors));
   EXPECT_EQ(ReadFile(program + "HIGH_SCO.DAT").size(), 920);
 }
 
@@ -81,8 +96,9 @@ TEST_F(HighScoreFileTest, AReadOnlyProgramFolderSendsTheTableToTheDataFolderAndR
 
   const HighScoreTable entered = MakeTable({{"Li", 5000}});
   std::ostringstream errors;
-  ASSERT_TRUE(file.Save(entered, errors)) << errors.str();
-  EXPECT_EQ(TableBytes(HighScoreFile(*program, data).Load()), TableBytes(entered));
+  ASSERT_TRUE(file.Save(entered, {}, errors)) << errors.str();
+  EXPECT_EQ(TableBytes(HighScoreFile(*program, data).Load(errors)), TableBytes(entered));
+  EXPECT_EQ(errors.str(), "");
 }
 
 TEST_F(HighScoreFileTest, AShippedTableInAReadOnlyFolderIsReadUntilTheFirstSave) {
@@ -91,27 +107,101 @@ TEST_F(HighScoreFileTest, AShippedTableInAReadOnlyFolderIsReadUntilTheFirstSave)
   if (UnwritableFolder() != program) GTEST_SKIP() << "permission bits do not hold for this user";
   const QString data = Folder("data");
 
-  EXPECT_EQ(NameOf(HighScoreFile(program, data).Load().Rows[0]), "shipped");
   std::ostringstream errors;
-  ASSERT_TRUE(HighScoreFile(program, data).Save(MakeTable({{"mine", 200}}), errors));
-  EXPECT_EQ(NameOf(HighScoreFile(program, data).Load().Rows[0]), "mine");
+  EXPECT_EQ(NameOf(HighScoreFile(program, data).Load(errors).Rows[0]), "shipped");
+  ASSERT_TRUE(HighScoreFile(program, data).Save(MakeTable({{"mine", 200}}), {}, errors));
+  EXPECT_EQ(NameOf(HighScoreFile(program, data).Load(errors).Rows[0]), "mine");
+  EXPECT_EQ(errors.str(), "");
 }
 
-TEST_F(HighScoreFileTest, AFolderInPlaceOfTheFileIsPassedOverOrReported) {
-  const QString program = Folder("program");
-  QDir().mkpath(program + "HIGH_SCO.DAT");
-  const QString data = Folder("data");
-  std::ostringstream errors;
-  ASSERT_TRUE(HighScoreFile(program, data).Save(MakeTable({{"Li", 300}}), errors));
-  EXPECT_EQ(ReadFile(data + "HIGH_SCO.DAT").size(), 920);
+// Ways to leave a table that this user cannot read; false where the user reads it all the same
+// (root ignores permission bits, but not a folder in the file's place).
+struct UnreadableKind {
+  const char* Name;
+  std::function<bool(const QString& path)> Make;
+};
 
-  QFile::remove(data + "HIGH_SCO.DAT");
-  QDir().mkpath(data + "HIGH_SCO.DAT");
-  EXPECT_FALSE(HighScoreFile(program, data).Save(MakeTable({{"Li", 300}}), errors));
-  EXPECT_NE(errors.str().find("could not save the high scores to " + (data + "HIGH_SCO.DAT").toStdString()),
-            std::string::npos)
-      << errors.str();
-  EXPECT_TRUE(QFileInfo(data + "HIGH_SCO.DAT").isDir());
+std::vector<UnreadableKind> UnreadableKinds() {
+  const auto withMode = [](QFile::Permissions mode) {
+    return [mode](const QString& path) {
+      jadeink::testing::WriteFileBytes(path, Bytes(TableBytes(MakeTable({{"theirs", 4000}}))));
+      QFile::setPermissions(path, mode);
+      return access(path.toLocal8Bit().constData(), R_OK) != 0;
+    };
+  };
+  return {{"a folder", [](const QString& path) { return QDir().mkpath(path); }},
+          {"mode 0200", withMode(QFile::WriteOwner)},
+          {"mode 0000", withMode({})}};
+}
+
+// What stands at `path` now, to compare with what stood there before.
+QByteArray Snapshot(const QString& path) {
+  if (QFileInfo(path).isDir()) return "a folder";
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  return jadeink::testing::ReadFileBytes(path);
+}
+
+// Beside the program, such a file is reported and left as it is, and the table is kept in the
+// data folder instead; there, it is reported and nothing is saved over it.
+TEST_F(HighScoreFileTest, AFileThatCannotBeReadIsReportedAndLeftAsItIs) {
+  const std::optional<QString> unwritable = UnwritableFolder();
+  const HighScoreTable entered = MakeTable({{"Li", 300}});
+  int round = 0;
+  for (const UnreadableKind& kind : UnreadableKinds()) {
+    SCOPED_TRACE(kind.Name);
+    const QString program = Folder(QString("beside%1").arg(round));
+    const QString data = Folder(QString("data%1").arg(round++));
+    if (!kind.Make(program + "HIGH_SCO.DAT")) continue;
+    std::ostringstream errors;
+    const HighScoreFile file(program, data);
+    EXPECT_EQ(TableBytes(file.Load(errors)), TableBytes(LoadTable(std::nullopt)));
+    EXPECT_NE(errors.str().find("cannot read the high scores in " + (program + "HIGH_SCO.DAT").toStdString()),
+              std::string::npos)
+        << errors.str();
+    EXPECT_NE(errors.str().find("kept in " + (data + "HIGH_SCO.DAT").toStdString()), std::string::npos);
+    ASSERT_TRUE(file.Save(entered, {}, errors));
+    EXPECT_EQ(ReadFile(data + "HIGH_SCO.DAT"), Bytes(TableBytes(entered)));
+    const QByteArray before = Snapshot(program + "HIGH_SCO.DAT");
+    EXPECT_TRUE(before.startsWith("theirs") || before == "a folder") << before.toStdString();
+
+    if (!unwritable) continue;
+    const QString fallback = Folder(QString("data%1").arg(round++));
+    kind.Make(fallback + "HIGH_SCO.DAT");
+    std::ostringstream dataErrors;
+    const HighScoreFile dataFile(*unwritable, fallback);
+    EXPECT_EQ(TableBytes(dataFile.Load(dataErrors)), TableBytes(LoadTable(std::nullopt)));
+    EXPECT_FALSE(dataFile.Save(entered, {}, dataErrors));
+    EXPECT_NE(dataErrors.str().find("will not be saved"), std::string::npos) << dataErrors.str();
+    EXPECT_NE(dataErrors.str().find("could not save the high scores to " +
+                                    (fallback + "HIGH_SCO.DAT").toStdString()),
+              std::string::npos)
+        << dataErrors.str();
+    const QByteArray after = Snapshot(fallback + "HIGH_SCO.DAT");
+    EXPECT_TRUE(after.startsWith("theirs") || after == "a folder") << after.toStdString();
+  }
+}
+
+// A save that cannot write the whole table (a full disk: here a file size limit on the saving
+// process) keeps the old file as it was and says so.
+TEST_F(HighScoreFileTest, ASaveThatCannotWriteKeepsTheOldTable) {
+  const QString folder = Folder("program");
+  const QByteArray old = Bytes(TableBytes(MakeTable({{"kept", 999}})));
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{100}}) {
+    SCOPED_TRACE(limit);
+    WriteFile(folder + "HIGH_SCO.DAT", old);
+    QProcess saver;
+    saver.setChildProcessModifier([limit] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size);
+    });
+    saver.start(JADEINK_SAVE_LOOP, {folder, "1"});
+    ASSERT_TRUE(saver.waitForFinished(30000));
+    EXPECT_EQ(saver.exitCode(), 1);
+    EXPECT_TRUE(saver.readAllStandardError().contains("could not save the high scores to"));
+    EXPECT_EQ(ReadFile(folder + "HIGH_SCO.DAT"), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"HIGH_SCO.DAT"});
+  }
 }
 
 // A kill at any moment of a save leaves one of the two tables whole, never a mixture.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "records/store/store_fixture.h"
@@ -51,6 +52,31 @@ TEST_F(ProfileFileTest, WritesDecimalTextsAndReportsAProfileItCannotWrite) {
   WriteFile(temp_.filePath("blocker"), "a file where a folder should be");
   EXPECT_FALSE(SaveProfile(temp_.filePath("blocker/jadeink.ini"), {1, 1, 1}, errors));
   EXPECT_NE(errors.str().find("could not save the options"), std::string::npos);
+}
+
+// A profile with a byte-order mark or junk in it is saved like any other: no failure is reported,
+// the options read back, and the rest of the file stays.
+TEST_F(ProfileFileTest, AnOddProfileIsSavedWithoutAFalseAlarm) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string Ini;
+    std::string Kept;
+  };
+  const QString path = temp_.filePath("jadeink.ini");
+  for (const Case& c : {Case{"\xEF\xBB\xBF[JadeInkBoard]\nsound=1\n", "\xEF\xBB\xBF[JadeInkBoard]\n"},
+                        Case{"[JadeInkBoard]\nlevel=1\n\x01\xFF\x00\x80junk\n[Other]\nkey=value\n"s,
+                             "\x01\xFF\x00\x80junk\n"s}}) {
+    SCOPED_TRACE(c.Ini);
+    WriteFile(path, testing::Bytes(c.Ini));
+    std::ostringstream errors;
+    EXPECT_TRUE(SaveProfile(path, {0, 0, 2}, errors));
+    EXPECT_EQ(errors.str(), "");
+    const Preferences read = LoadProfile(path);
+    EXPECT_EQ(read.Sound, 0);
+    EXPECT_EQ(read.Music, 0);
+    EXPECT_EQ(read.Level, 2);
+    EXPECT_TRUE(ReadFile(path).contains(testing::Bytes(c.Kept)));
+  }
 }
 
 }  // namespace

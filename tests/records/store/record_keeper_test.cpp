@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <sstream>
 #include <vector>
 
 #include "records/player_name.h"
 #include "records/store/store_fixture.h"
+#include "records/table_fixture.h"
 
 namespace jadeink::records::store {
 namespace {
@@ -76,6 +78,86 @@ TEST_F(RecordKeeperTest, ATerminationEntersAnonymouslyAndNeverTwice) {
   ASSERT_TRUE(keeper.CheckHighScore(1400, unused));
   EXPECT_TRUE(unused.askedRows.empty());
   EXPECT_EQ(NameOf(keeper.Table().Rows[1]), AnonymousName);
+}
+
+// Two games on one program folder: each enters a score, and the one that exits second keeps
+// the other's entry. A second save of the same game enters nothing twice.
+TEST_F(RecordKeeperTest, TwoGamesOnOneFolderKeepEachOthersEntries) {
+  const QString program = Folder("program");
+  RecordKeeper first(Paths(), errors_);
+  RecordKeeper second(Paths(), errors_);
+  first.LoadRecords(program);
+  second.LoadRecords(program);
+  TypedName zhao("Zhao");
+  TypedName qian("Qian");
+  ASSERT_TRUE(first.CheckHighScore(1500, zhao));
+  ASSERT_TRUE(second.CheckHighScore(1300, qian));
+  second.Options().Level = 3;
+  ASSERT_TRUE(second.CheckHighScore(1200, qian));
+
+  EXPECT_EQ(second.SaveRecords(), std::nullopt);
+  EXPECT_EQ(first.SaveRecords(), std::nullopt);
+  EXPECT_EQ(first.SaveRecords(), std::nullopt);
+  EXPECT_EQ(errors_.str(), "");
+
+  RecordKeeper next(Paths(), errors_);
+  next.LoadRecords(program);
+  const HighScoreTable& table = next.Table();
+  EXPECT_EQ(testing::Scores(table),
+            (std::array<std::int32_t, RowCount>{1500, 1300, 1200, 1182, 1148, 856, 795, 615, 546, 330}));
+  EXPECT_EQ(NameOf(table.Rows[0]), "Zhao");
+  EXPECT_EQ(NameOf(table.Rows[2]), "Qian");
+  EXPECT_EQ(table.Rows[2].EntryLevel, 3);
+}
+
+// A lock that can never be taken (a folder in the lock file's place), or a lock file left empty
+// or garbled, holds neither the scores nor the options back.
+TEST_F(RecordKeeperTest, AStaleOrStuckLockHoldsNothingBack) {
+  const QString program = Folder("program");
+  const RecordPaths paths = Paths();
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "a folder" : "garbage");
+    for (const QString& lock : {paths.ProfilePath + ".lock", program + "HIGH_SCO.DAT.lock"}) {
+      QDir(lock).removeRecursively();
+      if (folder) {
+        QDir().mkpath(lock);
+      } else {
+        WriteFile(lock, "\x01garbage");
+      }
+    }
+    RecordKeeper keeper(paths, errors_);
+    keeper.LoadRecords(program);
+    keeper.Options().Sound = folder ? 0 : 1;
+    TypedName names("Sun");
+    ASSERT_TRUE(keeper.CheckHighScore(folder ? 3000 : 2000, names));
+    EXPECT_EQ(keeper.SaveRecords(), std::nullopt);
+
+    RecordKeeper next(paths, errors_);
+    next.LoadRecords(program);
+    EXPECT_EQ(next.Options().Sound, folder ? 0 : 1);
+    EXPECT_EQ(next.Table().Rows[0].EntryScore, 3000);
+  }
+  EXPECT_EQ(errors_.str(), "");
+}
+
+// Each failure is reported, and the other half of the records is saved all the same.
+TEST_F(RecordKeeperTest, AFailedSaveIsReportedAndTheRestIsSaved) {
+  const QString program = Folder("program");
+  RecordPaths paths = Paths();
+  paths.ProfilePath = temp_.filePath("blocker/jadeink.ini");
+  WriteFile(temp_.filePath("blocker"), "a file where the profile's folder should be");
+  RecordKeeper keeper(paths, errors_);
+  keeper.LoadRecords(program);
+  TypedName names("Zhou");
+  ASSERT_TRUE(keeper.CheckHighScore(2500, names));
+
+  const std::optional<std::string> failure = keeper.SaveRecords();
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find("could not save the options"), std::string::npos) << *failure;
+  EXPECT_EQ(errors_.str(), *failure);
+  RecordKeeper next(Paths(), errors_);
+  next.LoadRecords(program);
+  EXPECT_EQ(NameOf(next.Table().Rows[0]), "Zhou");
 }
 
 }  // namespace
