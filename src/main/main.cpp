@@ -2,12 +2,14 @@
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "cli/finish_output.h"
 #include "main/startup.h"
 #include "main/window_commands.h"
 
 int main(int argc, char** argv) {
   namespace cli = jadeink::cli;
   cli::CommandContext context{argc, argv, std::cout, std::cerr};
-  if (const auto status = cli::RunCommandLine(jadeink::main::ProgramCommands(), context)) return *status;
+  if (const auto status = cli::RunCommandLine(jadeink::main::ProgramCommands(), context))
+    return cli::FinishOutput(*status, std::cerr);
   return jadeink::main::RunWindowProgram(argc, argv);
 }

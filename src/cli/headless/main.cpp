@@ -2,12 +2,14 @@
 #include <iostream>
 
 #include "cli/command_line.h"
+#include "cli/finish_output.h"
 
 int main(int argc, char** argv) {
   namespace cli = jadeink::cli;
   const std::vector<cli::Command> commands = cli::HeadlessCommands();
   cli::CommandContext context{argc, argv, std::cout, std::cerr};
-  if (const auto status = cli::RunCommandLine(commands, context)) return *status;
+  if (const auto status = cli::RunCommandLine(commands, context))
+    return cli::FinishOutput(*status, std::cerr);
   std::cerr << "jadeink: this build has no window; name a command\n";
   cli::PrintUsage(commands, std::cerr);
   return cli::ExitUsage;
