@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "audio/fluidsynth_device.h"
+#include "audio/midi_file_check.h"
 #include "audio/music_thread.h"
 #include "audio/reply_number.h"
 #include "cli/option_checks.h"
@@ -49,6 +50,10 @@ void PollToEnd(FluidSynthDevice& device, std::optional<long long> seconds, std::
 }
 
 int PlayMusic(const PlayRequest& request, std::ostream& out, std::ostream& err) {
+  if (const std::optional<std::string> problem = MidiFileProblem(request.path)) {
+    err << "jadeink: " << request.path << ' ' << *problem << '\n';
+    return 1;
+  }
   FluidSynthDevice device;
   if (const auto error = device.OpenPiece(request.path)) {
     err << "jadeink: " << request.path << ' ' << Reason(*error) << '\n';

@@ -1,0 +1,54 @@
+// Checking a MIDI file's chunks.
+#include "audio/midi_file_check.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace jadeink::audio {
+namespace {
+
+constexpr std::size_t ChunkHeaderSize = 8;
+constexpr std::size_t HeaderDataSize = 6;
+
+std::uint32_t BigEndian32(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = (value << 8U) | static_cast<unsigned char>(byte);
+  return value;
+}
+
+// The file's chunks: "MThd" with at least six bytes of data first, then whole chunks to the end.
+std::optional<std::string> ChunkProblem(std::string_view bytes) {
+  if (!bytes.starts_with("MThd")) return "is not a MIDI file";
+  if (bytes.size() < ChunkHeaderSize + HeaderDataSize || BigEndian32(bytes.substr(4)) < HeaderDataSize)
+    return "is cut short: its MIDI header is incomplete";
+  int tracks = 0;
+  for (std::size_t at = 0; at < bytes.size();) {
+    if (bytes.size() - at < ChunkHeaderSize) return "is cut short: its last chunk has no whole header";
+    const std::uint32_t length = BigEndian32(bytes.substr(at + 4));
+    if (bytes.size() - at - ChunkHeaderSize < length)
+      return "is cut short: a chunk ends before its stated length";
+    if (bytes.substr(at, 4) == "MTrk") ++tracks;
+    at += ChunkHeaderSize + length;
+  }
+  if (tracks == 0) return "holds no track, so there is no music to play";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> MidiFileProblem(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "is a folder, not a MIDI file";
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::string("cannot be read: ") + std::strerror(errno);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return "cannot be read";
+  return ChunkProblem(bytes);
+}
+
+}  // namespace jadeink::audio
