@@ -148,5 +148,26 @@ TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   EXPECT_EQ(saved.EntryScore, 5000);
 }
 
+// A save that fails at the window's destruction is handed on, as reported, for the player to see;
+// the scores are written all the same.
+TEST(StartUp, AFailedSaveIsHandedOnForThePlayerAndTheScoresAreKept) {
+  std::vector<std::string> reports;
+  TA::Options options = TestProgram::Quiet();
+  options.SaveFailed = [&reports](const std::string& report) { reports.push_back(report); };
+  TestProgram program(std::move(options));
+  TestProgram::WriteFile(program.temp.filePath("config"), "a file where the profile's folder should be");
+  TA& window = program.A();
+  window.show();
+  window.Game().State.Score = 5000;
+  const DialogPlayer hsBox(*program.windows.hsBox);
+  window.close();
+  program.DestroyWindows();
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_NE(reports[0].find("could not save the options to " + program.ProfilePath().toStdString()),
+            std::string::npos)
+      << reports[0];
+  EXPECT_EQ(program.SavedTable().Rows[0].EntryScore, 5000);
+}
+
 }  // namespace
 }  // namespace jadeink::main
