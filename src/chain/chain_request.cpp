@@ -7,10 +7,10 @@
 namespace jadeink::chain {
 
 ChainOutcome RunChainRequest(ChainSearch& search, const dictionary::IdiomTable& table,
-                             const ChainEdits& edits) {
+                             const ChainEdits& edits, std::stop_token stop) {
   ChainOutcome outcome;
-  outcome.searchLength =
-      search.Run(StartCharacter(edits.start), ReadSignedDecimal(edits.seconds), ReadSignedDecimal(edits.maxCount));
+  outcome.searchLength = search.Run(StartCharacter(edits.start), ReadSignedDecimal(edits.seconds),
+                                    ReadSignedDecimal(edits.maxCount), std::move(stop));
   const auto chain = search.Chain();
   const int n = ValidChainLength(table, chain, outcome.searchLength);
   outcome.idioms.assign(chain.begin(), chain.begin() + n);

@@ -1,6 +1,7 @@
 // One press of 接龙: the three edit texts in, the validated chain out.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct ChainOutcome {
   std::vector<RecordNumber> idioms;  // the leading part of the chain array that forms a chain
 };
 
+// `stop` ends the search early, as ChainSearch::Run describes; the chain found so far is kept.
 ChainOutcome RunChainRequest(ChainSearch& search, const dictionary::IdiomTable& table,
-                             const ChainEdits& edits);
+                             const ChainEdits& edits, std::stop_token stop = {});
 
 }  // namespace jadeink::chain

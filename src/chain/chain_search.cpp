@@ -19,8 +19,11 @@ ChainSearch::ChainSearch(const dictionary::IdiomTable& table, MillisecondClock& 
   }
 }
 
-int ChainSearch::Run(CharCode start, std::int32_t seconds, std::int32_t maxCount) {
+int ChainSearch::Run(CharCode start, std::int32_t seconds, std::int32_t maxCount, std::stop_token stop) {
   std::fill(chain_.begin(), chain_.end(), 0);
+  stop_ = std::move(stop);
+  deepest_ = 0;
+  longestSoFar_.store(0, std::memory_order_relaxed);
   index_.Build(firstCharacters_);
   // The deadline wraps with the tick count and is compared unsigned, which reads it right only
   // within 2^31 ms of now: a negative time would otherwise wrap to a deadline weeks ahead
@@ -44,6 +47,10 @@ int ChainSearch::FindChain(CharCode start, int count) {
       ended = frame.best;
     } else {
       visited_[static_cast<std::size_t>(candidate)] = 1;
+      if (position >= deepest_) {
+        deepest_ = position + 1;
+        longestSoFar_.store(deepest_, std::memory_order_relaxed);
+      }
       if (count - position > 1) {
         Open(++position, lastCharacters_[static_cast<std::size_t>(candidate)]);
         continue;
@@ -72,7 +79,8 @@ RecordNumber ChainSearch::NextCandidate(Frame& frame) const {
 }
 
 // The current candidate of the level at `position` has been explored to `length` idioms. Returns
-// the level's result when the level ends here (count reached, or deadline passed), else -1.
+// the level's result when the level ends here (count reached, deadline passed or stop
+// requested), else -1.
 int ChainSearch::Settle(int position, int count, int length) {
   Frame& frame = frames_[static_cast<std::size_t>(position)];
   const RecordNumber candidate = frame.next;
@@ -85,7 +93,7 @@ int ChainSearch::Settle(int position, int count, int length) {
     chain_[static_cast<std::size_t>(position)] = candidate;
     frame.best = length;
   }
-  if (clock_.Now() >= deadline_) return frame.best;
+  if (clock_.Now() >= deadline_ || stop_.stop_requested()) return frame.best;
   ++frame.next;
   return -1;
 }

@@ -1,8 +1,10 @@
 // ChainSearch: the depth-first search for the longest chain of idioms from a start character.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "chain/first_char_index.h"
@@ -22,8 +24,13 @@ class ChainSearch {
   // Clears the chain array, rebuilds the index, sets the deadline `seconds` from now and runs
   // FindChain from position 0. Returns the search length. A negative time counts as 0 and one
   // above MaxSeconds as MaxSeconds; a count above ChainRoom counts as ChainRoom, since the search
-  // writes positions up to the count minus one.
-  int Run(CharCode start, std::int32_t seconds, std::int32_t maxCount);
+  // writes positions up to the count minus one. A stop requested through `stop` (from any
+  // thread) ends the search as the deadline does, after the candidate it is trying.
+  int Run(CharCode start, std::int32_t seconds, std::int32_t maxCount, std::stop_token stop = {});
+
+  // The most idioms of any chain the running search has tried so far, for a progress display on
+  // another thread.
+  int LongestSoFar() const { return longestSoFar_.load(std::memory_order_relaxed); }
 
   // Entry p is the idiom last chosen for position p; entries past the first few may have been
   // overwritten by shorter branches (see ValidChainLength).
@@ -52,6 +59,9 @@ class ChainSearch {
   std::vector<RecordNumber> chain_;
   std::vector<Frame> frames_;
   std::uint32_t deadline_ = 0;
+  std::stop_token stop_;
+  int deepest_ = 0;
+  std::atomic<int> longestSoFar_ = 0;
 };
 
 }  // namespace jadeink::chain

@@ -1,6 +1,9 @@
 // The chain dialog on the offscreen platform: its edits, its keys and its result memo.
+#include "chain/dialog/chain_dialog.h"
+
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,7 +13,6 @@
 #include <QTest>
 
 #include "assets/assets.h"
-#include "chain/dialog/chain_dialog.h"
 
 namespace jadeink::chain::dialog {
 namespace {
@@ -50,6 +52,8 @@ class ChainDialogTest : public ::testing::Test {
   QPlainTextEdit* mmHY = Control<QPlainTextEdit>("mmHY");
   QPushButton* BitBtn1 = Control<QPushButton>("BitBtn1");
   QPushButton* BitBtn2 = Control<QPushButton>("BitBtn2");
+  QCheckBox* longestBox = Control<QCheckBox>("longestBox");
+  QWidget* progress = Control<QWidget>("searchProgress");
 };
 
 TEST_F(ChainDialogTest, OpensWithTheLayoutsTextsAndTabOrder) {
@@ -79,14 +83,13 @@ TEST_F(ChainDialogTest, EditsHoldTheirLimitInGbkBytesAndWholeCharacters) {
     int cursor = -1;
   };
   const Case cases[] = {
-      {eLT, "", "我们", "", "我"},          // a full edit takes nothing more
-      {eLT, "", "a我", "", "a"},            // 我 would need a third byte
-      {eLT, "", "😀ab", "", "ab"},          // GBK has no 😀
-      {eSJ, "", "123", "", "12"},
-      {eNB, "", "12345", "", "1234"},
-      {eNB, "", "", "12我们", "12我"},      // a paste is cut to what fits
-      {eNB, "99", "", "我们", "我99", 0},   // and what fits ends at the cursor
-      {eNB, "", "", "한我", "我"},          // nor Hangul
+      {eLT, "", "我们", "", "我"},  // a full edit takes nothing more
+      {eLT, "", "a我", "", "a"},    // 我 would need a third byte
+      {eLT, "", "😀ab", "", "ab"},   // GBK has no 😀
+      {eSJ, "", "123", "", "12"},         {eNB, "", "12345", "", "1234"},
+      {eNB, "", "", "12我们", "12我"},     // a paste is cut to what fits
+      {eNB, "99", "", "我们", "我99", 0},  // and what fits ends at the cursor
+      {eNB, "", "", "한我", "我"},         // nor Hangul
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
@@ -105,6 +108,7 @@ TEST_F(ChainDialogTest, EnterInAnEditOrInTheMemoPressesTheSearchButton) {
     SCOPED_TRACE(focus->objectName().toStdString());
     mmHY->clear();
     QTest::keyClick(focus, Qt::Key_Return);
+    box.FinishSearch();
     EXPECT_EQ(mmHY->toPlainText(), Greedy);
   }
 }
@@ -112,11 +116,14 @@ TEST_F(ChainDialogTest, EnterInAnEditOrInTheMemoPressesTheSearchButton) {
 TEST_F(ChainDialogTest, SearchReplacesTheMemoTextOnNavy) {
   eSJ->setText("0");
   BitBtn1->click();
+  box.FinishSearch();
   eNB->setText("1");
   BitBtn1->click();
+  box.FinishSearch();
   EXPECT_EQ(mmHY->toPlainText(), QStringLiteral("总共1个\n  我负子戴"));
   eLT->setText("a");
   BitBtn1->click();
+  box.FinishSearch();
   EXPECT_EQ(mmHY->toPlainText(), QStringLiteral("总共0个\n "));
   // Navy behind the text, well away from the border and the scroll bar.
   box.show();
@@ -136,6 +143,58 @@ TEST_F(ChainDialogTest, CloseButtonAndEscapeCloseTheDialog) {
     }
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Rejected);
+  }
+}
+
+TEST_F(ChainDialogTest, LongestChainIgnoresTimeAndCountAndSaysItIsProven) {
+  EXPECT_EQ(longestBox->text(), QStringLiteral("最长接龙"));
+  EXPECT_FALSE(longestBox->isChecked());
+  longestBox->setChecked(true);
+  EXPECT_FALSE(eSJ->isEnabled());
+  EXPECT_FALSE(eNB->isEnabled());
+  eSJ->setText("0");
+  eNB->setText("1");
+  BitBtn1->click();
+  box.FinishSearch();
+  const QString text = mmHY->toPlainText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("总共4060个\n  我"))) << text.left(20).toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\n已证明最长")));
+  longestBox->setChecked(false);
+  EXPECT_TRUE(eSJ->isEnabled() && eNB->isEnabled());
+}
+
+// A search of 99 seconds, ended by 停止, by 关闭, or by the close a termination request makes: it
+// ends at once (else this test would wait out the limit) and the memo shows the chain it found,
+// at least the greedy path, which the search walks first.
+TEST_F(ChainDialogTest, RunningSearchShowsProgressAndEndsAtOnceWhenStoppedOrClosed) {
+  const struct {
+    const char* name;
+    void (*end)(Tjlbox& box);
+    bool staysOpen;
+  } ways[] = {
+      {"停止", [](Tjlbox& box) { box.findChild<QPushButton*>("stopButton")->click(); }, true},
+      {"关闭", [](Tjlbox& box) { box.findChild<QPushButton*>("BitBtn2")->click(); }, false},
+      {"close", [](Tjlbox& box) { box.close(); }, false},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    box.show();
+    mmHY->clear();
+    eSJ->setText("99");
+    BitBtn1->click();
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(mmHY->isVisible());
+    EXPECT_FALSE(BitBtn1->isEnabled() || eLT->isEnabled() || longestBox->isEnabled());
+    EXPECT_TRUE(BitBtn2->isEnabled());
+    way.end(box);
+    EXPECT_EQ(box.isVisible(), way.staysOpen);
+    EXPECT_FALSE(progress->isVisibleTo(&box));
+    EXPECT_TRUE(mmHY->isVisibleTo(&box));
+    EXPECT_TRUE(BitBtn1->isEnabled() && eLT->isEnabled());
+    const QString text = mmHY->toPlainText();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("总共"))) << text.toStdString();
+    EXPECT_GE(text.mid(2, text.indexOf(QStringLiteral("个")) - 2).toInt(), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("个\n  我")));
   }
 }
 

@@ -1,10 +1,11 @@
 // The chain search on small tables whose chains can be worked out by hand.
+#include "chain/chain_search.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "chain/chain_request.h"
-#include "chain/chain_search.h"
 #include "chain/edit_text.h"
 #include "chain/result_text.h"
 #include "chain_fixture.h"
@@ -54,6 +55,24 @@ TEST(ChainSearch, DeadlineStopsEachLevelAfterItsCurrentCandidate) {
   EXPECT_EQ(ListedIdioms(fixture, fast, "我", "1", "9999"), Greedy);
   FakeClock slow(0, 400);
   EXPECT_EQ(ListedIdioms(fixture, slow, "我", "1", "9999"), Longest);
+}
+
+// A stop, asked for from the dialog's thread, cuts the search short the way the deadline does;
+// the length found so far is what the dialog shows while it waits.
+TEST(ChainSearch, StopEndsTheSearchAsAPassedDeadlineDoes) {
+  const FixtureTable fixture = TwoBranches();
+  FakeClock clock;  // stands still: only the stop can end the search early
+  ChainSearch search(fixture.Table(), clock);
+  const ChainEdits edits{*dictionary::Utf8ToGbk("我"), "10", "9999"};
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_EQ(testing::IdiomTexts(fixture.Table(),
+                                RunChainRequest(search, fixture.Table(), edits, stop.get_token()).idioms),
+            Greedy);
+  EXPECT_EQ(search.LongestSoFar(), 2);
+  EXPECT_EQ(testing::IdiomTexts(fixture.Table(), RunChainRequest(search, fixture.Table(), edits).idioms),
+            Longest);
+  EXPECT_EQ(search.LongestSoFar(), 4);
 }
 
 TEST(ChainSearch, CountOfOneOrLessGivesTheFirstIdiom) {
@@ -121,7 +140,8 @@ std::vector<std::byte> LongPathRecords() {
   constexpr int Records = ChainRoom + 1;
   const auto character = [](int k) {
     const int trail = 0x40 + k % 190;
-    return std::string{static_cast<char>(0x81 + k / 190), static_cast<char>(trail >= 0x7F ? trail + 1 : trail)};
+    return std::string{static_cast<char>(0x81 + k / 190),
+                       static_cast<char>(trail >= 0x7F ? trail + 1 : trail)};
   };
   std::vector<std::byte> bytes(Records * dictionary::RecordSize);
   for (int k = 0; k < Records; ++k) {
@@ -136,7 +156,8 @@ TEST(ChainSearch, DeepChainsStopAtTheChainArray) {
   FakeClock clock;
   ChainSearch search(fixture.Table(), clock);
   // Counts beyond the array's 10000 positions are taken as 10000.
-  for (const auto& [count, listed] : {std::pair{"9999", 9999}, {"10000", 10000}, {"20000", 10000}, {"99999999999", 10000}}) {
+  for (const auto& [count, listed] :
+       {std::pair{"9999", 9999}, {"10000", 10000}, {"20000", 10000}, {"99999999999", 10000}}) {
     SCOPED_TRACE(count);
     const ChainOutcome outcome = RunChainRequest(search, fixture.Table(), {"\x81\x40", "10", count});
     EXPECT_EQ(outcome.searchLength, listed);
@@ -168,9 +189,14 @@ TEST(ResultText, CountLineThenFourIdiomsToALine) {
 TEST(EditText, StartCharacterIsTheFirstTwoBytesAfterTrimming) {
   const CharCode wo = 0xD2CE;  // 我 is CE D2 in GBK
   const std::pair<std::string, CharCode> cases[] = {
-      {"\xCE\xD2", wo},  {" \t\xCE\xD2\r\n ", wo}, {"\xCE\xD2\xC3\xC7", wo},  // 我们: the first character
-      {"", 0},           {" \x01 ", 0},            {"a", 0x0061},
-      {"ab", 0x6261},    {" a\xCE\xD2", 0xCE61},  // raw bytes, even across a character
+      {"\xCE\xD2", wo},
+      {" \t\xCE\xD2\r\n ", wo},
+      {"\xCE\xD2\xC3\xC7", wo},  // 我们: the first character
+      {"", 0},
+      {" \x01 ", 0},
+      {"a", 0x0061},
+      {"ab", 0x6261},
+      {" a\xCE\xD2", 0xCE61},  // raw bytes, even across a character
   };
   for (const auto& [text, code] : cases) {
     SCOPED_TRACE(text);
@@ -180,10 +206,20 @@ TEST(EditText, StartCharacterIsTheFirstTwoBytesAfterTrimming) {
 
 TEST(EditText, SignedDecimalReadsUpToTheFirstOtherCharacter) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"10", 10},         {"  +7", 7},   {"\t-3", -3},        {"12ab", 12},
-      {"1 2", 1},         {"", 0},       {"-", 0},            {"ab3", 0},
-      {"- 3", 0},         {"+-3", 0},    {"0009", 9},         {"99999999999", INT_MAX},
-      {"-99999999999", INT_MIN},         {"-2147483648", INT_MIN},
+      {"10", 10},
+      {"  +7", 7},
+      {"\t-3", -3},
+      {"12ab", 12},
+      {"1 2", 1},
+      {"", 0},
+      {"-", 0},
+      {"ab3", 0},
+      {"- 3", 0},
+      {"+-3", 0},
+      {"0009", 9},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
+      {"-2147483648", INT_MIN},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);

@@ -1,6 +1,7 @@
 // The chain dialog: its layout on the skinned frame, its keys, and the click of 接龙.
 #include "chain/dialog/chain_dialog.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,9 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <initializer_list>
 
 #include "chain/chain_request.h"
 #include "chain/dialog/gbk_byte_limit.h"
+#include "chain/dialog/search_progress.h"
+#include "chain/dialog/search_worker.h"
+#include "chain/edit_text.h"
+#include "chain/longest_chain.h"
 #include "chain/result_text.h"
 #include "dictionary/gbk.h"
 #include "view/board_font.h"
@@ -37,6 +44,8 @@ constexpr int LabelDrop = 4;  // each label stands 4 pixels below its edit's top
 constexpr QRect SearchButtonGeometry{218, 52, 71, 25};
 constexpr QRect CloseButtonGeometry{218, 88, 71, 25};
 constexpr QRect MemoGeometry{12, 140, 277, 149};
+// Under 关闭, at the height of the count edit, whose reading it turns off.
+constexpr QRect LongestBoxGeometry{218, 118, 71, 17};
 
 constexpr int StartBytes = 2;
 constexpr int TimeBytes = 2;
@@ -46,7 +55,8 @@ constexpr const char* GroupStyle =
     "QGroupBox { background: transparent; border: 1px solid rgb(127,127,127); margin-top: 6px; }"
     "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; color: black; }";
 constexpr const char* EditStyle =
-    "QLineEdit { background: white; color: black; border: 1px solid rgb(127,127,127); padding: 0px 1px; }";
+    "QLineEdit { background: white; color: black; border: 1px solid rgb(127,127,127); padding: 0px 1px; }"
+    "QLineEdit:disabled { color: rgb(127,127,127); }";
 constexpr const char* MemoStyle =
     "QPlainTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
 
@@ -64,7 +74,11 @@ std::string GbkOf(const QLineEdit* edit) {
 }  // namespace
 
 Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
-    : QDialog(parent), table_(table), search_(std::make_unique<ChainSearch>(table, clock_)) {
+    : QDialog(parent),
+      table_(table),
+      graph_(table),
+      search_(std::make_unique<ChainSearch>(table, clock_)),
+      worker_(std::make_unique<SearchWorker>()) {
   setWindowTitle(QStringLiteral(" 成语接龙"));
   setFixedSize(DialogWidth, DialogHeight);
   setModal(true);
@@ -78,8 +92,12 @@ Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
   setTabOrder(eNB, eSJ);
   setTabOrder(eSJ, BitBtn1);
   setTabOrder(BitBtn1, BitBtn2);
-  setTabOrder(BitBtn2, mmHY);
+  setTabOrder(BitBtn2, longestBox);
+  setTabOrder(longestBox, mmHY);
+  connect(worker_.get(), &SearchWorker::finished, this, &Tjlbox::ShowResult);
 }
+
+Tjlbox::~Tjlbox() = default;
 
 void Tjlbox::BuildGroup() {
   GroupBox1 = new QGroupBox(QStringLiteral("接龙设置"), suiForm1);
@@ -122,6 +140,14 @@ void Tjlbox::BuildButtons() {
   BitBtn2->setGeometry(CloseButtonGeometry);
   BitBtn2->setStyleSheet(view::DialogButtonStyle);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+  longestBox = new QCheckBox(QStringLiteral("最长接龙"), suiForm1);
+  longestBox->setObjectName("longestBox");
+  longestBox->setGeometry(LongestBoxGeometry);
+  connect(longestBox, &QCheckBox::toggled, this, [this](bool longest) {
+    eSJ->setEnabled(!longest);
+    eNB->setEnabled(!longest);
+  });
 }
 
 void Tjlbox::BuildMemo() {
@@ -133,12 +159,53 @@ void Tjlbox::BuildMemo() {
   mmHY->setStyleSheet(MemoStyle);
   mmHY->setFont(view::SongFont(13, false));
   mmHY->installEventFilter(this);
+
+  progress_ = new SearchProgress(suiForm1);
+  progress_->setGeometry(MemoGeometry);
+  connect(progress_, &SearchProgress::stopClicked, this, &Tjlbox::StopSearch);
 }
 
 void Tjlbox::suitempBitBtn1Click() {
+  if (worker_->Running()) return;
   const ChainEdits edits{GbkOf(eLT), GbkOf(eSJ), GbkOf(eNB)};
-  const ChainOutcome outcome = RunChainRequest(*search_, table_, edits);
-  mmHY->setPlainText(QString::fromStdString(ResultTextUtf8(table_, outcome.idioms, LineBreak::Lf)));
+  if (longestBox->isChecked()) {
+    const CharCode start = StartCharacter(edits.start);
+    worker_->Start([this, start](std::stop_token) {
+      return LongestResultTextUtf8(table_, FindLongestChain(graph_, start), LineBreak::Lf);
+    });
+    progress_->ShowOpen(QStringLiteral("正在寻找最长接龙"));
+  } else {
+    worker_->Start([this, edits](std::stop_token stop) {
+      return ResultTextUtf8(table_, RunChainRequest(*search_, table_, edits, std::move(stop)).idioms,
+                            LineBreak::Lf);
+    });
+    const std::int32_t seconds = std::clamp(ReadSignedDecimal(edits.seconds), 0, MaxSeconds);
+    progress_->ShowTimed(seconds * 1000, [this] { return search_->LongestSoFar(); });
+  }
+  ShowSearching(true);
+}
+
+void Tjlbox::FinishSearch() { worker_->Finish(); }
+
+void Tjlbox::StopSearch() { worker_->Stop(); }
+
+void Tjlbox::done(int result) {
+  StopSearch();
+  QDialog::done(result);
+}
+
+// While a search runs, only 关闭 and 停止 answer; the memo waits under the progress panel.
+void Tjlbox::ShowSearching(bool searching) {
+  for (QWidget* input : std::initializer_list<QWidget*>{GroupBox1, BitBtn1, longestBox})
+    input->setEnabled(!searching);
+  mmHY->setVisible(!searching);
+}
+
+void Tjlbox::ShowResult(const QString& text) {
+  progress_->Close();
+  ShowSearching(false);
+  mmHY->setPlainText(text);
+  if (isVisible()) BitBtn1->setFocus();
 }
 
 void Tjlbox::showEvent(QShowEvent* event) {

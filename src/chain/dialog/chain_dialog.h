@@ -1,14 +1,15 @@
 // The idiom chain dialog Tjlbox: start character, time limit and count in, the chain listed.
 #pragma once
 
+#include <QDialog>
 #include <memory>
 
-#include <QDialog>
-
 #include "chain/chain_search.h"
+#include "chain/idiom_graph.h"
 #include "chain/millisecond_clock.h"
 #include "dictionary/idiom_table.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,21 +22,36 @@ class SkinnedFrame;
 
 namespace jadeink::chain::dialog {
 
+class SearchProgress;
+class SearchWorker;
+
 // 303 x 304 on the game's frame, created once and shown modally with exec() as often as the
 // player asks; the edits and the last result stay as they were between openings. 接龙 (also
-// Enter, even in the result memo) runs the search on the window's thread, so the dialog does
-// not answer until it ends, at most the time limit later. 关闭 and Esc close the dialog.
+// Enter, even in the result memo) starts the search on a thread of its own: while it runs, a
+// panel in the memo's place shows the time used against the limit and the longest chain found
+// so far, and "停止" ends it early with what it found. With "最长接龙" checked, 接龙 finds the
+// longest chain there is instead, without the time and count. 关闭 and Esc, and a close by a
+// termination request, stop a running search at once, show its result and close the dialog.
 // The controls carry their layout names as object names ("eLT", "eSJ", "eNB", "mmHY",
-// "BitBtn1", "BitBtn2", "GroupBox1").
+// "BitBtn1", "BitBtn2", "GroupBox1", and "longestBox" for the check box).
 class Tjlbox : public QDialog {
   Q_OBJECT
 
  public:
   // The table must outlive the dialog.
   explicit Tjlbox(const dictionary::IdiomTable& table, QWidget* parent = nullptr);
+  ~Tjlbox() override;
 
-  // The click of 接龙: reads the edits, searches, and replaces the memo's text with the result.
+  // The click of 接龙: reads the edits and starts the search, whose result replaces the memo's
+  // text when it ends. Nothing while a search runs.
   void suitempBitBtn1Click();
+  // Waits for the running search to end and shows its result; nothing when none runs.
+  void FinishSearch();
+  // Ends the running search early and shows what it found; nothing when none runs.
+  void StopSearch();
+
+  // Closing the dialog in any way stops a running search first.
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -46,10 +62,16 @@ class Tjlbox : public QDialog {
   void BuildButtons();
   void BuildMemo();
   QLineEdit* MakeEdit(const char* name, const QString& text, int maxBytes, int top);
+  void ShowSearching(bool searching);
+  void ShowResult(const QString& text);
 
   const dictionary::IdiomTable& table_;
+  const IdiomGraph graph_;
   SteadyMillisecondClock clock_;
   std::unique_ptr<ChainSearch> search_;
+  // Declared after what its thread reads, so that it is destroyed, joining the thread, first.
+  std::unique_ptr<SearchWorker> worker_;
+  SearchProgress* progress_ = nullptr;
 
   view::SkinnedFrame* suiForm1 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
@@ -62,6 +84,7 @@ class Tjlbox : public QDialog {
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPlainTextEdit* mmHY = nullptr;
+  QCheckBox* longestBox = nullptr;
 };
 
 }  // namespace jadeink::chain::dialog
