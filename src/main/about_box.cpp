@@ -1,6 +1,7 @@
 // The About box: layout, the hover effect of the two links and what their clicks open.
 #include "main/about_box.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -132,7 +133,7 @@ QUrl TAboutBox::MailUrl() { return QUrl(QStringLiteral("mailto:") + QString::fro
 QUrl TAboutBox::HomePageUrl() { return QUrl(QString::fromUtf8(HomePage)); }
 
 TAboutBox::TAboutBox(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener)) {
-  setWindowTitle(QStringLiteral("关于"));
+  setWindowTitle(QCoreApplication::translate("AboutBox", "关于"));
   setFixedSize(BoxWidth, BoxHeight);
   setModal(true);
   setFont(view::SongFont(13, false));
@@ -141,7 +142,8 @@ TAboutBox::TAboutBox(UrlOpener opener, QWidget* parent) : QDialog(parent), opene
   setPalette(palette);
   setAutoFillBackground(true);
 
-  suiForm1 = new view::SkinnedFrame(this, {QStringLiteral(" 关于"), view::TahomaFont(11, true), Qt::white});
+  suiForm1 = new view::SkinnedFrame(
+      this, {QCoreApplication::translate("AboutBox", " 关于"), view::TahomaFont(11, true), Qt::white});
   suiForm1->setObjectName("suiForm1");
   view::BeadImages images;
   images.PrepareBeadImages();
@@ -187,7 +189,7 @@ QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
 }
 
 void TAboutBox::BuildButton(const view::BeadImages& images) {
-  suiButton1 = new QPushButton(QStringLiteral("关闭"), suiForm1);
+  suiButton1 = new QPushButton(QCoreApplication::translate("AboutBox", "关闭"), suiForm1);
   suiButton1->setObjectName("suiButton1");
   suiButton1->setGeometry(196, 160, 80, 25);
   // Room on both sides of the caption for the bead glyph.

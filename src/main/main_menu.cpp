@@ -1,8 +1,10 @@
 // The main menu as data: each menu with its items in order, then one function that builds it.
+// Captions are the game's Chinese, translated as the menu is built.
 #include "main/main_menu.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,35 +38,37 @@ struct DropDownMenu {
 const std::initializer_list<DropDownMenu> MenuTable{
     {&MainMenu::G1,
      "G1",
-     "游戏(&G)",
-     {{&MainMenu::N1, "N1", "新游戏(&N)", Kind::Plain, 0, "F2"},
-      {&MainMenu::N9, "N9", "成语接龙", Kind::Plain},
-      {&MainMenu::H2, "H2", "英雄榜(&H)...", Kind::Plain},
+     QT_TRANSLATE_NOOP("MainMenu", "游戏(&G)"),
+     {{&MainMenu::N1, "N1", QT_TRANSLATE_NOOP("MainMenu", "新游戏(&N)"), Kind::Plain, 0, "F2"},
+      {&MainMenu::N9, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
+      {&MainMenu::H2, "H2", QT_TRANSLATE_NOOP("MainMenu", "英雄榜(&H)..."), Kind::Plain},
       {nullptr, "N2", "-", Kind::Separator},
-      {&MainMenu::X1, "X1", "退出(&X)", Kind::Plain}}},
+      {&MainMenu::X1, "X1", QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), Kind::Plain}}},
     {&MainMenu::O1,
      "O1",
-     "选项(&O)",
-     {{&MainMenu::miSound, "miSound", "声音(&S)", Kind::Check},
-      {&MainMenu::miMusic, "miMusic", "音乐(&M)", Kind::Check},
-      {&MainMenu::V1, "V1", "音量控制(&V)", Kind::Plain},
-      {&MainMenu::N5, "N5", "成语注解(&D)", Kind::Check},
+     QT_TRANSLATE_NOOP("MainMenu", "选项(&O)"),
+     {{&MainMenu::miSound, "miSound", QT_TRANSLATE_NOOP("MainMenu", "声音(&S)"), Kind::Check},
+      {&MainMenu::miMusic, "miMusic", QT_TRANSLATE_NOOP("MainMenu", "音乐(&M)"), Kind::Check},
+      {&MainMenu::V1, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
+      {&MainMenu::N5, "N5", QT_TRANSLATE_NOOP("MainMenu", "成语注解(&D)"), Kind::Check},
       {nullptr, "N4", "-", Kind::Separator},
-      {&MainMenu::miLevel1, "miLevel1", "难度 - 低", Kind::Level, 1},
-      {&MainMenu::miLevel2, "miLevel2", "难度 - 中", Kind::Level, 2},
-      {&MainMenu::miLevel3, "miLevel3", "难度 - 高", Kind::Level, 3}}},
+      {&MainMenu::miLevel1, "miLevel1", QT_TRANSLATE_NOOP("MainMenu", "难度 - 低"), Kind::Level, 1},
+      {&MainMenu::miLevel2, "miLevel2", QT_TRANSLATE_NOOP("MainMenu", "难度 - 中"), Kind::Level, 2},
+      {&MainMenu::miLevel3, "miLevel3", QT_TRANSLATE_NOOP("MainMenu", "难度 - 高"), Kind::Level, 3}}},
     {&MainMenu::H1,
      "H1",
-     "帮助(&H)",
-     {{&MainMenu::N6, "N6", "帮助 (&H)", Kind::Plain},
-      {&MainMenu::N3, "N3", "主页 (&W)", Kind::Plain},
+     QT_TRANSLATE_NOOP("MainMenu", "帮助(&H)"),
+     {{&MainMenu::N6, "N6", QT_TRANSLATE_NOOP("MainMenu", "帮助 (&H)"), Kind::Plain},
+      {&MainMenu::N3, "N3", QT_TRANSLATE_NOOP("MainMenu", "主页 (&W)"), Kind::Plain},
       {nullptr, "N7", "-", Kind::Separator},
-      {&MainMenu::N8, "N8", "关于 (&A)", Kind::Plain}}},
+      {&MainMenu::N8, "N8", QT_TRANSLATE_NOOP("MainMenu", "关于 (&A)"), Kind::Plain}}},
 };
+
+QString Translated(const char* caption) { return QCoreApplication::translate("MainMenu", caption); }
 
 QAction* AddItem(QMenu& menu, const MenuItem& item, QActionGroup& levels) {
   QAction* action =
-      item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(QString::fromUtf8(item.caption));
+      item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(Translated(item.caption));
   action->setObjectName(item.name);
   if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
   if (item.kind == Kind::Check || item.kind == Kind::Level) {
@@ -87,7 +91,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   built.Levels = new QActionGroup(&bar);
   built.Levels->setExclusive(true);
   for (const DropDownMenu& menuEntry : MenuTable) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(menuEntry.caption));
+    QMenu* menu = bar.addMenu(Translated(menuEntry.caption));
     menu->setObjectName(menuEntry.name);
     menu->setFont(font);
     built.*menuEntry.field = menu;

@@ -41,9 +41,8 @@ const QColor Silver(192, 192, 192);
 constexpr int TickMilliseconds = 50;
 
 QString InitialHint() {
-  return QString::fromUtf8("翰墨方阵  版权所有 © 2026 ") + QString::fromUtf8(StudioName) +
-         QString::fromUtf8("，以 MIT 许可证发布。") + QString::fromUtf8(IdiomDataCredit) +
-         QString::fromUtf8("。");
+  return QCoreApplication::translate("MainWindow", "翰墨方阵  版权所有 © 2026 %1，以 MIT 许可证发布。%2。")
+      .arg(QString::fromUtf8(StudioName), QString::fromUtf8(IdiomDataCredit));
 }
 
 // Labels take the width of their text, as the layout's own did: the stand-in faces run wider
@@ -97,7 +96,7 @@ dictionary::IdiomTable TA::LoadIdiomTable() {
 }
 
 void TA::BuildWindow() {
-  setWindowTitle(QString::fromUtf8("翰墨方阵"));
+  setWindowTitle(QCoreApplication::translate("MainWindow", "翰墨方阵"));
   setFixedSize(WindowWidth, WindowHeight);
   setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
   setAutoFillBackground(true);
@@ -106,7 +105,7 @@ void TA::BuildWindow() {
   setFont(view::SansSerifFont(13, false));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  suiForm1 = new view::SkinnedFrame(this, {.Caption = QString::fromUtf8(" 翰墨方阵"),
+  suiForm1 = new view::SkinnedFrame(this, {.Caption = QCoreApplication::translate("MainWindow", " 翰墨方阵"),
                                            .CaptionFont = view::TahomaFont(12, true),
                                            .CaptionColour = QColor(255, 0, 0),
                                            .MinimiseButton = true,
@@ -115,7 +114,7 @@ void TA::BuildWindow() {
 }
 
 void TA::BuildComponents() {
-  Label1 = new QLabel("Score", suiForm1);
+  Label1 = new QLabel(QCoreApplication::translate("MainWindow", "Score"), suiForm1);
   lBonus = new QLabel(suiForm1);
   for (QLabel* label : {Label1, lBonus}) {
     label->setFont(view::TahomaFont(15, true));
@@ -129,8 +128,8 @@ void TA::BuildComponents() {
   SetTextColour(*Panel2, QPalette::Window, Qt::black);
   pbScore = new view::ScoreBox(images_, Panel2);
 
-  bNewGame = new QPushButton(QString::fromUtf8("新游戏"), suiForm1);
-  bHighScore = new QPushButton(QString::fromUtf8("英雄榜"), suiForm1);
+  bNewGame = new QPushButton(QCoreApplication::translate("MainWindow", "新游戏"), suiForm1);
+  bHighScore = new QPushButton(QCoreApplication::translate("MainWindow", "英雄榜"), suiForm1);
   for (QPushButton* button : {bNewGame, bHighScore}) {
     button->setFont(view::SansSerifFont(13, true));
     SetTextColour(*button, QPalette::ButtonText, Olive);
@@ -301,7 +300,7 @@ void TA::StopAudio() {
 }
 
 void TA::ShowBonusCount(int bonusCount) {
-  lBonus->setText(QString("Bonus: %1").arg(bonusCount));
+  lBonus->setText(QCoreApplication::translate("MainWindow", "Bonus: %1").arg(bonusCount));
   SizeLabelToText(*lBonus);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -86,14 +87,18 @@ void MenuCommands::miLevel3Click(QAction* item) {
   engine::SetLevel(window_.Game().State, level);
 }
 
-// A game started from the desktop's menu runs in the home folder, where no help page lies.
+// A game started from the desktop's menu runs in the home folder, where no help page lies. The
+// page in the player's language comes first; the game's own Chinese page stands in for it.
 void MenuCommands::N6Click() {
-  const QFileInfo here(QDir::current().filePath(HelpPage));
-  const QFileInfo beside(QString::fromStdString(window_.ExeFolder()) + HelpPage);
-  for (const QFileInfo& page : {here, beside}) {
-    if (page.isFile()) {
-      opener_(QUrl::fromLocalFile(page.absoluteFilePath()));
-      return;
+  //: The file name of the help page in this language, installed beside the Chinese help.htm.
+  const QString translated = QCoreApplication::translate("MenuCommands", "help.htm");
+  const QString folder = QString::fromStdString(window_.ExeFolder());
+  for (const QString& name : {translated, QString::fromLatin1(HelpPage)}) {
+    for (const QFileInfo& page : {QFileInfo(QDir::current().filePath(name)), QFileInfo(folder + name)}) {
+      if (page.isFile()) {
+        opener_(QUrl::fromLocalFile(page.absoluteFilePath()));
+        return;
+      }
     }
   }
 }

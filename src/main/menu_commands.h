@@ -32,7 +32,8 @@ class MenuCommands {
   void V1Click();
   // Shared by the three level items: the level is the chosen item's Tag. The game goes on.
   void miLevel3Click(QAction* item);
-  // "help.htm" in the current folder, else the copy beside the program.
+  // The help page in the player's language ("help.htm" in Chinese), in the current folder, else the
+  // copy beside the program; the Chinese page where the translated one is missing.
   void N6Click();
   void N3Click();
   void N8Click();

@@ -1,11 +1,13 @@
 // Start-up: the guarded application, the windows in their order, then the event loop.
 #include "main/startup.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <exception>
 #include <optional>
 #include <string>
 
+#include "language/translations.h"
 #include "main/app_icon.h"
 #include "main/guarded_application.h"
 #include "main/version.h"
@@ -14,7 +16,8 @@
 namespace jadeink::main {
 
 void SetUpApplication() {
-  QGuiApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+  language::InstallTranslations(*QCoreApplication::instance(), QLocale::system().uiLanguages());
+  QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("MainWindow", "翰墨方阵"));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
   QApplication::setWindowIcon(ApplicationIcon());
 }

@@ -14,8 +14,6 @@ class TerminationWatcher;
 
 namespace jadeink::main {
 
-inline constexpr char ApplicationTitle[] = "翰墨方阵";
-
 // The windows that live from start-up to the end of the program, in the order of their creation:
 // the main window, then the high-score dialog, the About box and the idiom chain dialog, created
 // hidden and attached to A. They go in the reverse order, the dialogs before the window whose
@@ -27,7 +25,8 @@ struct ProgramWindows {
   std::unique_ptr<chain::dialog::Tjlbox> jlbox;
 };
 
-// Sets the application's title and icon, as start-up and the screenshot need.
+// Installs the player's language, then sets the application's title and icon, as start-up and
+// the screenshot need. Every window is built after it, so that its texts are translated.
 void SetUpApplication();
 
 ProgramWindows CreateWindows(TA::Options options);

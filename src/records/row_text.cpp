@@ -30,9 +30,11 @@ std::string_view LevelText(std::int32_t level) {
              : std::string_view{};
 }
 
-std::string RowText(const HighScoreEntry& row) {
+std::string RowText(const HighScoreEntry& row) { return RowText(row, LevelText(row.EntryLevel)); }
+
+std::string RowText(const HighScoreEntry& row, std::string_view levelText) {
   const std::string name = ShownName(NameOf(row));
-  const std::string level(LevelText(row.EntryLevel));
+  const std::string level(levelText);
   // 16 name bytes, an 11-byte number, a 2-byte level and their padding fit well within this.
   std::array<char, 64> text{};
   const int length =

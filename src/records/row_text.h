@@ -17,6 +17,10 @@ std::string_view LevelText(std::int32_t level);
 // not cut. Control bytes in the name show as spaces; the row itself keeps them.
 std::string RowText(const HighScoreEntry& row);
 
+// The same row with `levelText` (GBK) in its level column: the dialog's text in the player's
+// language.
+std::string RowText(const HighScoreEntry& row, std::string_view levelText);
+
 // GBK text as UTF-8 for the screen. A byte sequence that is not GBK (a damaged file) shows as
 // one '?' per byte, so that the columns behind it keep their place.
 std::string DisplayText(std::string_view gbk);

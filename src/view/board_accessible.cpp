@@ -2,6 +2,7 @@
 #include "view/board_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <array>
 
@@ -13,9 +14,10 @@
 namespace jadeink::view {
 namespace {
 
-const char* const BoardName = "棋盘";
-const char* const BoardHelp = "方向键移动光标，空格键或回车键选取珠子，再到空格处按下即走棋";
-const char* const ScoreName = "Score";
+const char* const BoardName = QT_TRANSLATE_NOOP("Board", "棋盘");
+const char* const BoardHelp =
+    QT_TRANSLATE_NOOP("Board", "方向键移动光标，空格键或回车键选取珠子，再到空格处按下即走棋");
+const char* const ScoreName = QT_TRANSLATE_NOOP("Board", "Score");
 
 QRect CellSquare(engine::CellIndex cell) {
   return {engine::CellPixels * engine::ColumnOf(cell), engine::CellPixels * engine::RowOf(cell),
@@ -89,8 +91,9 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QString::fromUtf8(BoardName);
-    if (kind == QAccessible::Description || kind == QAccessible::Help) return QString::fromUtf8(BoardHelp);
+    if (kind == QAccessible::Name) return QCoreApplication::translate("Board", BoardName);
+    if (kind == QAccessible::Description || kind == QAccessible::Help)
+      return QCoreApplication::translate("Board", BoardHelp);
     return QAccessibleWidget::text(kind);
   }
 
@@ -172,7 +175,8 @@ class ScoreAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text kind) const override {
     const QString score = QString::number(static_cast<ScoreBox*>(widget())->DisplayedScore());
-    if (kind == QAccessible::Name) return QString::fromUtf8(ScoreName) + QLatin1Char(' ') + score;
+    if (kind == QAccessible::Name)
+      return QCoreApplication::translate("Board", ScoreName) + QLatin1Char(' ') + score;
     if (kind == QAccessible::Value) return score;
     return QAccessibleWidget::text(kind);
   }
@@ -199,10 +203,11 @@ void InstallBoardAccessibility() {
 }
 
 QString CellName(const engine::GameState& state, engine::CellIndex cell) {
-  const QString place =
-      QString::fromUtf8("第%1行第%2列 ").arg(engine::RowOf(cell) + 1).arg(engine::ColumnOf(cell) + 1);
+  const QString place = QCoreApplication::translate("Board", "第%1行第%2列 ")
+                            .arg(engine::RowOf(cell) + 1)
+                            .arg(engine::ColumnOf(cell) + 1);
   const auto index = static_cast<std::size_t>(cell);
-  if (state.Board.IsEmpty(cell)) return place + QString::fromUtf8("空");
+  if (state.Board.IsEmpty(cell)) return place + QCoreApplication::translate("Board", "空");
   return place + ColourName(state.Board.Colours[index]) + QLatin1Char(' ') +
          CharText(state.Board.Chars[index]);
 }

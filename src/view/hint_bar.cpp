@@ -1,6 +1,7 @@
 // The hint line's placement and scrolling.
 #include "view/hint_bar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QRegion>
@@ -32,7 +33,7 @@ HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), 
   QPalette lineColours = colours;
   lineColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
   hint_->setPalette(lineColours);
-  setAccessibleName(QString::fromUtf8("提示"));
+  setAccessibleName(QCoreApplication::translate("HintBar", "提示"));
   hint_->setTextFormat(Qt::PlainText);
   hint_->setText(initialText);
   hint_->adjustSize();

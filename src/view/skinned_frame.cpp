@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QMenu>
@@ -83,13 +84,13 @@ SkinnedFrame::SkinnedFrame(QWidget* window, FrameStyle style)
 
   auto* close = new TitleButton(Glyph::Close, this);
   close->setObjectName("closeButton");
-  close->setAccessibleName(QStringLiteral("关闭"));
+  close->setAccessibleName(QCoreApplication::translate("SkinnedFrame", "关闭"));
   connect(close, &QAbstractButton::clicked, window_, &QWidget::close);
   closeButton_ = close;
   if (style_.MinimiseButton) {
     auto* minimise = new TitleButton(Glyph::Minimise, this);
     minimise->setObjectName("minimiseButton");
-    minimise->setAccessibleName(QStringLiteral("最小化"));
+    minimise->setAccessibleName(QCoreApplication::translate("SkinnedFrame", "最小化"));
     connect(minimise, &QAbstractButton::clicked, window_, &QWidget::showMinimized);
     minimiseButton_ = minimise;
   }
@@ -169,8 +170,10 @@ void SkinnedFrame::mousePressEvent(QMouseEvent* event) {
     // The icon opens the window's system menu.
     QMenu menu(this);
     menu.setStyleSheet(MenuStyleSheet);
-    if (style_.MinimiseButton) menu.addAction("最小化(&N)", window_, &QWidget::showMinimized);
-    menu.addAction("关闭(&C)", window_, &QWidget::close);
+    if (style_.MinimiseButton)
+      menu.addAction(QCoreApplication::translate("SkinnedFrame", "最小化(&N)"), window_,
+                     &QWidget::showMinimized);
+    menu.addAction(QCoreApplication::translate("SkinnedFrame", "关闭(&C)"), window_, &QWidget::close);
     menu.exec(mapToGlobal(QPoint(IconLeft, 1 + TitleBarHeight)));
     return;
   }

@@ -2,6 +2,7 @@
 #include "view/target_list.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -103,7 +104,7 @@ TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setItemDelegate(delegate_);
-  setAccessibleName(QString::fromUtf8("目标成语"));
+  setAccessibleName(QCoreApplication::translate("TargetList", "目标成语"));
 }
 
 // The list changes by entries leaving it and new ones joining at its end, so the entries that stay

@@ -2,6 +2,7 @@
 #include "chain/dialog/chain_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -79,11 +80,12 @@ Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
       graph_(table),
       search_(std::make_unique<ChainSearch>(table, clock_)),
       worker_(std::make_unique<SearchWorker>()) {
-  setWindowTitle(QStringLiteral(" 成语接龙"));
+  setWindowTitle(QCoreApplication::translate("ChainDialog", " 成语接龙"));
   setFixedSize(DialogWidth, DialogHeight);
   setModal(true);
   setFont(view::SongFont(13, false));
-  suiForm1 = new view::SkinnedFrame(this, {QStringLiteral(" 成语接龙"), view::SongFont(12, true), Qt::white});
+  suiForm1 = new view::SkinnedFrame(
+      this, {QCoreApplication::translate("ChainDialog", " 成语接龙"), view::SongFont(12, true), Qt::white});
   suiForm1->setObjectName("suiForm1");
   BuildGroup();
   BuildButtons();
@@ -100,7 +102,7 @@ Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
 Tjlbox::~Tjlbox() = default;
 
 void Tjlbox::BuildGroup() {
-  GroupBox1 = new QGroupBox(QStringLiteral("接龙设置"), suiForm1);
+  GroupBox1 = new QGroupBox(QCoreApplication::translate("ChainDialog", "接龙设置"), suiForm1);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setGeometry(GroupBoxGeometry);
   GroupBox1->setFont(view::SansSerifFont(11, false));
@@ -110,9 +112,9 @@ void Tjlbox::BuildGroup() {
     made->setGeometry(QRect(QPoint(LabelLeft, row + LabelDrop), LabelSize));
     return made;
   };
-  Label1 = label(QStringLiteral("接龙龙头"), StartRow);
-  Label2 = label(QStringLiteral("计算时间(秒)"), TimeRow);
-  Label3 = label(QStringLiteral("最多个数"), CountRow);
+  Label1 = label(QCoreApplication::translate("ChainDialog", "接龙龙头"), StartRow);
+  Label2 = label(QCoreApplication::translate("ChainDialog", "计算时间(秒)"), TimeRow);
+  Label3 = label(QCoreApplication::translate("ChainDialog", "最多个数"), CountRow);
   eLT = MakeEdit("eLT", QStringLiteral("我"), StartBytes, StartRow);
   eSJ = MakeEdit("eSJ", QStringLiteral("10"), TimeBytes, TimeRow);
   eNB = MakeEdit("eNB", QStringLiteral("9999"), CountBytes, CountRow);
@@ -128,20 +130,20 @@ QLineEdit* Tjlbox::MakeEdit(const char* name, const QString& text, int maxBytes,
 }
 
 void Tjlbox::BuildButtons() {
-  BitBtn1 = new QPushButton(QStringLiteral("接龙"), suiForm1);
+  BitBtn1 = new QPushButton(QCoreApplication::translate("ChainDialog", "接龙"), suiForm1);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(SearchButtonGeometry);
   BitBtn1->setStyleSheet(view::DialogButtonStyle);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &Tjlbox::suitempBitBtn1Click);
 
-  BitBtn2 = new QPushButton(QStringLiteral("关闭"), suiForm1);
+  BitBtn2 = new QPushButton(QCoreApplication::translate("ChainDialog", "关闭"), suiForm1);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setGeometry(CloseButtonGeometry);
   BitBtn2->setStyleSheet(view::DialogButtonStyle);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-  longestBox = new QCheckBox(QStringLiteral("最长接龙"), suiForm1);
+  longestBox = new QCheckBox(QCoreApplication::translate("ChainDialog", "最长接龙"), suiForm1);
   longestBox->setObjectName("longestBox");
   longestBox->setGeometry(LongestBoxGeometry);
   connect(longestBox, &QCheckBox::toggled, this, [this](bool longest) {
@@ -173,7 +175,7 @@ void Tjlbox::suitempBitBtn1Click() {
     worker_->Start([this, start](std::stop_token) {
       return LongestResultTextUtf8(table_, FindLongestChain(graph_, start), LineBreak::Lf);
     });
-    progress_->ShowOpen(QStringLiteral("正在寻找最长接龙"));
+    progress_->ShowOpen(QCoreApplication::translate("ChainDialog", "正在寻找最长接龙"));
   } else {
     worker_->Start([this, edits](std::stop_token stop) {
       return ResultTextUtf8(table_, RunChainRequest(*search_, table_, edits, std::move(stop)).idioms,

@@ -1,6 +1,7 @@
 // The progress panel: its layout on the memo's place and its refresh by a timer.
 #include "chain/dialog/search_progress.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,7 +28,7 @@ SearchProgress::SearchProgress(QWidget* parent)
     : QWidget(parent),
       line_(new QLabel(this)),
       bar_(new QProgressBar(this)),
-      stopButton_(new QPushButton(QStringLiteral("停止"), this)),
+      stopButton_(new QPushButton(QCoreApplication::translate("ChainDialog", "停止"), this)),
       refresh_(new QTimer(this)) {
   setObjectName("searchProgress");
   setAttribute(Qt::WA_StyledBackground);
@@ -71,7 +72,7 @@ void SearchProgress::Close() {
 
 void SearchProgress::Refresh() {
   bar_->setValue(static_cast<int>(std::min<qint64>(elapsed_.elapsed(), bar_->maximum())));
-  line_->setText(QStringLiteral("已找到 %1 个").arg(longestSoFar_()));
+  line_->setText(QCoreApplication::translate("ChainDialog", "已找到 %1 个").arg(longestSoFar_()));
 }
 
 }  // namespace jadeink::chain::dialog

@@ -2,6 +2,7 @@
 #include "records/dialog/ths_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 
 #include "dictionary/gbk.h"
 #include "records/dialog/gbk_name_validator.h"
@@ -40,7 +42,7 @@ constexpr QColor Olive{128, 128, 0};
 constexpr QColor Navy{0, 0, 128};
 
 // Name, nine spaces, score, five spaces, level: the heads of the three columns.
-const char* const Label1Caption = "姓名         得分     难度";
+const char* const Label1Caption = QT_TRANSLATE_NOOP("HighScoreDialog", "姓名         得分     难度");
 
 // The rows count their columns in bytes, so they need a face whose Latin characters are exactly
 // half as wide as its Chinese ones; the Song faces of the game are such faces.
@@ -60,21 +62,34 @@ int NameColumnWidth() {
 
 QString FromGbk(std::string_view gbk) { return QString::fromStdString(DisplayText(gbk)); }
 
+// The level column's texts "低", "中", "高" in the player's language; GBK, as the rows are counted
+// in its bytes. A level outside 1 to 3 shows nothing, as in the game's own texts.
+std::string LevelColumn(std::int32_t level) {
+  static constexpr std::array<const char*, 3> Levels{QT_TRANSLATE_NOOP("HighScoreDialog", "低"),
+                                                     QT_TRANSLATE_NOOP("HighScoreDialog", "中"),
+                                                     QT_TRANSLATE_NOOP("HighScoreDialog", "高")};
+  if (level < 1 || level > static_cast<std::int32_t>(Levels.size())) return {};
+  const QString text =
+      QCoreApplication::translate("HighScoreDialog", Levels[static_cast<std::size_t>(level - 1)]);
+  return dictionary::Utf8ToGbk(text.toStdString()).value_or(std::string(LevelText(level)));
+}
+
 }  // namespace
 
 ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), keeper_(keeper) {
-  setWindowTitle(QStringLiteral("英雄榜"));
+  setWindowTitle(QCoreApplication::translate("HighScoreDialog", "英雄榜"));
   setFixedSize(ClientSize);
   setModal(true);
   setFont(view::SongFont(13, false));
-  suiForm1 = new view::SkinnedFrame(this, {QStringLiteral("英雄榜"), view::TahomaFont(11, true), Qt::white});
+  suiForm1 = new view::SkinnedFrame(this, {QCoreApplication::translate("HighScoreDialog", "英雄榜"),
+                                           view::TahomaFont(11, true), Qt::white});
   suiForm1->setObjectName("suiForm1");
   BuildComponents();
 }
 
 void ThsBox::BuildComponents() {
   Label1 = view::MakeLayoutLabel(suiForm1, "Label1", QString(), Label1Rect, RowFont(), Blue);
-  Label1->setText(QString::fromUtf8(Label1Caption));
+  Label1->setText(QCoreApplication::translate("HighScoreDialog", Label1Caption));
   Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", Bevel1Rect);
   for (int k = 0; k < RowCount; ++k) {
     const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
@@ -92,7 +107,7 @@ void ThsBox::BuildComponents() {
   eName->installEventFilter(this);
   eName->hide();
   Bevel2 = view::MakeTopLineBevel(suiForm1, "Bevel2", Bevel2Rect);
-  suiButton1 = new QPushButton(QStringLiteral("关闭"), suiForm1);
+  suiButton1 = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), suiForm1);
   suiButton1->setObjectName("suiButton1");
   suiButton1->setGeometry(CloseRect);
   // Never the default button (Enter belongs to the name edit), so the focus wears the blue edge.
@@ -138,7 +153,8 @@ void ThsBox::FormShow() {
 
 void ThsBox::FillTable() {
   const HighScoreTable& table = keeper_.Table();
-  for (std::size_t k = 0; k < lhs.size(); ++k) lhs[k]->setText(FromGbk(RowText(table.Rows[k])));
+  for (std::size_t k = 0; k < lhs.size(); ++k)
+    lhs[k]->setText(FromGbk(RowText(table.Rows[k], LevelColumn(table.Rows[k].EntryLevel))));
 }
 
 void ThsBox::suitempeNameKeyPress() {

@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source> 关于</source>
+        <translation> About</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>棋盘</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>方向键移动光标，空格键或回车键选取珠子，再到空格处按下即走棋</source>
+        <translation>The arrow keys move the cursor; Space or Enter picks up a bead, and again on an empty cell moves it there</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列 </source>
+        <translation>Row %1, column %2, </translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>ChainDialog</name>
+    <message>
+        <source> 成语接龙</source>
+        <translation> Idiom Chain</translation>
+    </message>
+    <message>
+        <source>接龙设置</source>
+        <translation>Chain settings</translation>
+    </message>
+    <message>
+        <source>接龙龙头</source>
+        <translation>First character</translation>
+    </message>
+    <message>
+        <source>计算时间(秒)</source>
+        <translation>Time limit (s)</translation>
+    </message>
+    <message>
+        <source>最多个数</source>
+        <translation>At most</translation>
+    </message>
+    <message>
+        <source>接龙</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最长接龙</source>
+        <translation>Longest chain</translation>
+    </message>
+    <message>
+        <source>正在寻找最长接龙</source>
+        <translation>Looking for the longest chain</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>已找到 %1 个</source>
+        <translation>%1 found so far</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>红色</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>天蓝色</source>
+        <translation>sky blue</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>粉红色</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>亮紫色</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>青绿色</source>
+        <translation>turquoise</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreDialog</name>
+    <message>
+        <source>姓名         得分     难度</source>
+        <translation>Name         Score  Level</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>英雄榜</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HintBar</name>
+    <message>
+        <source>提示</source>
+        <translation>Hint line</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>游戏(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>新游戏(&amp;N)</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>成语接龙</source>
+        <translation>Idiom &amp;Chain</translation>
+    </message>
+    <message>
+        <source>英雄榜(&amp;H)...</source>
+        <translation>&amp;High Scores...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>选项(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>声音(&amp;S)</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>音乐(&amp;M)</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>音量控制(&amp;V)</source>
+        <translation>&amp;Volume Control</translation>
+    </message>
+    <message>
+        <source>成语注解(&amp;D)</source>
+        <translation>Idiom &amp;Definitions</translation>
+    </message>
+    <message>
+        <source>难度 - 低</source>
+        <translation>Difficulty: Low</translation>
+    </message>
+    <message>
+        <source>难度 - 中</source>
+        <translation>Difficulty: Medium</translation>
+    </message>
+    <message>
+        <source>难度 - 高</source>
+        <translation>Difficulty: High</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>帮助 (&amp;H)</source>
+        <translation>&amp;Help Page</translation>
+    </message>
+    <message>
+        <source>主页 (&amp;W)</source>
+        <translation>&amp;Website</translation>
+    </message>
+    <message>
+        <source>关于 (&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>翰墨方阵  版权所有 © 2026 %1，以 MIT 许可证发布。%2。</source>
+        <translation>Jade Ink Board  Copyright © 2026 %1, released under the MIT licence. %2.</translation>
+    </message>
+    <message>
+        <source>翰墨方阵</source>
+        <translation>Jade Ink Board</translation>
+    </message>
+    <message>
+        <source> 翰墨方阵</source>
+        <translation> Jade Ink Board</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>英雄榜</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCommands</name>
+    <message>
+        <source>help.htm</source>
+        <extracomment>The file name of the help page in this language, installed beside the Chinese help.htm.</extracomment>
+        <translation>help_en.htm</translation>
+    </message>
+</context>
+<context>
+    <name>SkinnedFrame</name>
+    <message>
+        <source>最小化(&amp;N)</source>
+        <translation>Mi&amp;nimise</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+</context>
+<context>
+    <name>TargetList</name>
+    <message>
+        <source>目标成语</source>
+        <translation>Idioms to find</translation>
+    </message>
+</context>
+</TS>

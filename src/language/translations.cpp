@@ -1,0 +1,55 @@
+// Loading the built-in translation files and Qt's own into the application.
+#include "language/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "language/language_choice.h"
+
+namespace jadeink::language {
+namespace {
+
+const QString Folder = QStringLiteral(":/translations");
+const QString Prefix = QStringLiteral("jadeink_");
+constexpr char ChineseName[] = "zh_CN";
+
+// Qt's Chinese for a Chinese desktop in its own variant (zh_TW, ...), else simplified Chinese.
+QString QtChineseFor(const QStringList& uiLanguages) {
+  for (const QString& entry : uiLanguages)
+    if (entry.startsWith(QLatin1String("zh"))) return QLocale(entry).name();
+  return QString::fromLatin1(ChineseName);
+}
+
+void Install(QCoreApplication& application, const QString& file, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(file, folder))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+}  // namespace
+
+QStringList ShippedTranslations() {
+  QStringList languages;
+  for (const QString& file : QDir(Folder).entryList({Prefix + "*.qm"}, QDir::Files, QDir::Name))
+    languages << file.mid(Prefix.size()).chopped(3);
+  return languages;
+}
+
+QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages) {
+  const std::optional<QString> chosen = ChooseTranslation(uiLanguages, ShippedTranslations());
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!chosen) {
+    Install(application, "qtbase_" + QtChineseFor(uiLanguages), qtFolder);
+    return QString();
+  }
+  Install(application, "qtbase_" + *chosen, qtFolder);
+  Install(application, Prefix + *chosen, Folder);
+  return *chosen;
+}
+
+}  // namespace jadeink::language

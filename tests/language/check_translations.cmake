@@ -1,0 +1,36 @@
+# Fails when a translation file lacks a text of the sources, or keeps one that they have dropped:
+# lupdate brings a copy of each file up to date, and every entry it leaves unfinished, obsolete or
+# empty is named. Run as: cmake -DLUPDATE=... -DSOURCE_DIR=... -DTS_FILES=... -DWORK_DIR=... -P
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(faults)
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name "${ts}" NAME)
+  set(copy "${WORK_DIR}/${name}")
+  file(COPY_FILE "${ts}" "${copy}")
+  execute_process(
+    COMMAND "${LUPDATE}" -silent -locations none -I "${SOURCE_DIR}" "${SOURCE_DIR}" -ts "${copy}"
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+  if(NOT status EQUAL 0 OR output MATCHES "[Ee]rror|[Ww]arning")
+    list(APPEND faults "${name}: lupdate failed (${status}):\n${output}")
+  endif()
+  file(STRINGS "${copy}" lines ENCODING UTF-8)
+  set(source "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<source>(.*)</source>")
+      set(source "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "type=\"(unfinished|obsolete|vanished)\"")
+      list(APPEND faults "${name}: ${CMAKE_MATCH_1}: ${source}")
+    elseif(line MATCHES "<translation>\\s*</translation>")
+      list(APPEND faults "${name}: empty: ${source}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" report)
+  message(FATAL_ERROR "Translations out of step with the sources (build update_translations, "
+                      "then translate):\n${report}")
+endif()
+list(LENGTH TS_FILES count)
+message(STATUS "${count} translation file(s) complete")

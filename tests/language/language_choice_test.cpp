@@ -1,0 +1,39 @@
+// The desktop's languages pick English, or else the game's own Chinese.
+#include <gtest/gtest.h>
+
+#include "language/language_choice.h"
+#include "language/translations.h"
+
+namespace jadeink::language {
+namespace {
+
+TEST(LanguageChoice, FirstChineseOrTranslatedLanguageDecides) {
+  const QStringList shipped{"en"};
+  const struct {
+    QStringList uiLanguages;
+    std::optional<QString> chosen;
+  } cases[] = {
+      {{"en-US", "en-Latn-US", "en"}, "en"},
+      {{"en-GB"}, "en"},
+      {{"zh-CN", "zh-Hans-CN", "zh"}, std::nullopt},
+      {{"zh-TW", "en"}, std::nullopt},             // Chinese first: the game's own texts
+      {{"de-DE", "de", "en", "en-US"}, "en"},      // LANGUAGE=de:en falls back to English
+      {{"de-DE", "de-Latn-DE", "de"}, std::nullopt},  // no German: Chinese
+      {{"C"}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.uiLanguages.join(',').toStdString());
+    EXPECT_EQ(ChooseTranslation(test.uiLanguages, shipped), test.chosen);
+  }
+}
+
+TEST(LanguageChoice, ARegionalTranslationWinsOverItsLanguage) {
+  EXPECT_EQ(ChooseTranslation({"pt-BR"}, {"pt", "pt_BR"}), QString("pt_BR"));
+  EXPECT_EQ(ChooseTranslation({"pt-PT"}, {"pt", "pt_BR"}), QString("pt"));
+}
+
+TEST(LanguageChoice, TheProgramCarriesItsEnglish) { EXPECT_TRUE(ShippedTranslations().contains("en")); }
+
+}  // namespace
+}  // namespace jadeink::language
