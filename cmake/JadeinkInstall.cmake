@@ -8,12 +8,13 @@
 set(JADEINK_PROGRAM_DIR "lib/jadeink")
 set(JADEINK_ICON_SIZES 16 32 48 64 128 256)
 
-# The studio and the home page, read from the header the program itself shows them from.
+# The studio and the home page, read from the header the program itself shows them from (the
+# studio's name may stand in its translation marker).
 file(STRINGS "${PROJECT_SOURCE_DIR}/src/main/maker.h" maker_lines ENCODING UTF-8
-     REGEX "inline constexpr char [A-Za-z]+\\[\\] = \"")
+     REGEX "inline constexpr char [A-Za-z]+\\[\\] = (QT_TRANSLATE_NOOP\\(\"Maker\", )?\"")
 foreach(line IN LISTS maker_lines)
-  if(line MATCHES "char ([A-Za-z]+)\\[\\] = \"([^\"]*)\"")
-    set(JADEINK_MAKER_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  if(line MATCHES "char ([A-Za-z]+)\\[\\] = (QT_TRANSLATE_NOOP\\(\"Maker\", )?\"([^\"]*)\"")
+    set(JADEINK_MAKER_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}")
   endif()
 endforeach()
 if(NOT JADEINK_MAKER_StudioName OR NOT JADEINK_MAKER_HomePage)

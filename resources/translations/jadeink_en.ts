@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>接龙龙头</source>
-        <translation>First character</translation>
+        <translation>Start with</translation>
     </message>
     <message>
         <source>计算时间(秒)</source>
@@ -266,11 +266,33 @@
     </message>
 </context>
 <context>
+    <name>Maker</name>
+    <message>
+        <source>翰墨方阵开发组</source>
+        <translation>The Jade Ink Board team</translation>
+    </message>
+    <message>
+        <source>成语数据来自 chinese-xinhua（MIT 许可）</source>
+        <translation>Idiom data from chinese-xinhua (MIT licence)</translation>
+    </message>
+</context>
+<context>
     <name>MenuCommands</name>
     <message>
         <source>help.htm</source>
         <extracomment>The file name of the help page in this language, installed beside the Chinese help.htm.</extracomment>
         <translation>help_en.htm</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>英雄榜或选项未能保存。
+
+</source>
+        <translation>The high scores or the options could not be saved.
+
+</translation>
     </message>
 </context>
 <context>

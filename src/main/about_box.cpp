@@ -154,7 +154,7 @@ TAboutBox::TAboutBox(UrlOpener opener, QWidget* parent) : QDialog(parent), opene
 
 void TAboutBox::BuildBeads(const view::BeadImages& images) {
   Image1 = MakePicture(suiForm1, "Image1", DrawBoardCorner(images), QRect(8, 33, Image1Side, Image1Side));
-  Image1->setToolTip(QString::fromUtf8(IdiomDataCredit));
+  Image1->setToolTip(QCoreApplication::translate("Maker", IdiomDataCredit));
   std::array<QLabel**, 4> pictures{&Image2, &Image3, &Image4, &Image5};
   std::array<QLabel**, 4> characters{&Label1, &Label2, &Label3, &Label4};
   for (std::size_t index = 0; index < TitleBeads.size(); ++index) {
@@ -173,7 +173,7 @@ void TAboutBox::BuildTexts() {
   lVer = view::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
   Label5 = MakeLinkLabel("Label5", QString::fromUtf8(MailAddress), 106);
-  Label6 = MakeLinkLabel("Label6", QString::fromUtf8(StudioName), 122);
+  Label6 = MakeLinkLabel("Label6", QCoreApplication::translate("Maker", StudioName), 122);
   Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
 }
 

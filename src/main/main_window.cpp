@@ -42,7 +42,8 @@ constexpr int TickMilliseconds = 50;
 
 QString InitialHint() {
   return QCoreApplication::translate("MainWindow", "翰墨方阵  版权所有 © 2026 %1，以 MIT 许可证发布。%2。")
-      .arg(QString::fromUtf8(StudioName), QString::fromUtf8(IdiomDataCredit));
+      .arg(QCoreApplication::translate("Maker", StudioName),
+           QCoreApplication::translate("Maker", IdiomDataCredit));
 }
 
 // Labels take the width of their text, as the layout's own did: the stand-in faces run wider

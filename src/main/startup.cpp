@@ -42,7 +42,8 @@ namespace {
 
 void ShowSaveFailure(const std::string& report) {
   QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
-                       QString::fromUtf8("英雄榜或选项未能保存。\n\n") + QString::fromStdString(report));
+                       QCoreApplication::translate("SaveFailure", "英雄榜或选项未能保存。\n\n") +
+                           QString::fromStdString(report));
 }
 
 }  // namespace

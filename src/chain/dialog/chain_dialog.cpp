@@ -107,14 +107,15 @@ void Tjlbox::BuildGroup() {
   GroupBox1->setGeometry(GroupBoxGeometry);
   GroupBox1->setFont(view::SansSerifFont(11, false));
   GroupBox1->setStyleSheet(GroupStyle);
-  const auto label = [this](const QString& text, int row) {
+  const auto label = [this](const char* name, const QString& text, int row) {
     auto* made = new QLabel(text, GroupBox1);
+    made->setObjectName(name);
     made->setGeometry(QRect(QPoint(LabelLeft, row + LabelDrop), LabelSize));
     return made;
   };
-  Label1 = label(QCoreApplication::translate("ChainDialog", "接龙龙头"), StartRow);
-  Label2 = label(QCoreApplication::translate("ChainDialog", "计算时间(秒)"), TimeRow);
-  Label3 = label(QCoreApplication::translate("ChainDialog", "最多个数"), CountRow);
+  Label1 = label("Label1", QCoreApplication::translate("ChainDialog", "接龙龙头"), StartRow);
+  Label2 = label("Label2", QCoreApplication::translate("ChainDialog", "计算时间(秒)"), TimeRow);
+  Label3 = label("Label3", QCoreApplication::translate("ChainDialog", "最多个数"), CountRow);
   eLT = MakeEdit("eLT", QStringLiteral("我"), StartBytes, StartRow);
   eSJ = MakeEdit("eSJ", QStringLiteral("10"), TimeBytes, TimeRow);
   eNB = MakeEdit("eNB", QStringLiteral("9999"), CountBytes, CountRow);

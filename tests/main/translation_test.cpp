@@ -1,0 +1,203 @@
+// The windows in the player's language: the game's own Chinese texts, or English that fits the
+// same controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+
+#include "language/translations.h"
+#include "program_fixture.h"
+#include "view/skinned_frame.h"
+
+namespace jadeink::main {
+namespace {
+
+using testing::TestProgram;
+
+// The texts as a person reads them: the mnemonic's "&" is not drawn.
+QString Shown(QString text) { return text.remove(QRegularExpression("&(?!&)")); }
+
+bool HasChinese(const QString& text) { return text.contains(QRegularExpression("[\\x{3400}-\\x{9FFF}]")); }
+
+int Width(const QFontMetrics& metrics, const QString& text) { return metrics.horizontalAdvance(Shown(text)); }
+
+// The room a button's style leaves for its icon and caption.
+int ButtonRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+// Everything a person reads in one window, each text with what it must fit in.
+struct ShownText {
+  QString where;
+  QString text;
+  int needed;   // pixels the text takes
+  int room;     // pixels its control gives it
+  bool isData;  // idioms, names, the title beads: Chinese in every language
+};
+
+std::vector<ShownText> TextsOf(QWidget& window) {
+  std::vector<ShownText> texts;
+  const auto where = [&window](const QObject* object) {
+    return window.objectName() + '/' + object->metaObject()->className() + ':' + object->objectName();
+  };
+  texts.push_back({where(&window) + " title", window.windowTitle(), 0, 0, false});
+  for (const auto* frame : window.findChildren<view::SkinnedFrame*>()) {
+    const view::FrameStyle& style = frame->Style();
+    // The caption shares the title bar with the icon and three buttons of 16 pixels.
+    texts.push_back({where(frame), style.Caption,
+                     QFontMetrics(style.CaptionFont).horizontalAdvance(style.Caption),
+                     frame->width() - 3 * 16 - 30, false});
+  }
+  for (const auto* label : window.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const bool bead = label->text().size() == 1;  // a character on a bead
+    const bool rowOfTable = label->objectName().startsWith("lhs");
+    texts.push_back({where(label), label->text(), Width(label->fontMetrics(), label->text()),
+                     label->contentsRect().width(), bead || rowOfTable});
+  }
+  for (const auto* button : window.findChildren<QPushButton*>()) {
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+    texts.push_back({where(button), button->text(), Width(button->fontMetrics(), button->text()) + icon,
+                     ButtonRoom(*button), false});
+  }
+  for (const auto* group : window.findChildren<QGroupBox*>()) {
+    // The title starts 8 pixels in and needs as much room after it.
+    texts.push_back({where(group), group->title(), Width(group->fontMetrics(), group->title()),
+                     group->width() - 16, false});
+  }
+  for (const auto* bar : window.findChildren<QMenuBar*>()) {
+    for (QAction* menu : bar->actions()) {
+      texts.push_back({where(bar), menu->text(), bar->actionGeometry(menu).right() + 1, bar->width(), false});
+      for (const QAction* item : menu->menu()->actions())
+        if (!item->isSeparator()) texts.push_back({where(menu->menu()), item->text(), 0, 0, false});
+    }
+  }
+  return texts;
+}
+
+template <class Widget>
+Widget* Named(const QWidget& window, const char* name) {
+  auto* widget = window.findChild<Widget*>(name);
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+QString Text(const QWidget& window, const char* name) {
+  if (const auto* label = window.findChild<QLabel*>(name)) return label->text();
+  return Named<QAbstractButton>(window, name)->text();
+}
+
+QString Caption(const QWidget& window) {
+  return Named<view::SkinnedFrame>(window, "suiForm1")->Style().Caption;
+}
+
+class TranslationTest : public ::testing::Test {
+ protected:
+  static void ShowTable(TestProgram& program) {
+    program.A().show();
+    program.windows.hsBox->show();
+    program.windows.hsBox->hide();
+  }
+  static void Speak(const QStringList& uiLanguages, const QString& expected) {
+    testing::EnsureApplication();
+    EXPECT_EQ(language::InstallTranslations(*QCoreApplication::instance(), uiLanguages), expected);
+  }
+  void TearDown() override {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+  // The main window shown (its records loaded) and the high-score table filled.
+  static std::vector<QWidget*> Windows(TestProgram& program) {
+    ProgramWindows& windows = program.windows;
+    ShowTable(program);
+    return {windows.A.get(), windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()};
+  }
+};
+
+TEST_F(TranslationTest, EnglishDesktopReadsEnglishThatFitsEveryControl) {
+  Speak({"en-US", "en"}, "en");
+  TestProgram program;
+  for (QWidget* window : Windows(program)) {
+    for (const ShownText& shown : TextsOf(*window)) {
+      SCOPED_TRACE((shown.where + " \"" + shown.text + '"').toStdString());
+      if (!shown.isData) {
+        EXPECT_FALSE(HasChinese(shown.text));
+      }
+      EXPECT_LE(shown.needed, shown.room);
+    }
+  }
+  EXPECT_EQ(program.windows.A->bNewGame->text(), "New Game");
+  EXPECT_EQ(QCoreApplication::translate("MainMenu", "英雄榜(&H)..."), "&High Scores...");
+  EXPECT_TRUE(program.windows.hsBox->lhs[0]->text().endsWith("Low"));
+}
+
+TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
+  Speak({"zh-CN", "zh-Hans-CN", "zh"}, QString());
+  TestProgram program;
+  ProgramWindows& windows = program.windows;
+  const MainMenu& menu = windows.A->MainMenu1;
+  const std::vector<std::pair<QString, QString>> texts{
+      {windows.A->windowTitle(), "翰墨方阵"},
+      {windows.A->suiForm1->Style().Caption, " 翰墨方阵"},
+      {menu.G1->title(), "游戏(&G)"},
+      {menu.N1->text(), "新游戏(&N)"},
+      {menu.N9->text(), "成语接龙"},
+      {menu.H2->text(), "英雄榜(&H)..."},
+      {menu.X1->text(), "退出(&X)"},
+      {menu.O1->title(), "选项(&O)"},
+      {menu.miSound->text(), "声音(&S)"},
+      {menu.miMusic->text(), "音乐(&M)"},
+      {menu.V1->text(), "音量控制(&V)"},
+      {menu.N5->text(), "成语注解(&D)"},
+      {menu.miLevel1->text(), "难度 - 低"},
+      {menu.miLevel2->text(), "难度 - 中"},
+      {menu.miLevel3->text(), "难度 - 高"},
+      {menu.H1->title(), "帮助(&H)"},
+      {menu.N6->text(), "帮助 (&H)"},
+      {menu.N3->text(), "主页 (&W)"},
+      {menu.N8->text(), "关于 (&A)"},
+      {windows.A->Label1->text(), "Score"},
+      {windows.A->lBonus->text(), "Bonus: 3"},
+      {windows.A->bNewGame->text(), "新游戏"},
+      {windows.A->bHighScore->text(), "英雄榜"},
+      {windows.hsBox->suiForm1->Style().Caption, "英雄榜"},
+      {windows.hsBox->Label1->text(), "姓名         得分     难度"},
+      {windows.hsBox->suiButton1->text(), "关闭"},
+      {Caption(*windows.AboutBox), " 关于"},
+      {Text(*windows.AboutBox, "suiButton1"), "关闭"},
+      {Caption(*windows.jlbox), " 成语接龙"},
+      {Named<QGroupBox>(*windows.jlbox, "GroupBox1")->title(), "接龙设置"},
+      {Text(*windows.jlbox, "Label1"), "接龙龙头"},
+      {Text(*windows.jlbox, "Label2"), "计算时间(秒)"},
+      {Text(*windows.jlbox, "Label3"), "最多个数"},
+      {Text(*windows.jlbox, "BitBtn1"), "接龙"},
+      {Text(*windows.jlbox, "BitBtn2"), "关闭"},
+  };
+  for (const auto& [shown, design] : texts) EXPECT_EQ(shown, design);
+  ShowTable(program);
+  EXPECT_TRUE(windows.hsBox->lhs[0]->text().endsWith("低"));
+}
+
+TEST_F(TranslationTest, UntranslatedDesktopReadsTheGameOwnTexts) {
+  Speak({"de-DE", "de"}, QString());
+  TestProgram program;
+  EXPECT_EQ(program.windows.A->bHighScore->text(), "英雄榜");
+}
+
+}  // namespace
+}  // namespace jadeink::main
