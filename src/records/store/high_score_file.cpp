@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "records/store/distribution_folder.h"
 #include "records/store/file_lock.h"
 #include "records/store/replace_file.h"
 
@@ -51,7 +52,7 @@ TableFileRead ReadTableFile(const QString& path) {
 
 HighScoreFile::HighScoreFile(const QString& exeFolder, const QString& fallbackFolder) {
   const QString beside = FileIn(exeFolder);
-  if (CanKeepTableAt(beside)) {
+  if (!IsDistributionFolder(exeFolder) && CanKeepTableAt(beside)) {
     writePath_ = beside;
   } else {
     writePath_ = FileIn(fallbackFolder);

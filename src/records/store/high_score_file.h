@@ -31,9 +31,11 @@ struct TableFileRead {
 TableFileRead ReadTableFile(const QString& path);
 
 // Where the table is read from and saved to. It is kept beside the program when the file there
-// can be read and replaced; otherwise (an installed program, a file the user cannot read) in the
-// data folder, which is then the only place written. The data folder is read only in that case;
-// while it holds no table yet, the one beside the program (a shipped table) is read instead.
+// can be read and replaced, and the program is not a packaged one under /usr (which only the
+// package manager writes); otherwise (an installed program, a file the user cannot read) in the
+// data folder, silently, which is then the only place written. The data folder is read only in
+// that case; while it holds no table yet, the one beside the program (a shipped table) is read
+// instead.
 class HighScoreFile {
  public:
   // Both folders with or without a trailing separator.

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "records/player_name.h"
+#include "records/store/distribution_folder.h"
 #include "records/store/save_loop.h"
 #include "records/store/store_fixture.h"
 #include "records/table_fixture.h"
@@ -143,6 +144,28 @@ QByteArray Snapshot(const QString& path) {
 
 // Beside the program, such a file is reported and left as it is, and the table is kept in the
 // data folder instead; there, it is reported and nothing is saved over it.
+// A packaged game's folder may be writable (by root), yet a table left there would outlive the package.
+TEST_F(HighScoreFileTest, AProgramInTheDistributionsTreeKeepsItsTableInTheDataFolder) {
+  const QString link = temp_.filePath("linked-program");
+  ASSERT_TRUE(QFile::link("/usr/lib", link));
+  const std::pair<QString, bool> folders[] = {
+      {"/usr/lib/jadeink/", true},
+      {"/usr/games", true},
+      {"/usr", true},
+      {link, true},
+      {"/usr/local/lib/jadeink", false},
+      {"/usr/local", false},
+      {"/usrx/lib", false},
+      {Folder("program"), false},
+  };
+  for (const auto& [folder, distribution] : folders) {
+    SCOPED_TRACE(folder.toStdString());
+    EXPECT_EQ(IsDistributionFolder(folder), distribution);
+  }
+  const QString data = Folder("data");
+  EXPECT_EQ(HighScoreFile("/usr/lib/", data).WritePath(), data + "HIGH_SCO.DAT");
+}
+
 TEST_F(HighScoreFileTest, AFileThatCannotBeReadIsReportedAndLeftAsItIs) {
   const std::optional<QString> unwritable = UnwritableFolder();
   const HighScoreTable entered = MakeTable({{"Li", 300}});
