@@ -2,11 +2,16 @@
 #
 # Included by src/main/CMakeLists.txt once the target `jadeink` exists. In the build folder the
 # help page sits beside the executable, as the sounds and music do. `cmake --install` puts the
-# executable with all its data into <prefix>/lib/jadeink/ and links <prefix>/bin/jadeink to it;
-# the program finds its folder through /proc/self/exe, which resolves the link.
+# executable with all its data into <prefix>/lib/jadeink/ and links <prefix>/bin/jadeink to it
+# (/usr/games/jadeink when the prefix is /usr, as Debian keeps its games); the program finds its
+# folder through /proc/self/exe, which resolves the link. The manual page, the licences and the
+# changelog go where Debian expects them, the page and the changelog compressed.
 
 set(JADEINK_PROGRAM_DIR "lib/jadeink")
 set(JADEINK_ICON_SIZES 16 32 48 64 128 256)
+# Folders made by the install are world-readable, whatever the umask: a package wants 0755.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The studio and the home page, read from the header the program itself shows them from (the
 # studio's name may stand in its translation marker).
@@ -62,7 +67,29 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/app.desktop.in"
 configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/app.metainfo.xml.in"
                "${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml" @ONLY)
 
-add_custom_target(jadeink_desktop_files DEPENDS ${jadeink_icon_files} ${jadeink_help_files})
+# The manual page and the changelog, compressed without a name or time stamp, so that a package
+# built twice holds the same bytes.
+set(jadeink_doc_folder "${CMAKE_CURRENT_BINARY_DIR}/doc")
+configure_file("${PROJECT_SOURCE_DIR}/resources/man/jadeink.6.in" "${jadeink_doc_folder}/source/jadeink.6" @ONLY)
+find_program(JADEINK_GZIP gzip REQUIRED)
+set(jadeink_compressed_files)
+foreach(source "${jadeink_doc_folder}/source/jadeink.6" "${PROJECT_SOURCE_DIR}/resources/debian/changelog")
+  get_filename_component(name "${source}" NAME)
+  set(compressed "${jadeink_doc_folder}/${name}.gz")
+  add_custom_command(OUTPUT "${compressed}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${jadeink_doc_folder}/${name}"
+    COMMAND ${JADEINK_GZIP} -9nf "${jadeink_doc_folder}/${name}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND jadeink_compressed_files "${compressed}")
+endforeach()
+# The changelog's first entry names the version the package is built as.
+file(STRINGS "${PROJECT_SOURCE_DIR}/resources/debian/changelog" changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^jadeink \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "resources/debian/changelog begins with '${changelog_top}', not version ${PROJECT_VERSION}")
+endif()
+
+add_custom_target(jadeink_desktop_files DEPENDS ${jadeink_icon_files} ${jadeink_help_files} ${jadeink_compressed_files})
 add_dependencies(jadeink jadeink_desktop_files)
 
 if(COMMAND jadeink_place_audio_assets AND NOT TARGET jadeink_audio_assets)
@@ -73,7 +100,11 @@ install(TARGETS jadeink RUNTIME DESTINATION "${JADEINK_PROGRAM_DIR}")
 install(FILES ${jadeink_help_files} DESTINATION "${JADEINK_PROGRAM_DIR}")
 install(CODE "set(JADEINK_PROGRAM_DIR \"${JADEINK_PROGRAM_DIR}\")")
 install(CODE [[
-  set(bin_folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
+  set(link_folder bin)
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(link_folder games)
+  endif()
+  set(bin_folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${link_folder}")
   message(STATUS "Installing: ${bin_folder}/jadeink -> ../${JADEINK_PROGRAM_DIR}/jadeink")
   file(MAKE_DIRECTORY "${bin_folder}")
   file(CREATE_LINK "../${JADEINK_PROGRAM_DIR}/jadeink" "${bin_folder}/jadeink" SYMBOLIC)
@@ -84,4 +115,7 @@ install(FILES "${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml" DESTINA
 install(DIRECTORY "${jadeink_desktop_folder}/icons/hicolor" DESTINATION share/icons)
 # The idiom texts built into the program carry their own MIT notice, which must travel with it.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/resources/licences/idiom-data.txt"
+              "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${jadeink_doc_folder}/changelog.gz"
         DESTINATION share/doc/jadeink)
+install(FILES "${jadeink_doc_folder}/jadeink.6.gz" DESTINATION share/man/man6)
+include("${CMAKE_CURRENT_LIST_DIR}/JadeinkPackage.cmake")

@@ -1,0 +1,31 @@
+# The Debian package of the game: `cpack -G DEB` in a build folder makes jadeink_<version>_<arch>.deb.
+#
+# Included at the end of JadeinkInstall.cmake. The package holds what `cmake --install` puts
+# under /usr; its dependencies are the libraries the program links (dpkg-shlibdeps) and the
+# sound font and Chinese font it needs at run time.
+
+set(CPACK_PACKAGE_NAME jadeink)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "${JADEINK_STUDIO}")
+set(CPACK_PACKAGE_CONTACT "${JADEINK_STUDIO} <team@jadeink.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of Chinese four-character idioms")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Jade Ink Board (翰墨方阵) is a puzzle on a board of 9 by 9 cells, where every bead\n"
+    "carries one Chinese character. Move beads along free paths until four in a row spell\n"
+    "an idiom of the game's table of twelve thousand, in any order, and they vanish.\n"
+    "The game keeps the ten best scores and searches for long chains of idioms.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${JADEINK_HOME_PAGE}")
+
+set(CPACK_GENERATOR DEB)
+# Installed with DESTDIR and the prefix /usr, so that the link goes to /usr/games as Debian wants.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-arphic-uming")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)
