@@ -9,11 +9,13 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${JADEINK_STUDIO}")
 set(CPACK_PACKAGE_CONTACT "${JADEINK_STUDIO} <team@jadeink.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of Chinese four-character idioms")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Jade Ink Board (翰墨方阵) is a puzzle on a board of 9 by 9 cells, where every bead\n"
-    "carries one Chinese character. Move beads along free paths until four in a row spell\n"
-    "an idiom of the game's table of twelve thousand, in any order, and they vanish.\n"
-    "The game keeps the ten best scores and searches for long chains of idioms.")
+# CPack puts the summary above it. One string: CMake would join several with ';'. Lines stay
+# under 80 characters.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Jade Ink Board (翰墨方阵) is a puzzle on a board of 9 by 9 cells, where
+every bead carries one Chinese character. Move beads along free paths
+until four in a row spell an idiom of the game's table of twelve
+thousand, in any order, and they vanish. The game keeps the ten best
+scores and searches for long chains of idioms.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${JADEINK_HOME_PAGE}")
 
 set(CPACK_GENERATOR DEB)
