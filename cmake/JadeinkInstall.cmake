@@ -13,8 +13,9 @@ set(JADEINK_ICON_SIZES 16 32 48 64 128 256)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The studio and the home page, read from the header the program itself shows them from (the
-# studio's name may stand in its translation marker).
+# The studio, read from the header the program itself shows it from (its name may stand in its
+# translation marker); the home page is the one the build was configured with, and the metainfo
+# names none without it.
 file(STRINGS "${PROJECT_SOURCE_DIR}/src/main/maker.h" maker_lines ENCODING UTF-8
      REGEX "inline constexpr char [A-Za-z]+\\[\\] = (QT_TRANSLATE_NOOP\\(\"Maker\", )?\"")
 foreach(line IN LISTS maker_lines)
@@ -22,11 +23,14 @@ foreach(line IN LISTS maker_lines)
     set(JADEINK_MAKER_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}")
   endif()
 endforeach()
-if(NOT JADEINK_MAKER_StudioName OR NOT JADEINK_MAKER_HomePage)
-  message(FATAL_ERROR "src/main/maker.h no longer defines StudioName and HomePage as plain strings")
+if(NOT JADEINK_MAKER_StudioName)
+  message(FATAL_ERROR "src/main/maker.h no longer defines StudioName as a plain string")
 endif()
 set(JADEINK_STUDIO "${JADEINK_MAKER_StudioName}")
-set(JADEINK_HOME_PAGE "${JADEINK_MAKER_HomePage}")
+set(JADEINK_HOME_PAGE_URL "")
+if(NOT JADEINK_HOME_PAGE STREQUAL "")
+  set(JADEINK_HOME_PAGE_URL "<url type=\"homepage\">${JADEINK_HOME_PAGE}</url>")
+endif()
 
 get_target_property(jadeink_program_folder jadeink RUNTIME_OUTPUT_DIRECTORY)
 if(NOT jadeink_program_folder)

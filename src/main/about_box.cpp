@@ -128,11 +128,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap, QR
 
 }  // namespace
 
-QUrl TAboutBox::MailUrl() { return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(MailAddress)); }
-
-QUrl TAboutBox::HomePageUrl() { return QUrl(QString::fromUtf8(HomePage)); }
-
-TAboutBox::TAboutBox(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener)) {
+TAboutBox::TAboutBox(Links links, QWidget* parent) : QDialog(parent), links_(std::move(links)) {
   setWindowTitle(QCoreApplication::translate("AboutBox", "关于"));
   setFixedSize(BoxWidth, BoxHeight);
   setModal(true);
@@ -172,7 +168,8 @@ void TAboutBox::BuildBeads(const view::BeadImages& images) {
 void TAboutBox::BuildTexts() {
   lVer = view::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
-  Label5 = MakeLinkLabel("Label5", QString::fromUtf8(MailAddress), 106);
+  Label5 = MakeLinkLabel("Label5", links_.MailAddress, 106);
+  Label5->setVisible(!links_.MailAddress.isEmpty());
   Label6 = MakeLinkLabel("Label6", QCoreApplication::translate("Maker", StudioName), 122);
   Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
 }
@@ -252,8 +249,8 @@ void TAboutBox::Label5MouseLeave(QLabel* label) {
   label->setFont(font);
 }
 
-void TAboutBox::Label5Click() { opener_(MailUrl()); }
+void TAboutBox::Label5Click() { links_.WriteMail(); }
 
-void TAboutBox::Label6Click() { opener_(HomePageUrl()); }
+void TAboutBox::Label6Click() { links_.OpenHomePage(); }
 
 }  // namespace jadeink::main

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QUrl>
-
-#include "main/shell_requests.h"
+#include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -23,10 +22,14 @@ class TAboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(UrlOpener opener = OpenWithDesktop, QWidget* parent = nullptr);
+  // What the two links show and do. Without a mail address the mail line is hidden.
+  struct Links {
+    QString MailAddress;
+    std::function<void()> WriteMail;
+    std::function<void()> OpenHomePage;
+  };
 
-  static QUrl MailUrl();
-  static QUrl HomePageUrl();
+  explicit TAboutBox(Links links, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -44,7 +47,7 @@ class TAboutBox : public QDialog {
   void Label5Click();
   void Label6Click();
 
-  UrlOpener opener_;
+  Links links_;
   view::SkinnedFrame* suiForm1 = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* Image2 = nullptr;

@@ -77,7 +77,8 @@ TA::TA(Options options)
       hooks_(*this),
       game_{table_, hooks_, engine::GameState()},
       keeper_(options_.Records.value_or(records::store::DefaultRecordPaths())),
-      commands_(*this, options_.Opener, options_.StartProgram) {
+      links_(options_.Links, options_.Opener, options_.StartProgram, options_.Notify),
+      commands_(*this, links_) {
   BuildWindow();
   BuildComponents();
   PlaceComponents();
@@ -88,6 +89,10 @@ TA::TA(Options options)
 }
 
 TA::~TA() { FormDestroy(); }
+
+TAboutBox::Links TA::AboutLinks() {
+  return {links_.MailAddress(), [this] { links_.WriteMail(); }, [this] { links_.OpenHomePage(exeFolder_); }};
+}
 
 dictionary::IdiomTable TA::LoadIdiomTable() {
   std::ostringstream reason;

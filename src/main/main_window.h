@@ -16,6 +16,8 @@
 #include "audio/music_cycle.h"
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
+#include "main/about_box.h"
+#include "main/desktop_links.h"
 #include "main/main_menu.h"
 #include "main/menu_commands.h"
 #include "main/shell_requests.h"
@@ -48,8 +50,6 @@ class ThsBox;
 }
 
 namespace jadeink::main {
-
-class TAboutBox;
 
 // Makers of the audio outputs, called from the first show on when the window plays sound: the
 // effects on a thread of their own, the music device on the window's thread (the music thread
@@ -86,8 +86,10 @@ class TA : public QWidget {
     bool KeepRecords = true;
     // Told, as reported on standard error, what the save at the window's destruction could not write.
     std::function<void(const std::string& report)> SaveFailed;
+    MakerLinks Links = ConfiguredMakerLinks();
     UrlOpener Opener = OpenWithDesktop;
     ProgramStarter StartProgram = StartDetached;
+    Notifier Notify = ShowNotice;
     EffectsMaker MakeEffects = MakeSoundEffects;
     MusicDeviceMaker MakeMusicDevice = jadeink::main::MakeMusicDevice;
   };
@@ -108,6 +110,8 @@ class TA : public QWidget {
 
   engine::Game& Game() { return game_; }
   records::store::RecordKeeper& Records() { return keeper_; }
+  // What the About box's mail and home page links do: the same requests as the menu's.
+  TAboutBox::Links AboutLinks();
   // The executable's folder with a trailing '/'; empty until the first show.
   const std::string& ExeFolder() const { return exeFolder_; }
   const audio::MusicList& MusicList() const { return musicList_; }
@@ -185,6 +189,7 @@ class TA : public QWidget {
   engine::Game game_;
   records::store::RecordKeeper keeper_;
   Dialogs dialogs_;
+  DesktopLinks links_;
   MenuCommands commands_;
   // The tile set il, the digits img0_9 and the LitTiles, released with the window.
   view::BeadImages images_;

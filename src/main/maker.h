@@ -1,4 +1,4 @@
-// Who makes the game and where to reach them: shown in the About box and opened by the menu.
+// Who makes the game: shown in the About box and in the hint line at start.
 #pragma once
 
 #include <QtGlobal>
@@ -7,8 +7,6 @@ namespace jadeink::main {
 
 // The two texts are translated where they are shown (context "Maker").
 inline constexpr char StudioName[] = QT_TRANSLATE_NOOP("Maker", "翰墨方阵开发组");
-inline constexpr char MailAddress[] = "team@jadeink.example.org";
-inline constexpr char HomePage[] = "https://jadeink.example.org/";
 // The idiom texts compiled into the game are not ours: their licence asks for this credit.
 inline constexpr char IdiomDataCredit[] =
     QT_TRANSLATE_NOOP("Maker", "成语数据来自 chinese-xinhua（MIT 许可）");

@@ -3,11 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include "chain/dialog/chain_dialog.h"
 #include "engine/game_state.h"
@@ -17,16 +13,11 @@
 namespace jadeink::main {
 namespace {
 
-constexpr char HelpPage[] = "help.htm";
-// The desktop's mixer; the volume command does nothing where it is not installed.
-constexpr char VolumeControl[] = "pavucontrol";
-
 std::int32_t Flipped(std::int32_t option) { return option == 0 ? 1 : 0; }
 
 }  // namespace
 
-MenuCommands::MenuCommands(TA& window, UrlOpener opener, ProgramStarter startProgram)
-    : window_(window), opener_(std::move(opener)), startProgram_(std::move(startProgram)) {}
+MenuCommands::MenuCommands(TA& window, DesktopLinks& links) : window_(window), links_(links) {}
 
 void MenuCommands::Connect() {
   const MainMenu& menu = window_.MainMenu1;
@@ -76,10 +67,7 @@ void MenuCommands::miMusicClick() {
   window_.MainMenu1.miMusic->setChecked(music != 0);
 }
 
-void MenuCommands::V1Click() {
-  const QString program = QStandardPaths::findExecutable(VolumeControl);
-  if (!program.isEmpty()) startProgram_(program);
-}
+void MenuCommands::V1Click() { links_.OpenVolumeControl(); }
 
 void MenuCommands::miLevel3Click(QAction* item) {
   const int level = item->data().toInt();
@@ -87,23 +75,9 @@ void MenuCommands::miLevel3Click(QAction* item) {
   engine::SetLevel(window_.Game().State, level);
 }
 
-// A game started from the desktop's menu runs in the home folder, where no help page lies. The
-// page in the player's language comes first; the game's own Chinese page stands in for it.
-void MenuCommands::N6Click() {
-  //: The file name of the help page in this language, installed beside the Chinese help.htm.
-  const QString translated = QCoreApplication::translate("MenuCommands", "help.htm");
-  const QString folder = QString::fromStdString(window_.ExeFolder());
-  for (const QString& name : {translated, QString::fromLatin1(HelpPage)}) {
-    for (const QFileInfo& page : {QFileInfo(QDir::current().filePath(name)), QFileInfo(folder + name)}) {
-      if (page.isFile()) {
-        opener_(QUrl::fromLocalFile(page.absoluteFilePath()));
-        return;
-      }
-    }
-  }
-}
+void MenuCommands::N6Click() { links_.OpenHelp(window_.ExeFolder()); }
 
-void MenuCommands::N3Click() { opener_(TAboutBox::HomePageUrl()); }
+void MenuCommands::N3Click() { links_.OpenHomePage(window_.ExeFolder()); }
 
 void MenuCommands::N8Click() { window_.GetDialogs().AboutBox->exec(); }
 

@@ -1,7 +1,7 @@
 // The handlers of the main menu and of the two buttons, each named after what it answers.
 #pragma once
 
-#include "main/shell_requests.h"
+#include "main/desktop_links.h"
 
 class QAction;
 
@@ -10,11 +10,11 @@ namespace jadeink::main {
 class TA;
 
 // Each handler is a short call into the game, the records, the audio options, the dialogs or the
-// desktop. The shell's requests go to the injected opener and starter; nothing is shown when
-// they fail. Options changed here reach the profile only when the window is destroyed.
+// desktop. The desktop's requests go through `links`, which tells the player when they fail.
+// Options changed here reach the profile only when the window is destroyed.
 class MenuCommands {
  public:
-  MenuCommands(TA& window, UrlOpener opener, ProgramStarter startProgram);
+  MenuCommands(TA& window, DesktopLinks& links);
 
   // Binds the menu items, F2 and the buttons of `window` to their handlers.
   void Connect();
@@ -28,20 +28,20 @@ class MenuCommands {
   void X1Click();
   void miSoundClick();
   void miMusicClick();
-  // The desktop's sound settings, when the sound mixer's program is found.
+  // The desktop's sound mixer, or a word on which one to install.
   void V1Click();
   // Shared by the three level items: the level is the chosen item's Tag. The game goes on.
   void miLevel3Click(QAction* item);
   // The help page in the player's language ("help.htm" in Chinese), in the current folder, else the
   // copy beside the program; the Chinese page where the translated one is missing.
   void N6Click();
+  // The maker's home page, else the help page.
   void N3Click();
   void N8Click();
 
  private:
   TA& window_;
-  UrlOpener opener_;
-  ProgramStarter startProgram_;
+  DesktopLinks& links_;
 };
 
 }  // namespace jadeink::main

@@ -1,4 +1,4 @@
-// The requests the game hands to the desktop: open an address, start a program.
+// The requests the game hands to the desktop: open an address, start a program, tell the player.
 #pragma once
 
 #include <QString>
@@ -7,17 +7,27 @@
 
 namespace jadeink::main {
 
-// Hands an address to the desktop (mail program, web browser, a page). Injected so that tests
-// open nothing.
-using UrlOpener = std::function<void(const QUrl& url)>;
+// Hands an address to the desktop (mail program, web browser, a page) and calls `failed`, at
+// once or later from the event loop, when the desktop reports that nothing could open it.
+// Injected so that tests open nothing.
+using UrlOpener = std::function<void(const QUrl& url, std::function<void()> failed)>;
 
-// Starts a program on its own, not waiting for it. Injected for the same reason.
-using ProgramStarter = std::function<void(const QString& program)>;
+// Starts a program on its own, not waiting for it; false when it could not be started.
+// Injected for the same reason.
+using ProgramStarter = std::function<bool(const QString& program)>;
 
-// QDesktopServices::openUrl; a request that fails shows nothing.
-void OpenWithDesktop(const QUrl& url);
+// Tells the player something in a message box with this title; injected so that tests are not
+// held up by a modal box.
+using Notifier = std::function<void(const QString& title, const QString& text)>;
 
-// QProcess::startDetached without arguments; a program that does not start shows nothing.
-void StartDetached(const QString& program);
+// Runs xdg-open and reports its failure (no such tool, or a non-zero exit: nothing to open the
+// address with); without xdg-open, QDesktopServices::openUrl and its result.
+void OpenWithDesktop(const QUrl& url, std::function<void()> failed);
+
+// QProcess::startDetached without arguments.
+bool StartDetached(const QString& program);
+
+// An information box over the active window.
+void ShowNotice(const QString& title, const QString& text);
 
 }  // namespace jadeink::main

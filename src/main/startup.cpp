@@ -23,11 +23,10 @@ void SetUpApplication() {
 }
 
 ProgramWindows CreateWindows(TA::Options options) {
-  const UrlOpener opener = options.Opener;
   ProgramWindows windows;
   windows.A = std::make_unique<TA>(std::move(options));
   windows.hsBox = std::make_unique<records::dialog::ThsBox>(windows.A->Records());
-  windows.AboutBox = std::make_unique<TAboutBox>(opener);
+  windows.AboutBox = std::make_unique<TAboutBox>(windows.A->AboutLinks());
   windows.jlbox = std::make_unique<chain::dialog::Tjlbox>(windows.A->Game().Table);
   windows.A->AttachDialogs({windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()});
   return windows;

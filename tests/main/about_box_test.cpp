@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "main/version_text.h"
@@ -44,8 +45,9 @@ class AboutBoxTest : public ::testing::Test {
     return label;
   }
 
-  std::vector<QUrl> opened;
-  TAboutBox box{[this](const QUrl& url) { opened.push_back(url); }};
+  std::vector<std::string> opened;
+  TAboutBox box{
+      {"mail@studio.test", [this] { opened.push_back("mail"); }, [this] { opened.push_back("home"); }}};
 };
 
 TEST_F(AboutBoxTest, ControlsStandAtTheirLayoutPlaces) {
@@ -128,14 +130,22 @@ TEST_F(AboutBoxTest, HoverBoldsAndUnderlinesOnlyThatLinkAndLeavingRestoresIt) {
   }
 }
 
-TEST_F(AboutBoxTest, LinksAskTheOpenerForMailAndHomePage) {
+TEST_F(AboutBoxTest, LinksWriteAMailAndOpenTheHomePage) {
   box.show();
+  EXPECT_EQ(Label("Label5")->text(), "mail@studio.test");
   QTest::mouseClick(Label("Label5"), Qt::LeftButton);
   QTest::mouseClick(Label("Label6"), Qt::LeftButton);
   QTest::mouseClick(Label("Label6"), Qt::RightButton);
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0], QUrl("mailto:team@jadeink.example.org"));
-  EXPECT_EQ(opened[1], QUrl("https://jadeink.example.org/"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"mail", "home"}));
+}
+
+TEST_F(AboutBoxTest, WithoutAMailAddressTheMailLineIsHidden) {
+  TAboutBox withoutMail({{}, [] {}, [] {}});
+  withoutMail.show();
+  auto* mail = withoutMail.findChild<QLabel*>("Label5");
+  ASSERT_NE(mail, nullptr);
+  EXPECT_FALSE(mail->isVisible());
+  EXPECT_TRUE(withoutMail.findChild<QLabel*>("Label6")->isVisible());
 }
 
 TEST_F(AboutBoxTest, EnterPressesTheDefaultButtonAndCloses) {

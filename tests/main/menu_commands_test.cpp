@@ -173,21 +173,26 @@ TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {
 }
 
 // The page in the current folder comes first; a game started from the desktop's menu has the
-// home folder there and finds the copy beside the program.
+// home folder there and finds the copy beside the program. What cannot be opened is told, with
+// where it is.
 TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram) {
   const struct {
     const char* name;
     bool inCurrentFolder;
     bool besideProgram;
-    const char* opened;  // relative to the temporary folder; nothing when null
+    bool desktopFails;
+    const char* opened;              // relative to the temporary folder; nothing when null
+    std::vector<const char*> named;  // in the notice, relative to the temporary folder
   } cases[] = {
-      {"both", true, true, "current/help.htm"},
-      {"beside the program only", false, true, "program/help.htm"},
-      {"nowhere", false, false, nullptr},
+      {"both", true, true, false, "current/help.htm", {}},
+      {"beside the program only", false, true, false, "program/help.htm", {}},
+      {"nowhere", false, false, false, nullptr, {"current/help.htm", "program/help.htm"}},
+      {"no browser", false, true, true, "program/help.htm", {"program/help.htm"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     TestProgram program;
+    program.desktopFails = test.desktopFails;
     const CurrentFolder current(program.temp.filePath("current"));
     if (test.inCurrentFolder) TestProgram::WriteFile(program.temp.filePath("current/help.htm"), "<html/>");
     if (test.besideProgram) TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
@@ -196,26 +201,54 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
     std::vector<QUrl> expected;
     if (test.opened) expected.push_back(QUrl::fromLocalFile(program.temp.filePath(test.opened)));
     EXPECT_EQ(program.opened, expected);
+    ASSERT_EQ(program.notices.size(), test.named.empty() ? 0 : 1);
+    for (const char* path : test.named) EXPECT_TRUE(program.notices[0].contains(program.temp.filePath(path)));
   }
 }
 
-TEST(MenuCommands, HomePageAndVolumeControlAreAskedOfTheDesktop) {
+// Without a configured home page the home page command opens the help page.
+TEST(MenuCommands, HomePageOpensTheConfiguredAddressElseTheHelpPage) {
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured ? "configured" : "none configured");
+    TA::Options options = TestProgram::Quiet();
+    if (configured) options.Links.HomePage = "https://studio.test/";
+    TestProgram program(std::move(options));
+    TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
+    ShowRunning(program.A());
+    program.A().MainMenu1.N3->trigger();
+    const QUrl page =
+        configured ? QUrl("https://studio.test/") : QUrl::fromLocalFile(program.ProgramFolder() + "help.htm");
+    EXPECT_EQ(program.opened, std::vector<QUrl>{page});
+    EXPECT_TRUE(program.notices.isEmpty());
+
+    program.desktopFails = true;
+    program.A().MainMenu1.N3->trigger();
+    ASSERT_EQ(program.notices.size(), 1);
+    EXPECT_TRUE(program.notices[0].contains(configured ? page.toString() : page.toLocalFile()))
+        << program.notices[0].toStdString();
+  }
+}
+
+TEST(MenuCommands, VolumeControlStartsTheMixerOrSaysWhichToInstall) {
   TestProgram program;
   ShowRunning(program.A());
-  program.A().MainMenu1.N3->trigger();
-  EXPECT_EQ(program.opened, std::vector<QUrl>{TAboutBox::HomePageUrl()});
-
   const QString tools = program.temp.filePath("tools");
-  {
-    const SearchPath path(tools);
-    program.A().MainMenu1.V1->trigger();  // no mixer installed: nothing happens
-    EXPECT_TRUE(program.started.isEmpty());
-    const QString mixer = tools + "/pavucontrol";
-    TestProgram::WriteFile(mixer, "#!/bin/sh\n");
-    QFile::setPermissions(mixer, QFile::ReadOwner | QFile::ExeOwner);
-    program.A().MainMenu1.V1->trigger();
-    EXPECT_EQ(program.started, QStringList{mixer});
-  }
+  const SearchPath path(tools);
+  program.A().MainMenu1.V1->trigger();
+  EXPECT_TRUE(program.started.isEmpty());
+  ASSERT_EQ(program.notices.size(), 1);
+  EXPECT_TRUE(program.notices[0].contains("pavucontrol"));
+
+  const QString mixer = tools + "/pavucontrol";
+  TestProgram::WriteFile(mixer, "#!/bin/sh\n");
+  QFile::setPermissions(mixer, QFile::ReadOwner | QFile::ExeOwner);
+  program.A().MainMenu1.V1->trigger();
+  EXPECT_EQ(program.started, QStringList{mixer});
+  EXPECT_EQ(program.notices.size(), 1);
+  program.desktopFails = true;
+  program.A().MainMenu1.V1->trigger();
+  ASSERT_EQ(program.notices.size(), 2);
+  EXPECT_TRUE(program.notices[1].contains(mixer));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class TestProgram {
   static TA::Options Quiet() {
     TA::Options options;
     options.Audio = false;
+    options.Links = {};  // whatever the build configured: the tests give their own
     return options;
   }
 
@@ -53,8 +54,17 @@ class TestProgram {
     };
     options.ProgramFolder = ProgramFolder().toStdString();
     options.Records = records::store::RecordPaths{ProfilePath(), temp.filePath("data")};
-    options.Opener = [this](const QUrl& url) { opened.push_back(url); };
-    options.StartProgram = [this](const QString& program) { started.push_back(program); };
+    options.Opener = [this](const QUrl& url, const std::function<void()>& failed) {
+      opened.push_back(url);
+      if (desktopFails) failed();
+    };
+    options.StartProgram = [this](const QString& program) {
+      started.push_back(program);
+      return !desktopFails;
+    };
+    options.Notify = [this](const QString& title, const QString& text) {
+      notices.push_back(title + ": " + text);
+    };
     windows = CreateWindows(std::move(options));
     windows.A->pb->setPause([](int) {});
   }
@@ -83,6 +93,8 @@ class TestProgram {
   std::function<void(std::string_view)> onStep;
   std::vector<QUrl> opened;
   QStringList started;
+  bool desktopFails = false;  // the desktop has nothing to open addresses or start programs with
+  QStringList notices;        // "title: text" of each message box
   ProgramWindows windows;
 };
 

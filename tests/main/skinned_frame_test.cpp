@@ -1,4 +1,6 @@
 // The skinned frame as a dialog wears it: placement, buttons, optional menu bar, dragging.
+#include "view/skinned_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,15 +10,14 @@
 #include <QTest>
 
 #include "test_application.h"
-#include "view/skinned_frame.h"
 
 namespace jadeink::view {
 namespace {
 
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
   const QPoint global = widget.mapToGlobal(local);
-  QMouseEvent event(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                    Qt::NoModifier);
+  QMouseEvent event(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    buttons, Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
 }
 
