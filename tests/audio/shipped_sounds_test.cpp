@@ -74,7 +74,7 @@ TEST(ShippedSounds, EveryEffectIsAShortAudible16BitPcmWave) {
     ASSERT_EQ(wave->samples.size() % static_cast<std::size_t>(wave->channels), 0u);
     const double seconds = static_cast<double>(wave->samples.size()) / wave->channels / wave->sampleRate;
     EXPECT_GT(seconds, 0.02);
-    EXPECT_LT(seconds, 2.5);
+    EXPECT_LT(seconds, 3.0);
     int peak = 0;
     for (std::int16_t sample : wave->samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     EXPECT_GT(peak, 3000) << "too quiet to hear";

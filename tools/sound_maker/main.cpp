@@ -16,6 +16,11 @@ const Timbre Gong{{{1.0, 1.0, 0.9}, {1.48, 0.6, 0.6}, {2.09, 0.4, 0.45}, {2.56, 
 const Timbre Breath{{{1.0, 1.0, 0.9}, {2.0, 0.3, 0.5}, {3.0, 0.08, 0.3}}, 0.04};
 const Timbre Tick{{{1.0, 1.0, 0.006}, {2.63, 0.5, 0.004}}, 0.0005};
 
+// Silence around every effect, so that all of its sound gets through to the speakers (the
+// audible-sound test measures it through a PulseAudio server).
+constexpr double LeadingSilenceSeconds = 0.1;
+constexpr double TrailingSilenceSeconds = 0.4;
+
 struct EffectSound {
   std::string fileName;
   const Timbre& timbre;
@@ -56,7 +61,9 @@ int main(int argc, char** argv) {
   }
   const std::string folder = std::string(argv[1]) + "/";
   for (const EffectSound& effect : Effects) {
-    if (!WriteWave(folder + effect.fileName, Render(effect.timbre, effect.notes, effect.peak))) {
+    const std::vector<std::int16_t> samples = WithSilenceAround(
+        Render(effect.timbre, effect.notes, effect.peak), LeadingSilenceSeconds, TrailingSilenceSeconds);
+    if (!WriteWave(folder + effect.fileName, samples)) {
       std::cerr << "sound_maker: cannot write " << folder << effect.fileName << '\n';
       return 1;
     }

@@ -49,4 +49,12 @@ std::vector<std::int16_t> Render(const Timbre& timbre, const std::vector<Note>& 
   return samples;
 }
 
+std::vector<std::int16_t> WithSilenceAround(const std::vector<std::int16_t>& sound, double leadingSeconds,
+                                            double trailingSeconds) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(leadingSeconds * SampleRate), 0);
+  samples.insert(samples.end(), sound.begin(), sound.end());
+  samples.resize(samples.size() + static_cast<std::size_t>(trailingSeconds * SampleRate), 0);
+  return samples;
+}
+
 }  // namespace jadeink::sound_maker

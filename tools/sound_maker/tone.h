@@ -32,4 +32,10 @@ struct Note {
 // so that its loudest sample reaches peak (0 to 1 of full scale).
 std::vector<std::int16_t> Render(const Timbre& timbre, const std::vector<Note>& notes, double peak);
 
+// The sound with silence before and after it. Through Qt Multimedia and PulseAudio the first
+// moments of an effect's stream and what the server still holds when Qt ends the stream are lost:
+// the 50 ms button tick was never heard, and longer effects lost their last tenth of a second.
+std::vector<std::int16_t> WithSilenceAround(const std::vector<std::int16_t>& sound, double leadingSeconds,
+                                            double trailingSeconds);
+
 }  // namespace jadeink::sound_maker
