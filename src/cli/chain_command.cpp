@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/builtin_table.h"
 #include "chain/chain_request.h"
 #include "chain/chain_search.h"
 #include "chain/edit_text.h"
@@ -14,7 +15,6 @@
 #include "chain/longest_survey.h"
 #include "chain/millisecond_clock.h"
 #include "chain/result_text.h"
-#include "cli/builtin_table.h"
 #include "cli/option_checks.h"
 #include "dictionary/gbk.h"
 
@@ -65,7 +65,7 @@ CLI::Validator OneChineseCharacter() {
 }
 
 int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
+  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
   if (!table) return ExitTableError;
   const std::string gbkStart = *dictionary::Utf8ToGbk(options.start);
   if (options.longest) {
@@ -106,7 +106,7 @@ CommandRunner DeclareChain(CLI::App& app) {
 CommandRunner DeclareChainSurvey(CLI::App& app) {
   app.add_flag("--chain-survey")->required();
   return [](CommandContext& context) {
-    const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(context.err);
+    const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(context.err);
     if (!table) return ExitTableError;
     const chain::SurveyFigures figures = chain::SurveyLongestChains(*table);
     const std::string worstStart{static_cast<char>(figures.worstStart & 0xFF),

@@ -11,6 +11,9 @@ class App;
 
 namespace jadeink::cli {
 
+// The exit status of a command whose idiom table cannot be loaded.
+inline constexpr int ExitTableError = 1;
+
 // What a running command may use: the program's arguments, for an application object that
 // wants them, and the program's output streams.
 struct CommandContext {

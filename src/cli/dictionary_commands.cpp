@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/builtin_table.h"
+#include "assets/builtin_table.h"
 #include "cli/command_line.h"
 #include "dictionary/explanation_line.h"
 #include "dictionary/gbk.h"
@@ -27,7 +27,7 @@ std::string Utf8(std::string_view gbk) { return dictionary::GbkToUtf8(gbk).value
 }  // namespace
 
 int DumpTable(std::ostream& out, std::ostream& err) {
-  const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
+  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
   if (!table) return ExitTableError;
   for (int i = 0; i < table->RecordCount(); ++i)
     out << i << '\t' << Utf8(table->IdiomText(i)) << '\t' << Utf8(table->Pinyin(i)) << '\t'
@@ -41,7 +41,7 @@ int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
     err << "jadeink: \"" << text << "\" is not four Chinese characters that GBK can encode\n";
     return ExitUsage;
   }
-  const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
+  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
   if (!table) return ExitTableError;
   const std::string& gbk = std::get<std::string>(idiom);
   const int record = table->FindIdiom(dictionary::CharAt(gbk, 0), dictionary::CharAt(gbk, 1),

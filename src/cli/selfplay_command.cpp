@@ -11,7 +11,7 @@
 #include <string>
 #include <variant>
 
-#include "cli/builtin_table.h"
+#include "assets/builtin_table.h"
 #include "cli/option_checks.h"
 #include "cli/selfplay_game.h"
 #include "engine/game.h"
@@ -102,7 +102,7 @@ int RunSelfplayRequest(const SelfplayRequest& request, std::ostream& out, std::o
     }
     options.trace = &traceFile;
   }
-  const std::optional<dictionary::IdiomTable> table = LoadBuiltinTable(err);
+  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
   if (!table) return ExitTableError;
   const int status = RunSelfplay(*table, options, out, err);
   if (options.trace && !traceFile.flush()) {

@@ -14,11 +14,11 @@
 #include "main/maker.h"
 #include "main/version_text.h"
 #include "view/bead_images.h"
-#include "view/board_font.h"
-#include "view/dialog_button_style.h"
-#include "view/layout_label.h"
-#include "view/skinned_frame.h"
-#include "view/top_line_bevel.h"
+#include "widgets/dialog_button_style.h"
+#include "widgets/fonts.h"
+#include "widgets/layout_label.h"
+#include "widgets/skinned_frame.h"
+#include "widgets/top_line_bevel.h"
 
 namespace jadeink::main {
 namespace {
@@ -66,7 +66,7 @@ constexpr QPoint BeadTextOffset{8, 8};
 QPixmap DrawBoardCorner(const view::BeadImages& images) {
   QImage corner(CornerSide, CornerSide, QImage::Format_RGB32);
   QPainter painter(&corner);
-  painter.setFont(view::BoardFont());
+  painter.setFont(widgets::BoardFont());
   const int ascent = QFontMetrics(painter.font()).ascent();
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -132,14 +132,14 @@ TAboutBox::TAboutBox(Links links, QWidget* parent) : QDialog(parent), links_(std
   setWindowTitle(QCoreApplication::translate("AboutBox", "关于"));
   setFixedSize(BoxWidth, BoxHeight);
   setModal(true);
-  setFont(view::SongFont(13, false));
+  setFont(widgets::SongFont(13, false));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
 
-  suiForm1 = new view::SkinnedFrame(
-      this, {QCoreApplication::translate("AboutBox", " 关于"), view::TahomaFont(11, true), Qt::white});
+  suiForm1 = new widgets::SkinnedFrame(
+      this, {QCoreApplication::translate("AboutBox", " 关于"), widgets::TahomaFont(11, true), Qt::white});
   suiForm1->setObjectName("suiForm1");
   view::BeadImages images;
   images.PrepareBeadImages();
@@ -158,27 +158,27 @@ void TAboutBox::BuildBeads(const view::BeadImages& images) {
     const QRect tileRect(bead.x, TitleBeadTop, view::TileSide, view::TileSide);
     *pictures[index] =
         MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
-    *characters[index] = view::MakeLayoutLabel(suiForm1, bead.labelName, QString::fromUtf8(bead.character),
-                                               QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize),
-                                               view::SongFont(21, true), LinkBlue);
+    *characters[index] = widgets::MakeLayoutLabel(
+        suiForm1, bead.labelName, QString::fromUtf8(bead.character),
+        QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize), widgets::SongFont(21, true), LinkBlue);
     (*characters[index])->setAlignment(Qt::AlignCenter);
   }
 }
 
 void TAboutBox::BuildTexts() {
-  lVer = view::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
+  lVer = widgets::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
   Label5 = MakeLinkLabel("Label5", links_.MailAddress, 106);
   Label5->setVisible(!links_.MailAddress.isEmpty());
   Label6 = MakeLinkLabel("Label6", QCoreApplication::translate("Maker", StudioName), 122);
-  Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
+  Bevel1 = widgets::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
 }
 
 QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
   const QRect geometry(132, y, 160, 16);
   QLabel* label =
-      view::MakeLayoutLabel(suiForm1, name, text, geometry,
-                            FitToWidth(view::TahomaFont(13, false), text, geometry.width()), LinkBlue);
+      widgets::MakeLayoutLabel(suiForm1, name, text, geometry,
+                               FitToWidth(widgets::TahomaFont(13, false), text, geometry.width()), LinkBlue);
   label->setAlignment(Qt::AlignCenter);
   label->setCursor(Qt::PointingHandCursor);
   label->installEventFilter(this);
@@ -190,7 +190,7 @@ void TAboutBox::BuildButton(const view::BeadImages& images) {
   suiButton1->setObjectName("suiButton1");
   suiButton1->setGeometry(196, 160, 80, 25);
   // Room on both sides of the caption for the bead glyph.
-  suiButton1->setStyleSheet(QString(view::DialogButtonStyle) +
+  suiButton1->setStyleSheet(QString(widgets::DialogButtonStyle) +
                             "QPushButton { padding-left: 10px; padding-right: 10px; }");
   suiButton1->setIcon(ButtonGlyph(images));
   suiButton1->setIconSize(GlyphIconSize);

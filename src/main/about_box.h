@@ -10,8 +10,10 @@ class QPushButton;
 
 namespace jadeink::view {
 class BeadImages;
-class SkinnedFrame;
 }  // namespace jadeink::view
+namespace jadeink::widgets {
+class SkinnedFrame;
+}  // namespace jadeink::widgets
 
 namespace jadeink::main {
 
@@ -48,7 +50,7 @@ class TAboutBox : public QDialog {
   void Label6Click();
 
   Links links_;
-  view::SkinnedFrame* suiForm1 = nullptr;
+  widgets::SkinnedFrame* suiForm1 = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* Image2 = nullptr;
   QLabel* Image3 = nullptr;

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QRadialGradient>
 
-#include "view/board_font.h"
+#include "widgets/fonts.h"
 
 namespace jadeink::main {
 namespace {
@@ -22,7 +22,7 @@ QPixmap IconPixmap(int side) {
   painter.setPen(QPen(QColor(120, 0, 0), side / 32.0 + 0.5));
   painter.setBrush(shade);
   painter.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
-  painter.setFont(view::SongFont(side * 5 / 8, true));
+  painter.setFont(widgets::SongFont(side * 5 / 8, true));
   painter.setPen(QColor(0, 255, 255));
   painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString::fromUtf8("翰"));
   return pixmap;

@@ -12,7 +12,7 @@
 #include <cassert>
 #include <initializer_list>
 
-#include "view/board_font.h"
+#include "widgets/fonts.h"
 
 namespace jadeink::main {
 namespace {
@@ -86,7 +86,7 @@ QAction* AddItem(QMenu& menu, const MenuItem& item, QActionGroup& levels) {
 
 MainMenu BuildMainMenu(QMenuBar& bar) {
   MainMenu built;
-  const QFont font = view::TahomaFont(12, false);  // Tahoma 9 points
+  const QFont font = widgets::TahomaFont(12, false);  // Tahoma 9 points
   bar.setFont(font);
   built.Levels = new QActionGroup(&bar);
   built.Levels->setExclusive(true);

@@ -15,23 +15,23 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "assets/builtin_table.h"
 #include "audio/effect_thread.h"
 #include "audio/fluidsynth_device.h"
 #include "audio/music_files.h"
 #include "audio/music_thread.h"
 #include "audio/play_effect.h"
 #include "audio/sound_effects.h"
-#include "cli/builtin_table.h"
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
 #include "records/dialog/ths_box.h"
-#include "view/board_font.h"
 #include "view/board_view.h"
 #include "view/hint_bar.h"
 #include "view/score_box.h"
-#include "view/skinned_frame.h"
 #include "view/target_list.h"
+#include "widgets/fonts.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {
@@ -96,7 +96,7 @@ TAboutBox::Links TA::AboutLinks() {
 
 dictionary::IdiomTable TA::LoadIdiomTable() {
   std::ostringstream reason;
-  std::optional<dictionary::IdiomTable> table = cli::LoadBuiltinTable(reason);
+  std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(reason);
   if (!table) throw std::runtime_error(reason.str());
   return std::move(*table);
 }
@@ -108,14 +108,15 @@ void TA::BuildWindow() {
   setAutoFillBackground(true);
   SetTextColour(*this, QPalette::Window, Silver);
   SetTextColour(*this, QPalette::WindowText, palette().color(QPalette::Highlight));
-  setFont(view::SansSerifFont(13, false));
+  setFont(widgets::SansSerifFont(13, false));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  suiForm1 = new view::SkinnedFrame(this, {.Caption = QCoreApplication::translate("MainWindow", " 翰墨方阵"),
-                                           .CaptionFont = view::TahomaFont(12, true),
-                                           .CaptionColour = QColor(255, 0, 0),
-                                           .MinimiseButton = true,
-                                           .MenuBar = true});
+  suiForm1 =
+      new widgets::SkinnedFrame(this, {.Caption = QCoreApplication::translate("MainWindow", " 翰墨方阵"),
+                                       .CaptionFont = widgets::TahomaFont(12, true),
+                                       .CaptionColour = QColor(255, 0, 0),
+                                       .MinimiseButton = true,
+                                       .MenuBar = true});
   MainMenu1 = BuildMainMenu(*suiForm1->menuBar());
 }
 
@@ -123,7 +124,7 @@ void TA::BuildComponents() {
   Label1 = new QLabel(QCoreApplication::translate("MainWindow", "Score"), suiForm1);
   lBonus = new QLabel(suiForm1);
   for (QLabel* label : {Label1, lBonus}) {
-    label->setFont(view::TahomaFont(15, true));
+    label->setFont(widgets::TahomaFont(15, true));
     SetTextColour(*label, QPalette::WindowText, Olive);
   }
 
@@ -137,7 +138,7 @@ void TA::BuildComponents() {
   bNewGame = new QPushButton(QCoreApplication::translate("MainWindow", "新游戏"), suiForm1);
   bHighScore = new QPushButton(QCoreApplication::translate("MainWindow", "英雄榜"), suiForm1);
   for (QPushButton* button : {bNewGame, bHighScore}) {
-    button->setFont(view::SansSerifFont(13, true));
+    button->setFont(widgets::SansSerifFont(13, true));
     SetTextColour(*button, QPalette::ButtonText, Olive);
     button->setFocusPolicy(Qt::NoFocus);
   }
@@ -149,7 +150,7 @@ void TA::BuildComponents() {
   Panel1->setLineWidth(1);
   // A plain frame draws in the text colour, which the window takes from the highlight: the
   // board's border is a single line like the skin's others, in their grey.
-  SetTextColour(*Panel1, QPalette::WindowText, view::SkinnedFrame::BorderColour);
+  SetTextColour(*Panel1, QPalette::WindowText, widgets::SkinnedFrame::BorderColour);
   pb = new view::BoardView(game_, images_, Panel1);
 
   pnlHint = new view::HintBar(InitialHint(), suiForm1);

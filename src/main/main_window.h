@@ -34,9 +34,11 @@ namespace jadeink::view {
 class BoardView;
 class HintBar;
 class ScoreBox;
-class SkinnedFrame;
 class TargetListBox;
 }  // namespace jadeink::view
+namespace jadeink::widgets {
+class SkinnedFrame;
+}  // namespace jadeink::widgets
 
 namespace jadeink::audio {
 class EffectThread;
@@ -134,7 +136,7 @@ class TA : public QWidget {
   void SetMusic(std::int32_t music);
 
   // The components, named as in the window's layout.
-  view::SkinnedFrame* suiForm1 = nullptr;
+  widgets::SkinnedFrame* suiForm1 = nullptr;
   MainMenu MainMenu1;
   QLabel* Label1 = nullptr;
   QFrame* Panel2 = nullptr;

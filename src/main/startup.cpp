@@ -10,8 +10,8 @@
 #include "language/translations.h"
 #include "main/app_icon.h"
 #include "main/guarded_application.h"
+#include "main/termination_watcher.h"
 #include "main/version.h"
-#include "records/store/termination_watcher.h"
 
 namespace jadeink::main {
 
@@ -32,9 +32,9 @@ ProgramWindows CreateWindows(TA::Options options) {
   return windows;
 }
 
-void EndOnTermination(records::store::TerminationWatcher& watcher, TA& window) {
-  QObject::connect(&watcher, &records::store::TerminationWatcher::requested, &window,
-                   [&window] { records::store::EndForTermination(window.Records(), window); });
+void EndOnTermination(TerminationWatcher& watcher, TA& window) {
+  QObject::connect(&watcher, &TerminationWatcher::requested, &window,
+                   [&window] { EndForTermination(window.Records(), window); });
 }
 
 namespace {
@@ -57,7 +57,7 @@ int RunWindowProgram(int& argc, char** argv) {
   std::optional<std::string> saveFailure;
   bool terminated = false;
   try {
-    records::store::TerminationWatcher watcher;
+    TerminationWatcher watcher;
     TA::Options options;
     options.SaveFailed = [&saveFailure](const std::string& report) { saveFailure = report; };
     ProgramWindows windows = CreateWindows(std::move(options));

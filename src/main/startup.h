@@ -8,11 +8,9 @@
 #include "main/main_window.h"
 #include "records/dialog/ths_box.h"
 
-namespace jadeink::records::store {
-class TerminationWatcher;
-}
-
 namespace jadeink::main {
+
+class TerminationWatcher;
 
 // The windows that live from start-up to the end of the program, in the order of their creation:
 // the main window, then the high-score dialog, the About box and the idiom chain dialog, created
@@ -33,7 +31,7 @@ ProgramWindows CreateWindows(TA::Options options);
 
 // A termination request (a signal, the end of the desktop session) ends the program as a close
 // does, entering a ranking score under "佚名" without asking, and saving on the way.
-void EndOnTermination(records::store::TerminationWatcher& watcher, TA& window);
+void EndOnTermination(TerminationWatcher& watcher, TA& window);
 
 // Runs the game until the main window has closed. An error that escapes start-up is shown in a
 // message box and ends the program with status 1.

@@ -1,8 +1,8 @@
 // The window program's commands: the headless table, then the commands that need Qt.
 #include "main/window_commands.h"
 
-#include "audio/play_music_command.h"
 #include "cli/command_line.h"
+#include "main/play_music_command.h"
 #include "main/screenshot.h"
 
 namespace jadeink::main {
@@ -16,7 +16,7 @@ std::vector<cli::Command> ProgramCommands() {
        &DeclareScreenshot});
   commands.push_back({"--play-music", "FILE [--seconds N]",
                       "plays a MIDI file through the game's music device for N seconds or to its end",
-                      &audio::DeclarePlayMusic});
+                      &DeclarePlayMusic});
   return commands;
 }
 

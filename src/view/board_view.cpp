@@ -14,9 +14,9 @@
 
 #include "engine/operations.h"
 #include "view/board_accessible.h"
-#include "view/board_font.h"
 #include "view/gbk_text.h"
 #include "view/tile_painter.h"
+#include "widgets/fonts.h"
 
 namespace jadeink::view {
 namespace {
@@ -70,7 +70,7 @@ BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* pare
     : QWidget(parent),
       game_(game),
       images_(images),
-      font_(BoardFont()),
+      font_(widgets::BoardFont()),
       fontAscent_(QFontMetrics(font_).ascent()),
       surface_(BlankImage(BoardPixels, BoardPixels, images.Ratio())),
       stepImage_(BlankImage(BoardPixels, BoardPixels, images.Ratio())),

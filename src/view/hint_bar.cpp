@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QRegion>
 
-#include "view/board_font.h"
+#include "widgets/fonts.h"
 
 namespace jadeink::view {
 namespace {
@@ -29,7 +29,7 @@ HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), 
   colours.setColor(QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));
   setPalette(colours);
   setAutoFillBackground(true);
-  setFont(HintFont());
+  setFont(widgets::HintFont());
   QPalette lineColours = colours;
   lineColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
   hint_->setPalette(lineColours);

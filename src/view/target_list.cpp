@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "view/board_font.h"
 #include "view/colour_names.h"
 #include "view/gbk_text.h"
 #include "view/keyboard_cursor.h"
+#include "widgets/fonts.h"
 
 namespace jadeink::view {
 namespace {
@@ -94,7 +94,7 @@ QSize TargetRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent)
     : QListWidget(parent), delegate_(new TargetRowDelegate(images, this)) {
   setFixedSize(ListWidth, ListHeight);
-  setFont(ListFont());
+  setFont(widgets::ListFont());
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   QPalette colours = palette();

@@ -1,10 +1,9 @@
-// --dump-table and --lookup run through the command dispatch, and the built-in table's loading.
+// --dump-table and --lookup run through the command dispatch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 
-#include "cli/builtin_table.h"
 #include "cli/command_line.h"
 #include "cli/command_run.h"
 
@@ -65,13 +64,6 @@ TEST(DumpTableCommand, PrintsEveryRecordAsOneTabSeparatedLine) {
   }
   EXPECT_EQ(count, 12000);
   EXPECT_TRUE(sawAnBangDingGuo);
-}
-
-TEST(BuiltinTable, ReportsALoadErrorAndGivesNothing) {
-  std::ostringstream err;
-  EXPECT_FALSE(LoadTable({}, err).has_value());
-  EXPECT_NE(err.str().find("missing"), std::string::npos) << err.str();
-  EXPECT_EQ(LoadBuiltinTable(err)->RecordCount(), 12000);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <array>
 #include <random>
 #include <set>
+#include <sstream>
 #include <unordered_set>
 
 #include "assets/assets.h"
+#include "assets/builtin_table.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
 #include "dictionary/idiom_table.h"
@@ -23,6 +25,13 @@ const IdiomTable& Shipped() {
 int Find(std::string_view utf8) {
   const std::string gbk = *Utf8ToGbk(utf8);
   return Shipped().FindIdiom(CharAt(gbk, 0), CharAt(gbk, 1), CharAt(gbk, 2), CharAt(gbk, 3));
+}
+
+TEST(BuiltinTable, ReportsALoadErrorAndGivesNothing) {
+  std::ostringstream err;
+  EXPECT_FALSE(assets::LoadTable({}, err).has_value());
+  EXPECT_NE(err.str().find("missing"), std::string::npos) << err.str();
+  EXPECT_EQ(assets::LoadBuiltinTable(err)->RecordCount(), 12000);
 }
 
 TEST(Assets, FindsTheTableByNameIgnoringCase) {

@@ -17,7 +17,7 @@
 
 #include "main/version_text.h"
 #include "test_application.h"
-#include "view/skinned_frame.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {
@@ -52,7 +52,7 @@ class AboutBoxTest : public ::testing::Test {
 
 TEST_F(AboutBoxTest, ControlsStandAtTheirLayoutPlaces) {
   EXPECT_EQ(box.size(), QSize(314, 195));
-  auto* frame = box.findChild<view::SkinnedFrame*>("suiForm1");
+  auto* frame = box.findChild<widgets::SkinnedFrame*>("suiForm1");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->geometry(), QRect(1, 0, 312, 194));
   EXPECT_EQ(frame->Style().Caption, " 关于");

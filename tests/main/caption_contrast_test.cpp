@@ -9,7 +9,7 @@
 #include <map>
 
 #include "program_fixture.h"
-#include "view/skinned_frame.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {
@@ -57,9 +57,9 @@ struct Measured {
   QRgb strongest = 0;
 };
 
-Measured CaptionContrast(view::SkinnedFrame& frame) {
+Measured CaptionContrast(widgets::SkinnedFrame& frame) {
   const QImage shot = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QRect captionArea(26, 1, shot.width() - 26 - 3 * 16 - 8, view::SkinnedFrame::TitleBarHeight - 1);
+  const QRect captionArea(26, 1, shot.width() - 26 - 3 * 16 - 8, widgets::SkinnedFrame::TitleBarHeight - 1);
   Measured measured;
   for (int y = captionArea.top(); y <= captionArea.bottom(); ++y) {
     const QRgb ground = shot.pixel(captionArea.right(), y);
@@ -79,7 +79,7 @@ TEST(CaptionContrast, EveryWindowsCaptionReadsOnItsTitleBar) {
                                                       {"idiom chain", program.windows.jlbox.get()}};
   for (const auto& [name, window] : windows) {
     SCOPED_TRACE(name);
-    auto* frame = window->findChild<view::SkinnedFrame*>("suiForm1");
+    auto* frame = window->findChild<widgets::SkinnedFrame*>("suiForm1");
     ASSERT_NE(frame, nullptr);
     const Measured caption = CaptionContrast(*frame);
     EXPECT_GE(caption.contrast, ReadableContrast);
@@ -91,7 +91,7 @@ TEST(CaptionContrast, EveryWindowsCaptionReadsOnItsTitleBar) {
 // 墨 is blue like the other title characters; its bead must be light enough for it to read.
 TEST(CaptionContrast, TheAboutBoxTitleCharacterReadsOnItsBead) {
   TestProgram program;
-  auto* frame = program.windows.AboutBox->findChild<view::SkinnedFrame*>("suiForm1");
+  auto* frame = program.windows.AboutBox->findChild<widgets::SkinnedFrame*>("suiForm1");
   ASSERT_NE(frame, nullptr);
   const auto* label = frame->findChild<QLabel*>("Label2");
   ASSERT_NE(label, nullptr);

@@ -10,8 +10,8 @@
 #include "program_fixture.h"
 #include "view/board_view.h"
 #include "view/score_box.h"
-#include "view/skinned_frame.h"
 #include "view/target_list.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {

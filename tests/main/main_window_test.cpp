@@ -27,8 +27,8 @@
 #include "view/gbk_text.h"
 #include "view/hint_bar.h"
 #include "view/score_box.h"
-#include "view/skinned_frame.h"
 #include "view/target_list.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {
@@ -94,7 +94,7 @@ TEST(MainWindow, TitlesTextsAndFonts) {
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   ASSERT_NE(window.suiForm1->findChild<QAbstractButton*>("minimiseButton"), nullptr);
 
-  const view::FrameStyle& caption = window.suiForm1->Style();
+  const widgets::FrameStyle& caption = window.suiForm1->Style();
   EXPECT_EQ(caption.Caption, QString::fromUtf8(" 翰墨方阵"));
   EXPECT_TRUE(caption.CaptionFont.bold());
   EXPECT_EQ(caption.CaptionFont.pixelSize(), 12);

@@ -11,9 +11,9 @@
 #include "dictionary/gbk.h"
 #include "engine/operations.h"
 #include "main/about_box.h"
+#include "main/termination_watcher.h"
 #include "program_fixture.h"
 #include "records/player_name.h"
-#include "records/store/termination_watcher.h"
 
 namespace jadeink::main {
 namespace {
@@ -133,7 +133,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
 TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   TestProgram program;
   TA& window = program.A();
-  records::store::TerminationWatcher watcher;
+  TerminationWatcher watcher;
   EndOnTermination(watcher, window);
   ShowRunning(window);
   window.Game().State.Score = 5000;

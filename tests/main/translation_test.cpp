@@ -15,7 +15,7 @@
 
 #include "language/translations.h"
 #include "program_fixture.h"
-#include "view/skinned_frame.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {
@@ -54,8 +54,8 @@ std::vector<ShownText> TextsOf(QWidget& window) {
     return window.objectName() + '/' + object->metaObject()->className() + ':' + object->objectName();
   };
   texts.push_back({where(&window) + " title", window.windowTitle(), 0, 0, false});
-  for (const auto* frame : window.findChildren<view::SkinnedFrame*>()) {
-    const view::FrameStyle& style = frame->Style();
+  for (const auto* frame : window.findChildren<widgets::SkinnedFrame*>()) {
+    const widgets::FrameStyle& style = frame->Style();
     // The caption shares the title bar with the icon and three buttons of 16 pixels.
     texts.push_back({where(frame), style.Caption,
                      QFontMetrics(style.CaptionFont).horizontalAdvance(style.Caption),
@@ -101,7 +101,7 @@ QString Text(const QWidget& window, const char* name) {
 }
 
 QString Caption(const QWidget& window) {
-  return Named<view::SkinnedFrame>(window, "suiForm1")->Style().Caption;
+  return Named<widgets::SkinnedFrame>(window, "suiForm1")->Style().Caption;
 }
 
 class TranslationTest : public ::testing::Test {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "view/board_font.h"
 #include "view/tile_painter.h"
+#include "widgets/fonts.h"
 
 namespace jadeink::icon_maker {
 namespace {
@@ -39,7 +39,7 @@ void DrawDisc(QPainter& painter, const QRectF& disc, const QColor& fill) {
 
 void DrawCharacter(QPainter& painter, const QRectF& disc, const QColor& colour) {
   const int pixelSize = std::max(1, static_cast<int>(disc.height() * CharacterShare));
-  painter.setFont(view::SongFont(pixelSize, true));
+  painter.setFont(widgets::SongFont(pixelSize, true));
   painter.setPen(colour);
   painter.drawText(disc, Qt::AlignCenter, QStringLiteral("翰"));
 }

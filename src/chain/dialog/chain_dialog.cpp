@@ -22,9 +22,9 @@
 #include "chain/longest_chain.h"
 #include "chain/result_text.h"
 #include "dictionary/gbk.h"
-#include "view/board_font.h"
-#include "view/dialog_button_style.h"
-#include "view/skinned_frame.h"
+#include "widgets/dialog_button_style.h"
+#include "widgets/fonts.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::chain::dialog {
 namespace {
@@ -83,9 +83,9 @@ Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
   setWindowTitle(QCoreApplication::translate("ChainDialog", " 成语接龙"));
   setFixedSize(DialogWidth, DialogHeight);
   setModal(true);
-  setFont(view::SongFont(13, false));
-  suiForm1 = new view::SkinnedFrame(
-      this, {QCoreApplication::translate("ChainDialog", " 成语接龙"), view::SongFont(12, true), Qt::white});
+  setFont(widgets::SongFont(13, false));
+  suiForm1 = new widgets::SkinnedFrame(this, {QCoreApplication::translate("ChainDialog", " 成语接龙"),
+                                              widgets::SongFont(12, true), Qt::white});
   suiForm1->setObjectName("suiForm1");
   BuildGroup();
   BuildButtons();
@@ -105,7 +105,7 @@ void Tjlbox::BuildGroup() {
   GroupBox1 = new QGroupBox(QCoreApplication::translate("ChainDialog", "接龙设置"), suiForm1);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setGeometry(GroupBoxGeometry);
-  GroupBox1->setFont(view::SansSerifFont(11, false));
+  GroupBox1->setFont(widgets::SansSerifFont(11, false));
   GroupBox1->setStyleSheet(GroupStyle);
   const auto label = [this](const char* name, const QString& text, int row) {
     auto* made = new QLabel(text, GroupBox1);
@@ -134,14 +134,14 @@ void Tjlbox::BuildButtons() {
   BitBtn1 = new QPushButton(QCoreApplication::translate("ChainDialog", "接龙"), suiForm1);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(SearchButtonGeometry);
-  BitBtn1->setStyleSheet(view::DialogButtonStyle);
+  BitBtn1->setStyleSheet(widgets::DialogButtonStyle);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &Tjlbox::suitempBitBtn1Click);
 
   BitBtn2 = new QPushButton(QCoreApplication::translate("ChainDialog", "关闭"), suiForm1);
   BitBtn2->setObjectName("BitBtn2");
   BitBtn2->setGeometry(CloseButtonGeometry);
-  BitBtn2->setStyleSheet(view::DialogButtonStyle);
+  BitBtn2->setStyleSheet(widgets::DialogButtonStyle);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
   longestBox = new QCheckBox(QCoreApplication::translate("ChainDialog", "最长接龙"), suiForm1);
@@ -160,7 +160,7 @@ void Tjlbox::BuildMemo() {
   mmHY->setReadOnly(true);
   mmHY->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmHY->setStyleSheet(MemoStyle);
-  mmHY->setFont(view::SongFont(13, false));
+  mmHY->setFont(widgets::SongFont(13, false));
   mmHY->installEventFilter(this);
 
   progress_ = new SearchProgress(suiForm1);

@@ -16,7 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 class SkinnedFrame;
 }
 
@@ -73,7 +73,7 @@ class Tjlbox : public QDialog {
   std::unique_ptr<SearchWorker> worker_;
   SearchProgress* progress_ = nullptr;
 
-  view::SkinnedFrame* suiForm1 = nullptr;
+  widgets::SkinnedFrame* suiForm1 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "view/dialog_button_style.h"
+#include "widgets/dialog_button_style.h"
 
 namespace jadeink::chain::dialog {
 namespace {
@@ -40,7 +40,7 @@ SearchProgress::SearchProgress(QWidget* parent)
   bar_->setTextVisible(false);
   stopButton_->setObjectName("stopButton");
   stopButton_->setGeometry(StopGeometry);
-  stopButton_->setStyleSheet(view::DialogButtonStyle);
+  stopButton_->setStyleSheet(widgets::DialogButtonStyle);
   connect(stopButton_, &QPushButton::clicked, this, &SearchProgress::stopClicked);
   refresh_->setInterval(RefreshMs);
   connect(refresh_, &QTimer::timeout, this, &SearchProgress::Refresh);

@@ -17,11 +17,11 @@
 #include "records/player_name.h"
 #include "records/row_text.h"
 #include "records/store/record_keeper.h"
-#include "view/board_font.h"
-#include "view/dialog_button_style.h"
-#include "view/layout_label.h"
-#include "view/skinned_frame.h"
-#include "view/top_line_bevel.h"
+#include "widgets/dialog_button_style.h"
+#include "widgets/fonts.h"
+#include "widgets/layout_label.h"
+#include "widgets/skinned_frame.h"
+#include "widgets/top_line_bevel.h"
 
 namespace jadeink::records::dialog {
 namespace {
@@ -47,7 +47,7 @@ const char* const Label1Caption = QT_TRANSLATE_NOOP("HighScoreDialog", "姓名  
 // The rows count their columns in bytes, so they need a face whose Latin characters are exactly
 // half as wide as its Chinese ones; the Song faces of the game are such faces.
 QFont RowFont() {
-  QFont font = view::SongFont(13, true);
+  QFont font = widgets::SongFont(13, true);
   font.setFixedPitch(true);
   return font;
 }
@@ -80,38 +80,38 @@ ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), 
   setWindowTitle(QCoreApplication::translate("HighScoreDialog", "英雄榜"));
   setFixedSize(ClientSize);
   setModal(true);
-  setFont(view::SongFont(13, false));
-  suiForm1 = new view::SkinnedFrame(this, {QCoreApplication::translate("HighScoreDialog", "英雄榜"),
-                                           view::TahomaFont(11, true), Qt::white});
+  setFont(widgets::SongFont(13, false));
+  suiForm1 = new widgets::SkinnedFrame(this, {QCoreApplication::translate("HighScoreDialog", "英雄榜"),
+                                              widgets::TahomaFont(11, true), Qt::white});
   suiForm1->setObjectName("suiForm1");
   BuildComponents();
 }
 
 void ThsBox::BuildComponents() {
-  Label1 = view::MakeLayoutLabel(suiForm1, "Label1", QString(), Label1Rect, RowFont(), Blue);
+  Label1 = widgets::MakeLayoutLabel(suiForm1, "Label1", QString(), Label1Rect, RowFont(), Blue);
   Label1->setText(QCoreApplication::translate("HighScoreDialog", Label1Caption));
-  Bevel1 = view::MakeTopLineBevel(suiForm1, "Bevel1", Bevel1Rect);
+  Bevel1 = widgets::MakeTopLineBevel(suiForm1, "Bevel1", Bevel1Rect);
   for (int k = 0; k < RowCount; ++k) {
     const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
-    lhs[static_cast<std::size_t>(k)] = view::MakeLayoutLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1),
-                                                             QString(), rowRect, RowFont(), Olive);
+    lhs[static_cast<std::size_t>(k)] = widgets::MakeLayoutLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1),
+                                                                QString(), rowRect, RowFont(), Olive);
   }
   eName = new QLineEdit(suiForm1);
   eName->setObjectName("eName");
   eName->setGeometry(NameRect.adjusted(0, 0, -std::max(0, NameRect.width() - NameColumnWidth()), 0));
-  eName->setFont(view::SongFont(13, true));
+  eName->setFont(widgets::SongFont(13, true));
   eName->setValidator(new GbkNameValidator(eName));
   eName->setStyleSheet(
       QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(127,127,127); }")
           .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
   eName->installEventFilter(this);
   eName->hide();
-  Bevel2 = view::MakeTopLineBevel(suiForm1, "Bevel2", Bevel2Rect);
+  Bevel2 = widgets::MakeTopLineBevel(suiForm1, "Bevel2", Bevel2Rect);
   suiButton1 = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), suiForm1);
   suiButton1->setObjectName("suiButton1");
   suiButton1->setGeometry(CloseRect);
   // Never the default button (Enter belongs to the name edit), so the focus wears the blue edge.
-  suiButton1->setStyleSheet(QString(view::DialogButtonStyle) +
+  suiButton1->setStyleSheet(QString(widgets::DialogButtonStyle) +
                             "QPushButton:focus { border: 2px solid #3C6FD8; }");
   // Enter in the edit stores the name and must not close the dialog.
   suiButton1->setAutoDefault(false);

@@ -1,10 +1,9 @@
 // The high-score dialog hsBox: the table for viewing, and the name edit for a new entry.
 #pragma once
 
+#include <QDialog>
 #include <array>
 #include <string>
-
-#include <QDialog>
 
 #include "records/check_high_score.h"
 
@@ -12,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 class SkinnedFrame;
 }
 
@@ -39,7 +38,7 @@ class ThsBox : public QDialog, public NameEntry {
   // The row of the last entry, 0 before the first; kept while the table is only viewed.
   int EntryRow() const { return entryRow_; }
 
-  view::SkinnedFrame* suiForm1 = nullptr;
+  widgets::SkinnedFrame* suiForm1 = nullptr;
   QLabel* Label1 = nullptr;
   QWidget* Bevel1 = nullptr;
   std::array<QLabel*, RowCount> lhs{};

@@ -19,7 +19,7 @@
 #include "records/player_name.h"
 #include "records/store/record_keeper.h"
 #include "records/store/store_fixture.h"
-#include "view/skinned_frame.h"
+#include "widgets/skinned_frame.h"
 
 namespace jadeink::records::dialog {
 namespace {

@@ -1,5 +1,5 @@
 // The skinned frame as a dialog wears it: placement, buttons, optional menu bar, dragging.
-#include "view/skinned_frame.h"
+#include "widgets/skinned_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "test_application.h"
-
-namespace jadeink::view {
+namespace jadeink::widgets {
 namespace {
 
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
@@ -22,7 +20,6 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButton
 }
 
 TEST(SkinnedFrame, CoversTheWindowAndFollowsItsSize) {
-  main::testing::EnsureApplication();
   QWidget dialog;
   dialog.resize(314, 195);
   auto* frame = new SkinnedFrame(&dialog, {" 关于", QFont(), Qt::white});
@@ -45,7 +42,6 @@ TEST(SkinnedFrame, CoversTheWindowAndFollowsItsSize) {
 }
 
 TEST(SkinnedFrame, ButtonsCloseAndMinimiseAndTheTitleBarDragsTheWindow) {
-  main::testing::EnsureApplication();
   QWidget window;
   window.resize(300, 200);
   auto* frame = new SkinnedFrame(&window, {"caption", QFont(), Qt::red, true, false});
@@ -69,4 +65,4 @@ TEST(SkinnedFrame, ButtonsCloseAndMinimiseAndTheTitleBarDragsTheWindow) {
 }
 
 }  // namespace
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

@@ -1,9 +1,9 @@
 // Font families and sizes of the game, written once.
-#include "view/board_font.h"
+#include "widgets/fonts.h"
 
 #include <QStringList>
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 namespace {
 
 const QStringList& SongFamilies() {
@@ -49,4 +49,4 @@ QFont ListFont() { return TahomaFont(16, true); }
 
 QFont HintFont() { return SongFont(13, false); }
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

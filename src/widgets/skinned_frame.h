@@ -10,7 +10,7 @@
 
 class QMenuBar;
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 
 // What differs between the windows that wear the frame.
 struct FrameStyle {
@@ -71,4 +71,4 @@ class SkinnedFrame : public QWidget {
   std::optional<QPoint> manualDragOffset_;
 };
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

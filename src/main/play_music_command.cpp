@@ -1,5 +1,5 @@
 // The command --play-music: hear one MIDI file through the music device and watch its poll.
-#include "audio/play_music_command.h"
+#include "main/play_music_command.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -14,7 +14,7 @@
 #include "audio/reply_number.h"
 #include "cli/option_checks.h"
 
-namespace jadeink::audio {
+namespace jadeink::main {
 namespace {
 
 constexpr long long MostSeconds = 86400;
@@ -24,25 +24,25 @@ struct PlayRequest {
   std::optional<long long> seconds;  // nothing: to the end of the piece
 };
 
-std::string_view Reason(OpenError error) {
+std::string_view Reason(audio::OpenError error) {
   switch (error) {
-    case OpenError::NotMidi:
+    case audio::OpenError::NotMidi:
       return "is not a MIDI file";
-    case OpenError::NoSoundFont:
+    case audio::OpenError::NoSoundFont:
       return "cannot be played: the sound font cannot be loaded";
-    case OpenError::NoAudioOutput:
+    case audio::OpenError::NoAudioOutput:
       return "cannot be played: no audio output is available";
   }
   return {};
 }
 
 // Polls like the music thread until the position reaches the length or the time is up.
-void PollToEnd(FluidSynthDevice& device, std::optional<long long> seconds, std::ostream& out) {
+void PollToEnd(audio::FluidSynthDevice& device, std::optional<long long> seconds, std::ostream& out) {
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
-    std::this_thread::sleep_for(MusicPollInterval);
-    const std::int32_t length = ReadReplyNumber(device.Length().value_or(""));
-    const std::int32_t position = ReadReplyNumber(device.Position().value_or(""));
+    std::this_thread::sleep_for(audio::MusicPollInterval);
+    const std::int32_t length = audio::ReadReplyNumber(device.Length().value_or(""));
+    const std::int32_t position = audio::ReadReplyNumber(device.Position().value_or(""));
     out << "length " << length << " position " << position << '\n' << std::flush;
     const bool timeUp = seconds && std::chrono::steady_clock::now() - start >= std::chrono::seconds(*seconds);
     if (position >= length || timeUp) return;
@@ -50,11 +50,11 @@ void PollToEnd(FluidSynthDevice& device, std::optional<long long> seconds, std::
 }
 
 int PlayMusic(const PlayRequest& request, std::ostream& out, std::ostream& err) {
-  if (const std::optional<std::string> problem = MidiFileProblem(request.path)) {
+  if (const std::optional<std::string> problem = audio::MidiFileProblem(request.path)) {
     err << "jadeink: " << request.path << ' ' << *problem << '\n';
     return 1;
   }
-  FluidSynthDevice device;
+  audio::FluidSynthDevice device;
   if (const auto error = device.OpenPiece(request.path)) {
     err << "jadeink: " << request.path << ' ' << Reason(*error) << '\n';
     return 1;
@@ -82,4 +82,4 @@ cli::CommandRunner DeclarePlayMusic(CLI::App& app) {
   return [request](cli::CommandContext& context) { return PlayMusic(*request, context.out, context.err); };
 }
 
-}  // namespace jadeink::audio
+}  // namespace jadeink::main

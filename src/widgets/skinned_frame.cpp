@@ -1,5 +1,5 @@
 // The game's own window frame: painting of the title bar and border, its buttons and dragging.
-#include "view/skinned_frame.h"
+#include "widgets/skinned_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QWindow>
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 namespace {
 
 constexpr int ButtonSide = 16;
@@ -192,4 +192,4 @@ void SkinnedFrame::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

@@ -10,16 +10,17 @@
 #include <csignal>
 #include <sstream>
 
+#include "main/termination_watcher.h"
 #include "records/player_name.h"
 #include "records/store/record_keeper.h"
 #include "records/store/store_fixture.h"
-#include "records/store/termination_watcher.h"
+#include "test_application.h"
 
-namespace jadeink::records::store {
+namespace jadeink::main {
 namespace {
 
 // Stands for the high-score dialog: a modal dialog that returns what the player typed.
-class DialogNames : public NameEntry {
+class DialogNames : public records::NameEntry {
  public:
   std::string AskName(int /*row*/) override {
     ++asked;
@@ -33,7 +34,7 @@ class DialogNames : public NameEntry {
 // Stands for the main window: its close offers the score, and an entered score becomes 0.
 class GameWindow : public QWidget {
  public:
-  GameWindow(RecordKeeper& keeper, DialogNames& names) : keeper_(keeper), names_(names) {}
+  GameWindow(records::store::RecordKeeper& keeper, DialogNames& names) : keeper_(keeper), names_(names) {}
   void GameOver() {
     if (keeper_.CheckHighScore(score, names_)) score = 0;
   }
@@ -46,12 +47,14 @@ class GameWindow : public QWidget {
   }
 
  private:
-  RecordKeeper& keeper_;
+  records::store::RecordKeeper& keeper_;
   DialogNames& names_;
 };
 
-class TerminationTest : public testing::StoreTest {
+class TerminationTest : public records::testing::StoreTest {
  protected:
+  static void SetUpTestSuite() { testing::EnsureApplication(); }
+
   void SetUp() override {
     StoreTest::SetUp();
     keeper_.LoadRecords(Folder("program"));
@@ -61,7 +64,7 @@ class TerminationTest : public testing::StoreTest {
   }
 
   std::ostringstream errors_;
-  RecordKeeper keeper_{{temp_.filePath("jadeink.ini"), temp_.filePath("data")}, errors_};
+  records::store::RecordKeeper keeper_{{temp_.filePath("jadeink.ini"), temp_.filePath("data")}, errors_};
   DialogNames names_;
   GameWindow window_{keeper_, names_};
   TerminationWatcher watcher_;
@@ -77,7 +80,7 @@ TEST_F(TerminationTest, ASignalClosesTheWindowAndEntersTheScoreWithoutAsking) {
 
   EXPECT_EQ(names_.asked, 0);
   EXPECT_EQ(window_.score, 0);
-  EXPECT_EQ(NameOf(keeper_.Table().Rows[0]), AnonymousName);
+  EXPECT_EQ(records::NameOf(keeper_.Table().Rows[0]), records::AnonymousName);
   EXPECT_EQ(keeper_.Table().Rows[0].EntryScore, 5000);
 
   // The signal takes its default action again, for a second request to a program that hangs.
@@ -94,10 +97,10 @@ TEST_F(TerminationTest, ASignalDuringTheNameDialogClosesItAndEntersTheScoreOnce)
   EXPECT_EQ(window_.score, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.isVisible(); }, 5000));
 
-  EXPECT_EQ(NameOf(keeper_.Table().Rows[0]), "typed");
+  EXPECT_EQ(records::NameOf(keeper_.Table().Rows[0]), "typed");
   EXPECT_EQ(keeper_.Table().Rows[1].EntryScore, 1182);
   EXPECT_EQ(names_.asked, 1);
 }
 
 }  // namespace
-}  // namespace jadeink::records::store
+}  // namespace jadeink::main

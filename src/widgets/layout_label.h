@@ -9,10 +9,10 @@ class QFont;
 class QLabel;
 class QWidget;
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 
 // Every control carries its layout name as its object name, so that tests find it by name.
 QLabel* MakeLayoutLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         const QFont& font, QColor colour);
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

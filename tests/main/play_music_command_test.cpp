@@ -1,5 +1,5 @@
 // The --play-music command's arguments and its answer to a file that holds no music.
-#include "audio/play_music_command.h"
+#include "main/play_music_command.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "cli/command_run.h"
 
-namespace jadeink::audio {
+namespace jadeink::main {
 namespace {
 
 cli::CommandRun RunCommand(std::vector<std::string> words) {
@@ -67,4 +67,4 @@ TEST(PlayMusicCommand, AFileWithNoMusicExitsOneSayingWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace jadeink::audio
+}  // namespace jadeink::main

@@ -1,9 +1,9 @@
-// LoadBuiltinTable: the one place where a headless command turns a table load error into text.
-#include "cli/builtin_table.h"
+// LoadBuiltinTable: the one place where a table load error becomes text, for the commands and the window.
+#include "assets/builtin_table.h"
 
 #include "assets/assets.h"
 
-namespace jadeink::cli {
+namespace jadeink::assets {
 
 std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset, std::ostream& err) {
   auto table = dictionary::IdiomTable::Load(asset);
@@ -15,7 +15,7 @@ std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset
 }
 
 std::optional<dictionary::IdiomTable> LoadBuiltinTable(std::ostream& err) {
-  return LoadTable(assets::FindAsset("cy_tab"), err);
+  return LoadTable(FindAsset("cy_tab"), err);
 }
 
-}  // namespace jadeink::cli
+}  // namespace jadeink::assets

@@ -1,10 +1,10 @@
 // Labels placed by a dialog's layout.
-#include "view/layout_label.h"
+#include "widgets/layout_label.h"
 
 #include <QLabel>
 #include <QPalette>
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 
 QLabel* MakeLayoutLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         const QFont& font, QColor colour) {
@@ -18,4 +18,4 @@ QLabel* MakeLayoutLabel(QWidget* parent, const QString& name, const QString& tex
   return label;
 }
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

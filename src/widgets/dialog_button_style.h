@@ -2,7 +2,7 @@
 // of the skin's WinXP style.
 #pragma once
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 
 // The default button wears a thicker blue edge; a dialog whose button is never the default may
 // give the focus that edge instead.
@@ -14,4 +14,4 @@ inline constexpr char DialogButtonStyle[] =
     "QPushButton:hover { border-color: #F8B330; }"
     "QPushButton:pressed { background: #E3E2DA; }";
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 
 // A child of `parent` at `geometry` (layout coordinates), named `name`.
 QWidget* MakeTopLineBevel(QWidget* parent, const char* name, QRect geometry);
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

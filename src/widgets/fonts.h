@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 
 // "宋体": a Song/Ming face; AR PL UMing (fonts-arphic-uming) stands in where SimSun is missing.
 QFont SongFont(int pixelSize, bool bold);
@@ -18,4 +18,4 @@ QFont ListFont();
 // The scrolling hint line.
 QFont HintFont();
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets

@@ -1,4 +1,4 @@
-// Loading the idiom table built into the program, for the headless commands.
+// Loading the idiom table built into the program, with a load error as one line of text.
 #pragma once
 
 #include <cstddef>
@@ -8,14 +8,11 @@
 
 #include "dictionary/idiom_table.h"
 
-namespace jadeink::cli {
-
-// The exit status of a command whose idiom table cannot be loaded.
-inline constexpr int ExitTableError = 1;
+namespace jadeink::assets {
 
 // The table from these asset bytes; on failure prints the reason to `err` and gives nothing.
 std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset, std::ostream& err);
 // LoadTable on the built-in asset "cy_tab".
 std::optional<dictionary::IdiomTable> LoadBuiltinTable(std::ostream& err);
 
-}  // namespace jadeink::cli
+}  // namespace jadeink::assets

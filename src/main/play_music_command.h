@@ -3,7 +3,7 @@
 
 #include "cli/command.h"
 
-namespace jadeink::audio {
+namespace jadeink::main {
 
 // --play-music FILE [--seconds N]: plays the file for N seconds (1 to 86400) or to its end,
 // printing length and position at every poll. Exit status 0 when the piece was played, 1 when it
@@ -11,4 +11,4 @@ namespace jadeink::audio {
 // no audio output).
 cli::CommandRunner DeclarePlayMusic(CLI::App& app);
 
-}  // namespace jadeink::audio
+}  // namespace jadeink::main

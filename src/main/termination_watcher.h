@@ -9,8 +9,10 @@ class QSocketNotifier;
 class QWidget;
 
 namespace jadeink::records::store {
-
 class RecordKeeper;
+}  // namespace jadeink::records::store
+
+namespace jadeink::main {
 
 // At most one exists at a time. A signal only writes a byte into a pipe; the event loop reads
 // it and emits requested() on the window's thread, where saving is safe. After the first
@@ -42,6 +44,6 @@ class TerminationWatcher : public QObject {
 // modal dialogs open now close, and `mainWindow` closes once their loops have returned, so
 // that its close runs the high-score check (which enters a ranking score under "佚名") and
 // the program ends normally, saving on the way.
-void EndForTermination(RecordKeeper& keeper, QWidget& mainWindow);
+void EndForTermination(records::store::RecordKeeper& keeper, QWidget& mainWindow);
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::main

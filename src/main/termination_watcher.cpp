@@ -1,5 +1,5 @@
 // The self-pipe that carries termination signals into the event loop.
-#include "records/store/termination_watcher.h"
+#include "main/termination_watcher.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "records/store/record_keeper.h"
 
-namespace jadeink::records::store {
+namespace jadeink::main {
 namespace {
 
 constexpr std::array<int, 3> WatchedSignals{SIGTERM, SIGINT, SIGHUP};
@@ -75,7 +75,7 @@ void TerminationWatcher::RestoreSignals() {
   signalsInstalled_ = false;
 }
 
-void EndForTermination(RecordKeeper& keeper, QWidget& mainWindow) {
+void EndForTermination(records::store::RecordKeeper& keeper, QWidget& mainWindow) {
   keeper.BeginTermination();
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget != &mainWindow && widget->isModal() && widget->isVisible()) widget->close();
@@ -83,4 +83,4 @@ void EndForTermination(RecordKeeper& keeper, QWidget& mainWindow) {
   QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
 }
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::main

@@ -1,10 +1,10 @@
 // The etched line of the dialogs' bevels.
-#include "view/top_line_bevel.h"
+#include "widgets/top_line_bevel.h"
 
 #include <QPainter>
 #include <QWidget>
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 namespace {
 
 class TopLineBevel : public QWidget {
@@ -30,4 +30,4 @@ QWidget* MakeTopLineBevel(QWidget* parent, const char* name, QRect geometry) {
   return bevel;
 }
 
-}  // namespace jadeink::view
+}  // namespace jadeink::widgets
