@@ -1,10 +1,9 @@
 // Draw time of the board animations' frames, with the pause between frames left out.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <array>
 #include <cstddef>
-
-#include <QApplication>
 
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
@@ -55,8 +54,8 @@ void BM_AppearFrameOfEightCells(benchmark::State& state) {
   engine::CellMask mask{};
   for (int cell = 0; cell < 24; cell += 3) mask[static_cast<std::size_t>(cell)] = 1;
   for (auto _ : state) board.view.AnimateCells(mask, engine::AnimateMode::Appear);
-  state.counters["per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 19, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 19,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AppearFrameOfEightCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -68,8 +67,8 @@ void BM_MoveStep(benchmark::State& state) {
     board.view.AnimateStep(0xBBD2, 3, 4, right ? 4 : 5, 4, right ? 5 : 4);
     right = !right;
   }
-  state.counters["per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 4, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 4,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -31,7 +31,8 @@ enum class OpenError { NotMidi, NoSoundFont, NoAudioOutput };
 // messages are silenced: the music fails silently.
 class FluidSynthDevice final : public MediaDevice {
  public:
-  explicit FluidSynthDevice(std::string soundFont = DefaultSoundFont, AudioOutput output = AudioOutput::System);
+  explicit FluidSynthDevice(std::string soundFont = DefaultSoundFont,
+                            AudioOutput output = AudioOutput::System);
   ~FluidSynthDevice() override;
   FluidSynthDevice(const FluidSynthDevice&) = delete;
   FluidSynthDevice& operator=(const FluidSynthDevice&) = delete;

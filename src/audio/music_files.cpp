@@ -13,9 +13,9 @@ namespace {
 bool IsMidiName(const std::string& name) {
   constexpr std::string_view Extension = ".mid";
   if (name.empty() || name.front() == '.' || name.size() <= Extension.size()) return false;
-  return std::equal(Extension.begin(), Extension.end(), name.end() - Extension.size(), [](char want, char have) {
-    return want == std::tolower(static_cast<unsigned char>(have));
-  });
+  return std::equal(
+      Extension.begin(), Extension.end(), name.end() - Extension.size(),
+      [](char want, char have) { return want == std::tolower(static_cast<unsigned char>(have)); });
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 namespace jadeink::audio {
 namespace {
 
-constexpr std::array AllEffects{engine::Effect::Appear,   engine::Effect::Vanish,   engine::Effect::BonusEarned,
-                                engine::Effect::BonusSpent, engine::Effect::GameOver, engine::Effect::Button};
+constexpr std::array AllEffects{engine::Effect::Appear,      engine::Effect::Vanish,
+                                engine::Effect::BonusEarned, engine::Effect::BonusSpent,
+                                engine::Effect::GameOver,    engine::Effect::Button};
 
 int IndexOf(engine::Effect effect) { return static_cast<int>(effect); }
 
@@ -21,7 +22,8 @@ SoundEffects::SoundEffects(const QString& exeFolder) {
     auto& sound = effects_[IndexOf(effect)];
     sound = std::make_unique<QSoundEffect>();
     const std::string_view relative = engine::EffectPath(effect);
-    const QString path = exeFolder + QString::fromUtf8(relative.data(), static_cast<qsizetype>(relative.size()));
+    const QString path =
+        exeFolder + QString::fromUtf8(relative.data(), static_cast<qsizetype>(relative.size()));
     sound->setSource(QUrl::fromLocalFile(path));
   }
 }

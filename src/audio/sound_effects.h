@@ -3,7 +3,6 @@
 
 #include <QSoundEffect>
 #include <QString>
-
 #include <array>
 #include <memory>
 

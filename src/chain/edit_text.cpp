@@ -16,7 +16,9 @@ bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 CharCode StartCharacter(std::string_view gbkText) {
   while (!gbkText.empty() && IsTrimmed(gbkText.front())) gbkText.remove_prefix(1);
   while (!gbkText.empty() && IsTrimmed(gbkText.back())) gbkText.remove_suffix(1);
-  const auto byteAt = [&](std::size_t i) -> unsigned { return i < gbkText.size() ? static_cast<unsigned char>(gbkText[i]) : 0u; };
+  const auto byteAt = [&](std::size_t i) -> unsigned {
+    return i < gbkText.size() ? static_cast<unsigned char>(gbkText[i]) : 0u;
+  };
   return static_cast<CharCode>(byteAt(0) | byteAt(1) << 8);
 }
 

@@ -24,7 +24,8 @@ TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
     int renderedFrames = 0;
     int peak = 0;
     while (Read(device.Position()) < Read(device.Length()) && renderedFrames < 200 * MusicSampleRate) {
-      for (std::int16_t sample : device.Render(Frames)) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+      for (std::int16_t sample : device.Render(Frames))
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
       renderedFrames += Frames;
     }
     const double seconds = static_cast<double>(renderedFrames) / MusicSampleRate;

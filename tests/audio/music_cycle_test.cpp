@@ -6,8 +6,8 @@
 #include <atomic>
 #include <memory>
 
-#include "audio/reply_number.h"
 #include "audio/recording_device.h"
+#include "audio/reply_number.h"
 
 namespace jadeink::audio {
 namespace {
@@ -41,10 +41,10 @@ TEST(MusicCycle, PlaysTheListInOrderAndStartsAgain) {
 TEST(MusicCycle, OnePieceGoesOpenPlayPollsThenStopClose) {
   CycleFixture fixture({"A"});
   fixture.Run(1 + RecordingDevice::PieceLength);
-  EXPECT_EQ(fixture.device.Log(), (Log{"open A", "play",           //
-                                       "length", "position",       // 1 < 3
-                                       "length", "position",       // 2 < 3
-                                       "length", "position",       // 3: the end
+  EXPECT_EQ(fixture.device.Log(), (Log{"open A", "play",      //
+                                       "length", "position",  // 1 < 3
+                                       "length", "position",  // 2 < 3
+                                       "length", "position",  // 3: the end
                                        "stop", "close"}));
   EXPECT_FALSE(fixture.cycle.MusicDeviceOpen());
   fixture.Run(1);
@@ -138,9 +138,17 @@ TEST(MusicCycle, CloseOpenPieceEndsOnlyAnOpenPiece) {
 
 TEST(ReplyNumber, ReadsLikeAPlainTextToIntegerConversion) {
   const std::vector<std::pair<std::string, std::int32_t>> cases{
-      {"12345", 12345},     {"  42", 42},          {"\t-7", -7},         {"+8", 8},
-      {"96000 ms", 96000},  {"12ab34", 12},        {"", 0},              {"abc", 0},
-      {"- 5", 0},           {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+      {"12345", 12345},
+      {"  42", 42},
+      {"\t-7", -7},
+      {"+8", 8},
+      {"96000 ms", 96000},
+      {"12ab34", 12},
+      {"", 0},
+      {"abc", 0},
+      {"- 5", 0},
+      {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
   };
   for (const auto& [reply, value] : cases) {
     SCOPED_TRACE("reply \"" + reply + "\"");

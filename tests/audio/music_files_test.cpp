@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class MusicFilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    exeFolder_ = fs::path(testing::TempDir()) /
-                 ("music_files_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    exeFolder_ =
+        fs::path(testing::TempDir()) /
+        ("music_files_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(exeFolder_);
     fs::create_directories(exeFolder_);
   }
@@ -32,7 +33,8 @@ class MusicFilesTest : public testing::Test {
 };
 
 TEST_F(MusicFilesTest, FindsPlainVisibleMidFilesInAnyCase) {
-  for (const char* name : {"a.mid", "B.MID", "c.Mid", "song.midi", "mid", "x.mid.bak", ".hidden.mid", "notes.txt"})
+  for (const char* name :
+       {"a.mid", "B.MID", "c.Mid", "song.midi", "mid", "x.mid.bak", ".hidden.mid", "notes.txt"})
     Touch(name);
   fs::create_directories(exeFolder_ / "midi" / "folder.mid");
   fs::create_symlink(exeFolder_ / "midi" / "a.mid", exeFolder_ / "midi" / "link.mid");

@@ -25,7 +25,8 @@ struct Wave {
 
 std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
   std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
@@ -34,7 +35,8 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
 std::optional<Wave> ReadWave(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    return std::nullopt;
   if (LittleEndian(bytes, 4, 4) != bytes.size() - 8) return std::nullopt;
   Wave wave;
   bool haveFormat = false;
@@ -61,8 +63,9 @@ std::optional<Wave> ReadWave(const std::string& path) {
 }
 
 TEST(ShippedSounds, EveryEffectIsAShortAudible16BitPcmWave) {
-  for (engine::Effect effect : {engine::Effect::Appear, engine::Effect::Vanish, engine::Effect::BonusEarned,
-                                engine::Effect::BonusSpent, engine::Effect::GameOver, engine::Effect::Button}) {
+  for (engine::Effect effect :
+       {engine::Effect::Appear, engine::Effect::Vanish, engine::Effect::BonusEarned,
+        engine::Effect::BonusSpent, engine::Effect::GameOver, engine::Effect::Button}) {
     const std::string path = std::string(JADEINK_AUDIO_ASSETS "/") + std::string(engine::EffectPath(effect));
     SCOPED_TRACE(path);
     const auto wave = ReadWave(path);

@@ -34,7 +34,8 @@ class FixtureTable {
  public:
   FixtureTable(std::initializer_list<std::string_view> idioms) : FixtureTable(IdiomRecords(idioms)) {}
   explicit FixtureTable(std::vector<std::byte> bytes)
-      : bytes_(std::move(bytes)), table_(std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(bytes_))) {}
+      : bytes_(std::move(bytes)),
+        table_(std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(bytes_))) {}
   FixtureTable(const FixtureTable&) = delete;
   FixtureTable& operator=(const FixtureTable&) = delete;
 

@@ -88,7 +88,8 @@ TEST(ChainSearch, MatchesTheRecursiveFormOnRandomTables) {
   for (int round = 0; round < 300; ++round) {
     const FixtureTable fixture(RandomRecords(random));
     const dictionary::IdiomTable& table = fixture.Table();
-    const CharCode start = table.Character(std::uniform_int_distribution(0, table.RecordCount() - 1)(random), 0);
+    const CharCode start =
+        table.Character(std::uniform_int_distribution(0, table.RecordCount() - 1)(random), 0);
     const int seconds = std::uniform_int_distribution(-1, 3)(random);
     const int count = std::uniform_int_distribution(-1, 14)(random);
     // Any tick count, wrapping included; a step of 1 ms a read keeps the search short.

@@ -1,7 +1,8 @@
 // The desktop's languages pick English, or else the game's own Chinese.
+#include "language/language_choice.h"
+
 #include <gtest/gtest.h>
 
-#include "language/language_choice.h"
 #include "language/translations.h"
 
 namespace jadeink::language {
@@ -16,8 +17,8 @@ TEST(LanguageChoice, FirstChineseOrTranslatedLanguageDecides) {
       {{"en-US", "en-Latn-US", "en"}, "en"},
       {{"en-GB"}, "en"},
       {{"zh-CN", "zh-Hans-CN", "zh"}, std::nullopt},
-      {{"zh-TW", "en"}, std::nullopt},             // Chinese first: the game's own texts
-      {{"de-DE", "de", "en", "en-US"}, "en"},      // LANGUAGE=de:en falls back to English
+      {{"zh-TW", "en"}, std::nullopt},                // Chinese first: the game's own texts
+      {{"de-DE", "de", "en", "en-US"}, "en"},         // LANGUAGE=de:en falls back to English
       {{"de-DE", "de-Latn-DE", "de"}, std::nullopt},  // no German: Chinese
       {{"C"}, std::nullopt},
       {{}, std::nullopt},

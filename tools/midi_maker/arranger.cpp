@@ -45,7 +45,8 @@ struct Arranger {
     Track(Zither).Program(0, Zither, gm::Koto);
     Track(Bass).Program(0, Bass, gm::PizzicatoStrings);
     Track(Strings).Program(0, Strings, gm::SlowStrings);
-    for (Channel channel : {Lead, Zither, Strings}) Track(channel).Controller(0, channel, ReverbController, 80);
+    for (Channel channel : {Lead, Zither, Strings})
+      Track(channel).Controller(0, channel, ReverbController, 80);
   }
 
   // A sweep over two octaves of the pentatonic scale from the root, up or down.
@@ -67,13 +68,15 @@ struct Arranger {
     const int root = RootSemitones(degree);
     const int fifth = RaiseToPentatonic(root + 7);
     Track(Bass).Note(start, TicksPerBeat, Bass, piece.tonic - 24 + root, 72);
-    if (piece.beatsPerBar == 4) Track(Bass).Note(start + 2 * TicksPerBeat, TicksPerBeat, Bass, piece.tonic - 24 + fifth, 60);
+    if (piece.beatsPerBar == 4)
+      Track(Bass).Note(start + 2 * TicksPerBeat, TicksPerBeat, Bass, piece.tonic - 24 + fifth, 60);
     Track(Strings).Note(start, length, Strings, piece.tonic - 12 + root, 38);
     Track(Strings).Note(start, length, Strings, piece.tonic - 12 + fifth, 34);
     if (!arpeggio) return;
     const std::array<int, 4> pattern{root, fifth, root + 12, fifth};
     for (std::uint32_t at = 0, i = 0; at < length; at += Eighth, ++i)
-      Track(Zither).Note(start + at, Eighth * 2, Zither, piece.tonic - 12 + pattern[i % 4], i % 4 == 0 ? 64 : 52);
+      Track(Zither).Note(start + at, Eighth * 2, Zither, piece.tonic - 12 + pattern[i % 4],
+                         i % 4 == 0 ? 64 : 52);
   }
 
   void Opening() {
@@ -93,22 +96,27 @@ struct Arranger {
   std::variant<std::monostate, std::string> AddVerse(const Verse& verse, std::size_t number) {
     const std::string name = piece.fileName + " verse " + std::to_string(number + 1);
     const auto read = ReadMelody(verse.melody, piece.beatsPerBar);
-    if (const auto* error = std::get_if<MelodyError>(&read)) return name + ": " + error->where + ' ' + error->what;
+    if (const auto* error = std::get_if<MelodyError>(&read))
+      return name + ": " + error->where + ' ' + error->what;
     const Melody& melody = std::get<Melody>(read);
     std::istringstream words(verse.harmony);
     std::vector<int> degrees;
     for (int degree = 0; words >> degree;) degrees.push_back(degree);
-    const bool degreesValid = std::all_of(degrees.begin(), degrees.end(), [](int d) { return d >= 1 && d <= 7; });
+    const bool degreesValid =
+        std::all_of(degrees.begin(), degrees.end(), [](int d) { return d >= 1 && d <= 7; });
     if (!words.eof() || !degreesValid || static_cast<int>(degrees.size()) != melody.bars)
-      return name + ": the bass line needs one degree 1 to 7 for each of its " + std::to_string(melody.bars) + " bars";
+      return name + ": the bass line needs one degree 1 to 7 for each of its " + std::to_string(melody.bars) +
+             " bars";
     Track(Lead).Program(now, Lead, verse.leadProgram);
     for (const MelodyNote& note : melody.notes) {
       const bool downbeat = note.start % BarLength() == 0;
       const std::uint32_t held = verse.leadProgram == gm::Koto ? note.length : note.length * 19 / 20;
-      Track(Lead).Note(now + note.start, held, Lead, piece.tonic + 12 * verse.octave + note.semitones, downbeat ? 100 : 88);
+      Track(Lead).Note(now + note.start, held, Lead, piece.tonic + 12 * verse.octave + note.semitones,
+                       downbeat ? 100 : 88);
     }
     for (int bar = 0; bar < melody.bars; ++bar)
-      Accompany(now + static_cast<std::uint32_t>(bar) * BarLength(), BarLength(), degrees[static_cast<std::size_t>(bar)], true);
+      Accompany(now + static_cast<std::uint32_t>(bar) * BarLength(), BarLength(),
+                degrees[static_cast<std::size_t>(bar)], true);
     now += melody.length;
     return std::monostate{};
   }

@@ -60,7 +60,8 @@ std::variant<Melody, MelodyError> ReadMelody(std::string_view text, int beatsPer
   bool previousIsNote = false;
   auto closeBar = [&]() -> std::optional<MelodyError> {
     if (melody.length - barStart != barLength)
-      return MelodyError{"bar " + std::to_string(melody.bars + 1), "does not hold " + std::to_string(beatsPerBar) + " beats"};
+      return MelodyError{"bar " + std::to_string(melody.bars + 1),
+                         "does not hold " + std::to_string(beatsPerBar) + " beats"};
     ++melody.bars;
     barStart = melody.length;
     return std::nullopt;

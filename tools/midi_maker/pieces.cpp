@@ -13,8 +13,7 @@ const std::string JasmineMelody =
     "3_2_ 1_3_ | 2 3_5_ | 6_1'_ 5_3_ | 5 - | "
     "2_3_ 1_2_ | 6,_1_ 5, | 6,_1_ 2_3_ | 2 - | "
     "6,_1_ 2_3_ | 1_2_ 1_6,_ | 5, - | 5, - |";
-const std::string JasmineHarmony =
-    "1 6 5 1  1 6 5 1  1 1 6 1  1 5 1 1  1 5 6 1  5 6 6 5  6 1 5 5";
+const std::string JasmineHarmony = "1 6 5 1  1 6 5 1  1 1 6 1  1 5 1 1  1 5 6 1  5 6 6 5  6 1 5 5";
 
 // 彩云 (Bright Clouds): a lively tune of our own in the gong mode.
 const std::string CloudsA =
@@ -40,18 +39,33 @@ const std::string PlumBHarmony = "6 1 6 6 1 5 6 6";
 
 const std::vector<Piece>& Pieces() {
   static const std::vector<Piece> pieces{
-      {"molihua.mid", "Jasmine Flower", 66, 2, 65, 5,
+      {"molihua.mid",
+       "Jasmine Flower",
+       66,
+       2,
+       65,
+       5,
        {{JasmineMelody, JasmineHarmony, gm::Flute, 0},
         {JasmineMelody, JasmineHarmony, gm::Koto, 1},
         {JasmineMelody, JasmineHarmony, gm::Flute, 0}}},
-      {"caiyun.mid", "Bright Clouds", 96, 4, 62, 1,
+      {"caiyun.mid",
+       "Bright Clouds",
+       96,
+       4,
+       62,
+       1,
        {{CloudsA, CloudsAHarmony, gm::Koto, 0},
         {CloudsB, CloudsBHarmony, gm::Koto, 0},
         {CloudsA, CloudsAHarmony, gm::Flute, 0},
         {CloudsB, CloudsBHarmony, gm::Flute, 0},
         {CloudsA, CloudsAHarmony, gm::Shamisen, 0},
         {CloudsA, CloudsAHarmony, gm::Flute, 1}}},
-      {"hanmei.mid", "Winter Plum", 63, 4, 67, 6,
+      {"hanmei.mid",
+       "Winter Plum",
+       63,
+       4,
+       67,
+       6,
        {{PlumA, PlumAHarmony, gm::PanFlute, 0},
         {PlumB, PlumBHarmony, gm::PanFlute, 0},
         {PlumA, PlumAHarmony, gm::Koto, 1},
