@@ -28,9 +28,10 @@ double Luminance(QRgb colour) {
   return 0.2126 * Linear(qRed(colour)) + 0.7152 * Linear(qGreen(colour)) + 0.0722 * Linear(qBlue(colour));
 }
 
+// std::minmax over two temporaries would hand back references to values already gone.
 double Contrast(QRgb first, QRgb second) {
-  const auto [darker, lighter] = std::minmax(Luminance(first), Luminance(second));
-  return (lighter + 0.05) / (darker + 0.05);
+  const double a = Luminance(first), b = Luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 bool Near(QRgb pixel, QRgb colour, int tolerance = 8) {
