@@ -68,7 +68,10 @@ void UseBonus(Game& game, int selectedEntry) {
   game.Hooks.PlayEffect(Effect::BonusSpent, true);
   game.Hooks.AnimateCells(mask, AnimateMode::Vanish);
   RemoveBeads(state.Board, mask);
-  if (const int record = FindExactIdiom(game.Table, idiom); record >= 0) game.Hooks.ShowExplanation(record);
+  if (const int record = FindExactIdiom(game.Table, idiom); record >= 0) {
+    game.Hooks.ShowExplanation(record);
+    game.Hooks.IdiomCleared(record);
+  }
   state.TargetList.erase(state.TargetList.begin() + selectedEntry);
   game.Hooks.TargetListChanged();
   state.ChainScore = 0;

@@ -43,6 +43,7 @@ void TestLine(Game& game, const std::array<std::size_t, 4>& cells, CellMask& mas
   const int record = game.Table.FindIdiom(chars[cells[0]], chars[cells[1]], chars[cells[2]], chars[cells[3]]);
   if (record < 0) return;
   game.Hooks.ShowExplanation(record);
+  game.Hooks.IdiomCleared(record);
   RemoveListedKey(game, game.Table.Key(record));
   for (const std::size_t cell : cells) mask[cell] = 1;
 }

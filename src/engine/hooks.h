@@ -34,6 +34,8 @@ class GameHooks {
   virtual void TargetAppended(const TargetEntry& /*entry*/) {}
   // A detection pass ended; `removed` marks the cells it cleared (none when it found nothing).
   virtual void PassFinished(const CellMask& /*removed*/) {}
+  // This record's idiom was cleared, by a line or by a bonus: the moment the notebook records it.
+  virtual void IdiomCleared(int /*record*/) {}
 };
 
 }  // namespace jadeink::engine

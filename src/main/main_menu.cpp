@@ -41,6 +41,7 @@ const std::initializer_list<DropDownMenu> MenuTable{
      QT_TRANSLATE_NOOP("MainMenu", "游戏(&G)"),
      {{&MainMenu::N1, "N1", QT_TRANSLATE_NOOP("MainMenu", "新游戏(&N)"), Kind::Plain, 0, "F2"},
       {&MainMenu::N9, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
+      {&MainMenu::notebookItem, "notebookItem", QT_TRANSLATE_NOOP("MainMenu", "成语本(&B)..."), Kind::Plain},
       {&MainMenu::H2, "H2", QT_TRANSLATE_NOOP("MainMenu", "英雄榜(&H)..."), Kind::Plain},
       {nullptr, "N2", "-", Kind::Separator},
       {&MainMenu::X1, "X1", QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), Kind::Plain}}},

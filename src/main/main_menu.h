@@ -13,6 +13,7 @@ struct MainMenu {
   QMenu* G1 = nullptr;
   QAction* N1 = nullptr;
   QAction* N9 = nullptr;
+  QAction* notebookItem = nullptr;  // the idiom notebook
   QAction* H2 = nullptr;
   QAction* X1 = nullptr;
   QMenu* O1 = nullptr;

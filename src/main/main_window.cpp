@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <chrono>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,6 +26,8 @@
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
+#include "notebook/dialog/notebook_dialog.h"
+#include "notebook/store/notebook_opening.h"
 #include "records/dialog/ths_box.h"
 #include "view/board_view.h"
 #include "view/hint_bar.h"
@@ -215,6 +218,7 @@ void TA::FormShow() {
 }
 
 void TA::FirstFrameShown() {
+  OpenNotebook();
   StartFirstGame();
   StartMusicThread();
   running_ = true;
@@ -244,6 +248,33 @@ void TA::LoadRecords() {
   LevelItem(MainMenu1, options.Level)->setChecked(true);
   game_.State.Level = options.Level;
   SetMusic(options.Music);
+}
+
+// Opened once the first frame is out, before the first deal can clear anything; a window that
+// keeps no records leaves no notebook either.
+void TA::OpenNotebook() {
+  if (!options_.KeepRecords) return;
+  notebook_ = std::make_unique<notebook::store::NotebookKeeper>(
+      options_.NotebookFolder.value_or(notebook::store::DefaultNotebookFolder()), options_.NotebookClock,
+      [this](const QString& notice) { TellNotebookNotice(notice); });
+}
+
+// On the hint line, where play goes on, and on standard error for the record.
+void TA::TellNotebookNotice(const QString& notice) {
+  std::cerr << "jadeink: " << notice.toStdString() << '\n';
+  pnlHint->ShowExplanation(notice);
+}
+
+void TA::IdiomCleared(int record) {
+  if (notebook_) notebook_->Cleared(table_, record, game_.State.Level);
+}
+
+void TA::ShowNotebook() {
+  if (notebook_) {
+    dialogs_.notebookBox->ShowNotebook(notebook_->Entries(), notebook_->Notice());
+  } else {
+    dialogs_.notebookBox->ShowNotebook({});
+  }
 }
 
 void TA::CollectMusicFiles() {

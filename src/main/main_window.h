@@ -22,6 +22,7 @@
 #include "main/menu_commands.h"
 #include "main/shell_requests.h"
 #include "main/window_hooks.h"
+#include "notebook/store/notebook_keeper.h"
 #include "records/store/record_keeper.h"
 #include "view/bead_images.h"
 
@@ -49,6 +50,9 @@ class Tjlbox;
 }
 namespace jadeink::records::dialog {
 class ThsBox;
+}
+namespace jadeink::notebook::dialog {
+class NotebookDialog;
 }
 
 namespace jadeink::main {
@@ -84,11 +88,15 @@ class TA : public QWidget {
     std::optional<std::string> ProgramFolder;
     // Where the options and the table are kept; the user's own folders unless given.
     std::optional<records::store::RecordPaths> Records;
-    // False for a window that must leave no trace (the screenshot): records are read, never written.
+    // False for a window that must leave no trace (the screenshot): records are read, never written,
+    // and no notebook is opened.
     bool KeepRecords = true;
     // Told, as reported on standard error, what the save at the window's destruction could not write.
     std::function<void(const std::string& report)> SaveFailed;
     MakerLinks Links = ConfiguredMakerLinks();
+    // Where the idiom notebook is kept; the user's data folder unless given.
+    std::optional<QString> NotebookFolder;
+    notebook::store::NotebookKeeper::Clock NotebookClock = notebook::store::SystemClock;
     UrlOpener Opener = OpenWithDesktop;
     ProgramStarter StartProgram = StartDetached;
     Notifier Notify = ShowNotice;
@@ -96,11 +104,12 @@ class TA : public QWidget {
     MusicDeviceMaker MakeMusicDevice = jadeink::main::MakeMusicDevice;
   };
 
-  // The three dialogs, created hidden after the window and shown only modally.
+  // The dialogs, created hidden after the window and shown only modally.
   struct Dialogs {
     QPointer<records::dialog::ThsBox> hsBox;
     QPointer<TAboutBox> AboutBox;
     QPointer<chain::dialog::Tjlbox> jlbox;
+    QPointer<notebook::dialog::NotebookDialog> notebookBox;
   };
 
   explicit TA(Options options);
@@ -130,6 +139,12 @@ class TA : public QWidget {
   bool CheckHighScore();
   // hsBox, for viewing.
   void ShowHighScores();
+  // Reached by the engine's hook: the notebook records the idiom at the current level.
+  void IdiomCleared(int record);
+  // The notebook dialog with the entries of the moment.
+  void ShowNotebook();
+  // Nothing before the first show, and nothing for a window that keeps no records.
+  notebook::store::NotebookKeeper* Notebook() { return notebook_.get(); }
   // A new game dealt with the millisecond clock as its seed.
   void NewGame();
   // The option Music, which the music thread reads, together with its stored value.
@@ -169,6 +184,8 @@ class TA : public QWidget {
   void TakeExeFolder();
   void StartEffects();
   void LoadRecords();
+  void OpenNotebook();
+  void TellNotebookNotice(const QString& notice);
   void CollectMusicFiles();
   void PrepareBeadImages();
   void StartFirstGame();
@@ -190,6 +207,7 @@ class TA : public QWidget {
   WindowHooks hooks_;
   engine::Game game_;
   records::store::RecordKeeper keeper_;
+  std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
   Dialogs dialogs_;
   DesktopLinks links_;
   MenuCommands commands_;

@@ -26,6 +26,7 @@ void MenuCommands::Connect() {
   };
   bind(menu.N1, &MenuCommands::N1Click);
   bind(menu.N9, &MenuCommands::N9Click);
+  bind(menu.notebookItem, &MenuCommands::notebookItemClick);
   bind(menu.H2, &MenuCommands::H2Click);
   bind(menu.X1, &MenuCommands::X1Click);
   bind(menu.miSound, &MenuCommands::miSoundClick);
@@ -48,6 +49,8 @@ void MenuCommands::bNewGameClick() {
 }
 
 void MenuCommands::N9Click() { window_.GetDialogs().jlbox->exec(); }
+
+void MenuCommands::notebookItemClick() { window_.ShowNotebook(); }
 
 void MenuCommands::H2Click() { bHighScoreClick(); }
 

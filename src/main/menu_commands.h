@@ -23,6 +23,7 @@ class MenuCommands {
   // The score of the game being abandoned is offered to the table before the new deal.
   void bNewGameClick();
   void N9Click();
+  void notebookItemClick();
   void H2Click();
   void bHighScoreClick();
   void X1Click();

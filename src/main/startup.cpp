@@ -28,7 +28,10 @@ ProgramWindows CreateWindows(TA::Options options) {
   windows.hsBox = std::make_unique<records::dialog::ThsBox>(windows.A->Records());
   windows.AboutBox = std::make_unique<TAboutBox>(windows.A->AboutLinks());
   windows.jlbox = std::make_unique<chain::dialog::Tjlbox>(windows.A->Game().Table);
-  windows.A->AttachDialogs({windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()});
+  windows.notebookBox =
+      std::make_unique<notebook::dialog::NotebookDialog>(windows.A->Game().Table.RecordCount());
+  windows.A->AttachDialogs(
+      {windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get(), windows.notebookBox.get()});
   return windows;
 }
 

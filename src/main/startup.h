@@ -6,6 +6,7 @@
 #include "chain/dialog/chain_dialog.h"
 #include "main/about_box.h"
 #include "main/main_window.h"
+#include "notebook/dialog/notebook_dialog.h"
 #include "records/dialog/ths_box.h"
 
 namespace jadeink::main {
@@ -13,14 +14,15 @@ namespace jadeink::main {
 class TerminationWatcher;
 
 // The windows that live from start-up to the end of the program, in the order of their creation:
-// the main window, then the high-score dialog, the About box and the idiom chain dialog, created
-// hidden and attached to A. They go in the reverse order, the dialogs before the window whose
-// records and table they use.
+// the main window, then the high-score dialog, the About box, the idiom chain dialog and the
+// notebook dialog, created hidden and attached to A. They go in the reverse order, the dialogs before the
+// window whose records and table they use.
 struct ProgramWindows {
   std::unique_ptr<TA> A;
   std::unique_ptr<records::dialog::ThsBox> hsBox;
   std::unique_ptr<TAboutBox> AboutBox;
   std::unique_ptr<chain::dialog::Tjlbox> jlbox;
+  std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox;
 };
 
 // Installs the player's language, then sets the application's title and icon, as start-up and

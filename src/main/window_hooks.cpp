@@ -34,4 +34,6 @@ bool WindowHooks::CheckHighScore() { return window_.CheckHighScore(); }
 
 void WindowHooks::ShowHighScores() { window_.ShowHighScores(); }
 
+void WindowHooks::IdiomCleared(int record) { window_.IdiomCleared(record); }
+
 }  // namespace jadeink::main

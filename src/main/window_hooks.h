@@ -22,6 +22,7 @@ class WindowHooks : public engine::GameHooks {
   void PlayEffect(engine::Effect effect, bool stopFirst) override;
   bool CheckHighScore() override;
   void ShowHighScores() override;
+  void IdiomCleared(int record) override;
 
  private:
   TA& window_;

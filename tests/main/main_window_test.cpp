@@ -118,7 +118,7 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   TestProgram program;
   const MainMenu& menu = program.A().MainMenu1;
   const std::vector<std::pair<QMenu*, QStringList>> expected{
-      {menu.G1, {"游戏(&G)", "新游戏(&N)", "成语接龙", "英雄榜(&H)...", "-", "退出(&X)"}},
+      {menu.G1, {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "英雄榜(&H)...", "-", "退出(&X)"}},
       {menu.O1,
        {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
       {menu.H1, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},

@@ -65,6 +65,7 @@ class TestProgram {
     options.Notify = [this](const QString& title, const QString& text) {
       notices.push_back(title + ": " + text);
     };
+    options.NotebookFolder = options.NotebookFolder.value_or(NotebookFolder());
     windows = CreateWindows(std::move(options));
     windows.A->pb->setPause([](int) {});
   }
@@ -73,6 +74,7 @@ class TestProgram {
   QString ProgramFolder() const { return temp.filePath("program") + '/'; }
   QString ProfilePath() const { return temp.filePath("config/jadeink.ini"); }
   QString HighScorePath() const { return ProgramFolder() + "HIGH_SCO.DAT"; }
+  QString NotebookFolder() const { return temp.filePath("data/jadeink"); }
 
   void WriteProfile(const QByteArray& text) const { WriteFile(ProfilePath(), text); }
   static void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -1,0 +1,250 @@
+// The notebook dialog: its layout on the skinned frame, the search, the entry pane and the export.
+#include "notebook/dialog/notebook_dialog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTreeView>
+#include <array>
+
+#include "notebook/dialog/notebook_model.h"
+#include "notebook/store/notebook_files.h"
+#include "widgets/dialog_button_style.h"
+#include "widgets/fonts.h"
+#include "widgets/skinned_frame.h"
+
+namespace jadeink::notebook::dialog {
+namespace {
+
+// The layout, in pixels from the frame's top-left corner.
+constexpr QSize DialogSize{440, 400};
+constexpr QRect SearchLabelRect{12, 38, 56, 22};
+constexpr QRect SearchRect{68, 38, 200, 22};
+constexpr QRect SortLabelRect{282, 38, 56, 22};
+constexpr QRect SortRect{338, 38, 90, 22};
+constexpr QRect ListRect{12, 68, 416, 180};
+constexpr QRect PaneRect{12, 254, 416, 92};
+constexpr QRect CountRect{12, 359, 250, 20};
+constexpr QRect ExportRect{270, 356, 75, 25};
+constexpr QRect CloseRect{353, 356, 75, 25};
+constexpr std::array ColumnWidths{84, 180, 44, 86};
+
+constexpr const char* FieldStyle =
+    "QLineEdit, QComboBox { background: white; color: black; border: 1px solid rgb(127,127,127);"
+    " padding: 0px 2px; }";
+constexpr const char* ListStyle =
+    "QTreeView { background: rgb(255,251,240); border: 1px solid rgb(127,127,127); }";
+constexpr const char* PaneStyle =
+    "QPlainTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
+
+// The orders in the sort box, in its order.
+constexpr std::array Orders{SortOrder::MostRecent, SortOrder::MostCleared, SortOrder::Pinyin};
+
+QString LevelName(int level) {
+  switch (level) {
+    case 1:
+      return NotebookDialog::tr("低");
+    case 2:
+      return NotebookDialog::tr("中");
+    case 3:
+      return NotebookDialog::tr("高");
+    default:
+      return QString::number(level);
+  }
+}
+
+QString Date(std::int64_t milliseconds) {
+  return QDateTime::fromMSecsSinceEpoch(milliseconds).toString("yyyy-MM-dd HH:mm");
+}
+
+QString EntryText(const NotebookEntry& entry) {
+  return QString::fromStdString(entry.Idiom) + '\n' + QString::fromStdString(entry.Pinyin) + '\n' +
+         QString::fromStdString(entry.Explanation) + "\n\n" +
+         NotebookDialog::tr("消除 %1 次，首次 %2，最近 %3，最高难度 %4")
+             .arg(entry.Times)
+             .arg(Date(entry.FirstCleared), Date(entry.LastCleared), LevelName(entry.BestLevel));
+}
+
+bool MovesInList(int key) {
+  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setStyleSheet(widgets::DialogButtonStyle);
+  button->setAutoDefault(false);  // Enter in the search field closes nothing
+  return button;
+}
+
+}  // namespace
+
+QString ChooseSaveFile(QWidget* parent, const QString& suggestedName) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileDialog::getSaveFileName(parent, NotebookDialog::tr("导出成语本"),
+                                      QDir(folder).filePath(suggestedName),
+                                      NotebookDialog::tr("制表符分隔的文本 (*.tsv *.txt)"));
+}
+
+NotebookDialog::NotebookDialog(int tableSize, SaveFileChooser chooser, QWidget* parent)
+    : QDialog(parent), tableSize_(tableSize), chooser_(std::move(chooser)), model_(new NotebookModel(this)) {
+  setWindowTitle(tr(" 成语本"));
+  setFixedSize(DialogSize);
+  setModal(true);
+  setFont(widgets::SongFont(13, false));
+  frame_ = new widgets::SkinnedFrame(this, {tr(" 成语本"), widgets::SongFont(12, true), Qt::white});
+  frame_->setObjectName("suiForm1");
+  BuildSearchRow();
+  BuildList();
+  BuildFoot();
+  setTabOrder(searchEdit_, sortBox_);
+  setTabOrder(sortBox_, idiomList_);
+  setTabOrder(idiomList_, entryPane_);
+  setTabOrder(entryPane_, exportButton_);
+  setTabOrder(exportButton_, closeButton_);
+  ShowCount();
+}
+
+void NotebookDialog::BuildSearchRow() {
+  auto* searchLabel = new QLabel(tr("查找(&F)："), frame_);
+  searchLabel->setGeometry(SearchLabelRect);
+  searchEdit_ = new QLineEdit(frame_);
+  searchEdit_->setObjectName("searchEdit");
+  searchEdit_->setGeometry(SearchRect);
+  searchEdit_->setStyleSheet(FieldStyle);
+  searchEdit_->setPlaceholderText(tr("汉字或拼音"));
+  searchEdit_->setAccessibleName(tr("查找成语：汉字或不带声调的拼音"));
+  searchEdit_->setClearButtonEnabled(true);
+  searchEdit_->installEventFilter(this);
+  searchLabel->setBuddy(searchEdit_);
+  connect(searchEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_->SetQuery(text);
+    SelectFirstRow();
+  });
+
+  auto* sortLabel = new QLabel(tr("排序(&S)："), frame_);
+  sortLabel->setGeometry(SortLabelRect);
+  sortBox_ = new QComboBox(frame_);
+  sortBox_->setObjectName("sortBox");
+  sortBox_->setGeometry(SortRect);
+  sortBox_->setStyleSheet(FieldStyle);
+  sortBox_->addItems({tr("最近消除"), tr("消除最多"), tr("拼音顺序")});
+  sortBox_->setAccessibleName(tr("排序"));
+  sortLabel->setBuddy(sortBox_);
+  connect(sortBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    model_->SetOrder(Orders[static_cast<std::size_t>(index)]);
+    SelectFirstRow();
+  });
+}
+
+void NotebookDialog::BuildList() {
+  idiomList_ = new QTreeView(frame_);
+  idiomList_->setObjectName("idiomList");
+  idiomList_->setGeometry(ListRect);
+  idiomList_->setStyleSheet(ListStyle);
+  idiomList_->setModel(model_);
+  idiomList_->setRootIsDecorated(false);
+  idiomList_->setUniformRowHeights(true);
+  idiomList_->setAllColumnsShowFocus(true);
+  idiomList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  idiomList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  idiomList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  idiomList_->header()->setSectionsMovable(false);
+  idiomList_->setAccessibleName(tr("已收集的成语"));
+  for (std::size_t column = 0; column < ColumnWidths.size(); ++column)
+    idiomList_->setColumnWidth(static_cast<int>(column), ColumnWidths[column]);
+  connect(idiomList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { ShowSelectedEntry(); });
+
+  entryPane_ = new QPlainTextEdit(frame_);
+  entryPane_->setObjectName("entryPane");
+  entryPane_->setGeometry(PaneRect);
+  entryPane_->setStyleSheet(PaneStyle);
+  entryPane_->setReadOnly(true);
+  entryPane_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  entryPane_->setAccessibleName(tr("成语详情"));
+}
+
+void NotebookDialog::BuildFoot() {
+  countLabel_ = new QLabel(frame_);
+  countLabel_->setObjectName("countLabel");
+  countLabel_->setGeometry(CountRect);
+  exportButton_ = MakeButton(frame_, "exportButton", tr("导出…"), ExportRect);
+  connect(exportButton_, &QPushButton::clicked, this, &NotebookDialog::exportButtonClick);
+  closeButton_ = MakeButton(frame_, "closeButton", tr("关闭"), CloseRect);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NotebookDialog::SetEntries(std::vector<NotebookEntry> entries, const QString& notice) {
+  notice_ = notice;
+  model_->SetEntries(std::move(entries));
+  ShowCount();
+  SelectFirstRow();
+}
+
+void NotebookDialog::ShowNotebook(std::vector<NotebookEntry> entries, const QString& notice) {
+  SetEntries(std::move(entries), notice);
+  exec();
+}
+
+void NotebookDialog::ShowCount() {
+  countLabel_->setText(tr("已收集 %1 / %2 个成语").arg(model_->EntryCount()).arg(tableSize_));
+}
+
+void NotebookDialog::SelectFirstRow() {
+  const QModelIndex first = model_->index(0, 0);
+  idiomList_->setCurrentIndex(first);
+  if (!first.isValid()) ShowSelectedEntry();
+}
+
+void NotebookDialog::ShowSelectedEntry() {
+  const QModelIndex current = idiomList_->currentIndex();
+  if (current.isValid()) {
+    entryPane_->setPlainText(EntryText(model_->EntryAt(current.row())));
+  } else {
+    entryPane_->setPlainText(model_->EntryCount() == 0 ? notice_ : QString());
+  }
+}
+
+void NotebookDialog::exportButtonClick() {
+  const QString path = chooser_(this, QStringLiteral("成语本.tsv"));
+  if (path.isEmpty()) return;
+  if (const std::optional<QString> failure = store::ExportFlashCards(path, model_->Entries()))
+    QMessageBox::warning(this, windowTitle(),
+                         tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), *failure));
+}
+
+void NotebookDialog::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
+  searchEdit_->setFocus();
+  searchEdit_->selectAll();
+}
+
+// The arrows in the search field move in the list, so that typing and choosing need no Tab.
+bool NotebookDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (MovesInList(key->key())) {
+      QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers());
+      QCoreApplication::sendEvent(idiomList_, &forwarded);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace jadeink::notebook::dialog

@@ -1,0 +1,78 @@
+// The notebook dialog 成语本: the idioms the player has cleared, searched, read and exported.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "notebook/entry.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeView;
+
+namespace jadeink::view {
+class SkinnedFrame;
+}
+
+namespace jadeink::notebook::dialog {
+
+class NotebookModel;
+
+// Asks where to save the export; an empty name when the player cancelled.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedName)>;
+// The platform's save dialog.
+QString ChooseSaveFile(QWidget* parent, const QString& suggestedName);
+
+// Created once at start on the game's frame, shown modally with the entries of the moment. The
+// search field has the focus at opening and its arrow keys move in the list; Esc and 关闭 close.
+// Controls carry object names for tests: "searchEdit", "sortBox", "idiomList", "entryPane",
+// "countLabel", "exportButton", "closeButton".
+class NotebookDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `tableSize`: the number of idioms in the game's table, the count line's whole.
+  explicit NotebookDialog(int tableSize, SaveFileChooser chooser = ChooseSaveFile, QWidget* parent = nullptr);
+
+  // Fills the dialog; `notice`, when the notebook is not kept, stands in the empty entry pane.
+  void SetEntries(std::vector<NotebookEntry> entries, const QString& notice = QString());
+  // SetEntries, then the dialog modally.
+  void ShowNotebook(std::vector<NotebookEntry> entries, const QString& notice = QString());
+  // The click of 导出…: the flash cards of every entry, in the list's order.
+  void exportButtonClick();
+
+  NotebookModel& Model() { return *model_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildSearchRow();
+  void BuildList();
+  void BuildFoot();
+  void ShowCount();
+  void ShowSelectedEntry();
+  void SelectFirstRow();
+
+  int tableSize_;
+  SaveFileChooser chooser_;
+  NotebookModel* model_;
+  QString notice_;
+
+  view::SkinnedFrame* frame_ = nullptr;
+  QLineEdit* searchEdit_ = nullptr;
+  QComboBox* sortBox_ = nullptr;
+  QTreeView* idiomList_ = nullptr;
+  QPlainTextEdit* entryPane_ = nullptr;
+  QLabel* countLabel_ = nullptr;
+  QPushButton* exportButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+};
+
+}  // namespace jadeink::notebook::dialog

@@ -1,0 +1,48 @@
+// The notebook's list as a table model: sorted entries, of which a search shows some.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "notebook/entry.h"
+#include "notebook/notebook_search.h"
+#include "notebook/sort_order.h"
+
+namespace jadeink::notebook::dialog {
+
+// Columns: idiom, pinyin, times cleared, last cleared (date). Rows are the entries that match the
+// search, in the chosen order.
+class NotebookModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column { IdiomColumn, PinyinColumn, TimesColumn, LastColumn, ColumnCount };
+
+  explicit NotebookModel(QObject* parent = nullptr);
+
+  void SetEntries(std::vector<NotebookEntry> entries);
+  void SetOrder(SortOrder order);
+  void SetQuery(const QString& query);
+
+  int EntryCount() const { return static_cast<int>(entries_.size()); }
+  // The entries in the current order, all of them whatever the search.
+  const std::vector<NotebookEntry>& Entries() const { return entries_; }
+  const NotebookEntry& EntryAt(int row) const { return entries_[shown_[static_cast<std::size_t>(row)]]; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  void Refilter();
+
+  std::vector<NotebookEntry> entries_;
+  SortOrder order_ = SortOrder::MostRecent;
+  std::string query_;
+  NotebookSearch search_{entries_};
+  std::vector<std::size_t> shown_;
+};
+
+}  // namespace jadeink::notebook::dialog

@@ -1,0 +1,19 @@
+// The three orders of the notebook's list.
+#pragma once
+
+#include <vector>
+
+#include "notebook/entry.h"
+
+namespace jadeink::notebook {
+
+enum class SortOrder {
+  MostRecent,   // last cleared first
+  MostCleared,  // most times first, the more recent first among equals
+  Pinyin,       // syllable by syllable, without tones, as a dictionary orders them
+};
+
+// Sorts in place; ties fall back to the idiom's text, so every order is total.
+void SortEntries(std::vector<NotebookEntry>& entries, SortOrder order);
+
+}  // namespace jadeink::notebook

@@ -1,0 +1,161 @@
+// The notebook's SQLite file: opening it safely for sharing, its schema, recording and reading.
+#include "notebook/store/notebook_database.h"
+
+#include <QSqlError>
+#include <QVariant>
+#include <atomic>
+
+namespace jadeink::notebook::store {
+namespace {
+
+// How long a clearing waits for another running game's transaction, which takes a millisecond.
+constexpr char ConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=2000";
+
+constexpr char CreateTable[] =
+    "CREATE TABLE idioms ("
+    " idiom TEXT PRIMARY KEY NOT NULL,"
+    " pinyin TEXT NOT NULL,"
+    " explanation TEXT NOT NULL,"
+    " times INTEGER NOT NULL,"
+    " first_cleared INTEGER NOT NULL,"
+    " last_cleared INTEGER NOT NULL,"
+    " best_level INTEGER NOT NULL) WITHOUT ROWID";
+
+// The table's texts follow the table of the game that cleared the idiom last.
+constexpr char RecordClearing[] =
+    "INSERT INTO idioms (idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level)"
+    " VALUES (?, ?, ?, 1, ?, ?, ?)"
+    " ON CONFLICT (idiom) DO UPDATE SET"
+    " times = times + 1,"
+    " first_cleared = min(first_cleared, excluded.first_cleared),"
+    " last_cleared = max(last_cleared, excluded.last_cleared),"
+    " best_level = max(best_level, excluded.best_level),"
+    " pinyin = excluded.pinyin,"
+    " explanation = excluded.explanation";
+
+constexpr char SelectEntries[] =
+    "SELECT idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level"
+    " FROM idioms ORDER BY last_cleared DESC, idiom";
+
+// SQLite's primary result codes that say the file itself cannot serve as a notebook.
+constexpr int Busy = 5;
+constexpr int Locked = 6;
+constexpr int ReadOnly = 8;
+constexpr int Corrupt = 11;
+constexpr int CannotOpen = 14;
+constexpr int NotADatabase = 26;
+
+OpenProblem ProblemOf(const QSqlError& error) {
+  const int code = error.nativeErrorCode().toInt() & 0xFF;
+  OpenFailure failure = OpenFailure::Other;
+  if (code == Busy || code == Locked) failure = OpenFailure::Busy;
+  if (code == ReadOnly || code == Corrupt || code == CannotOpen || code == NotADatabase)
+    failure = OpenFailure::Broken;
+  return {failure, error.text()};
+}
+
+QString NewConnectionName() {
+  static std::atomic<int> opened = 0;
+  return QStringLiteral("jadeink-notebook-%1").arg(++opened);
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<NotebookDatabase>, OpenProblem> NotebookDatabase::Open(const QString& path) {
+  std::unique_ptr<NotebookDatabase> database(new NotebookDatabase(path));
+  if (std::optional<OpenProblem> problem = database->Prepare()) return *problem;
+  return database;
+}
+
+NotebookDatabase::NotebookDatabase(const QString& path)
+    : connection_(NewConnectionName()), database_(QSqlDatabase::addDatabase("QSQLITE", connection_)) {
+  database_.setDatabaseName(path);
+  database_.setConnectOptions(ConnectOptions);
+}
+
+// The connection must be gone before its name is released.
+NotebookDatabase::~NotebookDatabase() {
+  record_.reset();
+  database_.close();
+  database_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(connection_);
+}
+
+// The file is judged before anything is written to it, so that a file this program does not
+// take is left exactly as it was. WAL lets readers and the writer of two games work side by side,
+// and its commits need no sync of the whole file, which keeps a clearing's transaction short; a
+// kill loses no committed one.
+std::optional<OpenProblem> NotebookDatabase::Prepare() {
+  if (!database_.open()) return ProblemOf(database_.lastError());
+  if (std::optional<OpenProblem> problem = Judge()) return problem;
+  QSqlQuery query(database_);
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
+    if (!query.exec(pragma)) return ProblemOf(query.lastError());
+  if (std::optional<OpenProblem> problem = SetUpSchema()) return problem;
+  record_.emplace(database_);
+  if (!record_->prepare(RecordClearing)) return ProblemOf(record_->lastError());
+  return std::nullopt;
+}
+
+// Reads only: the schema's version, whose file it is, and whether its pages hold together.
+std::optional<OpenProblem> NotebookDatabase::Judge() {
+  QSqlQuery query(database_);
+  if (!query.exec("PRAGMA user_version") || !query.next()) return ProblemOf(query.lastError());
+  const int version = query.value(0).toInt();
+  if (version > SchemaVersion)
+    return OpenProblem{OpenFailure::NewerVersion, QStringLiteral("schema version %1").arg(version)};
+  if (!query.exec("SELECT count(*) FROM sqlite_master") || !query.next()) return ProblemOf(query.lastError());
+  if (version == 0 && query.value(0).toInt() != 0)
+    return OpenProblem{OpenFailure::Broken, QStringLiteral("another program's database")};
+  if (!query.exec("PRAGMA quick_check")) return ProblemOf(query.lastError());
+  if (!query.next() || query.value(0).toString() != "ok")
+    return OpenProblem{OpenFailure::Broken, QStringLiteral("damaged: ") + query.value(0).toString()};
+  return std::nullopt;
+}
+
+// In one write transaction, so that two games starting together create the schema once.
+std::optional<OpenProblem> NotebookDatabase::SetUpSchema() {
+  QSqlQuery query(database_);
+  if (!query.exec("BEGIN IMMEDIATE")) return ProblemOf(query.lastError());
+  const auto fail = [&query](OpenProblem problem) {
+    query.exec("ROLLBACK");
+    return problem;
+  };
+  if (!query.exec("PRAGMA user_version") || !query.next()) return fail(ProblemOf(query.lastError()));
+  if (query.value(0).toInt() == 0) {
+    if (!query.exec(CreateTable) || !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)))
+      return fail(ProblemOf(query.lastError()));
+  }
+  if (!query.exec("COMMIT")) return fail(ProblemOf(query.lastError()));
+  return std::nullopt;
+}
+
+// One statement in autocommit: one short transaction per clearing.
+std::optional<QString> NotebookDatabase::Record(const ClearedIdiom& cleared, std::int64_t when) {
+  const QVariant time = static_cast<qlonglong>(when);
+  record_->bindValue(0, QString::fromStdString(cleared.Idiom));
+  record_->bindValue(1, QString::fromStdString(cleared.Pinyin));
+  record_->bindValue(2, QString::fromStdString(cleared.Explanation));
+  record_->bindValue(3, time);
+  record_->bindValue(4, time);
+  record_->bindValue(5, cleared.Level);
+  if (!record_->exec()) return record_->lastError().text();
+  record_->finish();
+  return std::nullopt;
+}
+
+std::variant<std::vector<NotebookEntry>, QString> NotebookDatabase::Entries() {
+  QSqlQuery query(database_);
+  query.setForwardOnly(true);
+  if (!query.exec(SelectEntries)) return query.lastError().text();
+  std::vector<NotebookEntry> entries;
+  while (query.next()) {
+    entries.push_back({query.value(0).toString().toStdString(), query.value(1).toString().toStdString(),
+                       query.value(2).toString().toStdString(), query.value(3).toInt(),
+                       query.value(4).toLongLong(), query.value(5).toLongLong(), query.value(6).toInt()});
+  }
+  if (query.lastError().isValid()) return query.lastError().text();
+  return entries;
+}
+
+}  // namespace jadeink::notebook::store

@@ -1,0 +1,78 @@
+// Opening the notebook for play or for reading, moving a broken file aside.
+#include "notebook/store/notebook_opening.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <optional>
+
+namespace jadeink::notebook::store {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("jadeink::notebook", text); }
+
+// The free name "<path>.broken-<date>", then "-2", "-3", ... on later breaks of the same day.
+QString BrokenName(const QString& path, const QDate& today) {
+  const QString base = path + ".broken-" + today.toString(Qt::ISODate);
+  QString name = base;
+  for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + "-wal"); ++n)
+    name = base + '-' + QString::number(n);
+  return name;
+}
+
+// The journal files go along: SQLite would otherwise read them into the new notebook.
+std::optional<QString> MoveAside(const QString& path, const QDate& today) {
+  const QString target = BrokenName(path, today);
+  if (!QDir().rename(path, target)) return std::nullopt;
+  for (const char* journal : {"-wal", "-shm"})
+    if (QFileInfo::exists(path + journal)) QDir().rename(path + journal, target + journal);
+  return target;
+}
+
+QString Unavailable(const QString& path, const QString& reason) {
+  return Tr("成语本：无法使用 %1（%2），本次游戏不记录成语。").arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace
+
+QString DefaultNotebookFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/jadeink";
+}
+
+QString NotebookPath(const QString& folder) { return QDir(folder).filePath("notebook.sqlite"); }
+
+OpenedNotebook OpenNotebook(const QString& folder, const QDate& today) {
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
+    return {nullptr,
+            Tr("成语本：无法写入文件夹 %1，本次游戏不记录成语。").arg(QDir::toNativeSeparators(folder))};
+  const QString path = NotebookPath(folder);
+  auto opened = NotebookDatabase::Open(path);
+  if (auto* database = std::get_if<std::unique_ptr<NotebookDatabase>>(&opened))
+    return {std::move(*database), {}};
+  const OpenProblem problem = std::get<OpenProblem>(opened);
+  if (problem.Failure != OpenFailure::Broken || !QFileInfo::exists(path))
+    return {nullptr, Unavailable(path, problem.Message)};
+  const std::optional<QString> brokenPath = MoveAside(path, today);
+  if (!brokenPath) return {nullptr, Unavailable(path, problem.Message)};
+  auto fresh = NotebookDatabase::Open(path);
+  const QString moved =
+      Tr("成语本 %1 已损坏（%2），已移到 %3，")
+          .arg(QDir::toNativeSeparators(path), problem.Message, QDir::toNativeSeparators(*brokenPath));
+  if (auto* database = std::get_if<std::unique_ptr<NotebookDatabase>>(&fresh))
+    return {std::move(*database), moved + Tr("并新建了成语本。")};
+  return {
+      nullptr,
+      moved + Tr("新成语本也无法建立（%1），本次游戏不记录成语。").arg(std::get<OpenProblem>(fresh).Message)};
+}
+
+std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder) {
+  const QString path = NotebookPath(folder);
+  if (!QFileInfo::exists(path)) return std::vector<NotebookEntry>{};
+  auto opened = NotebookDatabase::Open(path);
+  if (auto* problem = std::get_if<OpenProblem>(&opened))
+    return QStringLiteral("cannot read the notebook %1: %2").arg(path, problem->Message);
+  return std::get<std::unique_ptr<NotebookDatabase>>(opened)->Entries();
+}
+
+}  // namespace jadeink::notebook::store

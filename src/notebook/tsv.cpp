@@ -1,0 +1,57 @@
+// Tab-separated writing of the notebook, with quoting for the fields that need it.
+#include "notebook/tsv.h"
+
+namespace jadeink::notebook {
+namespace {
+
+std::string Html(std::string_view text) {
+  std::string escaped;
+  for (const char byte : text) {
+    switch (byte) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '\n':
+        escaped += "<br>";
+        break;
+      default:
+        escaped += byte;
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+std::string TsvField(std::string_view text) {
+  if (text.find_first_of("\t\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char byte : text) {
+    if (byte == '"') quoted += '"';
+    quoted += byte;
+  }
+  return quoted + '"';
+}
+
+void WriteListing(std::ostream& out, const std::vector<NotebookEntry>& entries, const DateWriter& date) {
+  for (const NotebookEntry& entry : entries) {
+    out << TsvField(entry.Idiom) << '\t' << TsvField(entry.Pinyin) << '\t' << entry.Times << '\t'
+        << TsvField(date(entry.FirstCleared)) << '\t' << TsvField(date(entry.LastCleared)) << '\t'
+        << TsvField(entry.Explanation) << '\n';
+  }
+}
+
+void WriteFlashCards(std::ostream& out, const std::vector<NotebookEntry>& entries) {
+  out << "#separator:tab\n#html:true\n";
+  for (const NotebookEntry& entry : entries)
+    out << TsvField(entry.Idiom) << '\t' << TsvField(Html(entry.Pinyin) + "<br>" + Html(entry.Explanation))
+        << '\n';
+}
+
+}  // namespace jadeink::notebook

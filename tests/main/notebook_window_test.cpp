@@ -1,0 +1,81 @@
+// The main window keeps the notebook: clearings in play are recorded, the menu item shows them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "dictionary/gbk.h"
+#include "notebook/dialog/notebook_model.h"
+#include "program_fixture.h"
+#include "view/hint_bar.h"
+#include "view/target_list.h"
+
+namespace jadeink::main {
+namespace {
+
+using testing::DialogPlayer;
+using testing::TestProgram;
+
+void SpendBonusOnFirstEntry(TA& window) {
+  QListWidget& list = *window.lb;
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+}
+
+TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
+  TA::Options options = TestProgram::Quiet();
+  options.NotebookClock = [] { return std::int64_t{1'800'000'000'000}; };
+  TestProgram program(options);
+  TA& window = program.A();
+  window.show();
+  window.Game().State.Level = 3;
+  const std::string entry = window.Game().State.TargetList.front().substr(0, 8);
+  SpendBonusOnFirstEntry(window);
+
+  const std::vector<notebook::NotebookEntry> entries = window.Notebook()->Entries();
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries[0].Idiom, *dictionary::GbkToUtf8(entry));
+  EXPECT_EQ((std::tuple{entries[0].Times, entries[0].LastCleared, entries[0].BestLevel}),
+            (std::tuple{1, std::int64_t{1'800'000'000'000}, 3}));
+
+  notebook::dialog::NotebookDialog& box = *program.windows.notebookBox;
+  QString count;
+  QString pane;
+  const DialogPlayer player(box, [&] {
+    count = box.findChild<QLabel*>("countLabel")->text();
+    pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText();
+  });
+  window.MainMenu1.notebookItem->trigger();
+  EXPECT_EQ(player.shown, 1);
+  EXPECT_EQ(count, QStringLiteral("已收集 1 / %1 个成语").arg(window.Game().Table.RecordCount()));
+  EXPECT_TRUE(pane.startsWith(QString::fromStdString(entries[0].Idiom) + '\n'));
+}
+
+// The folder's place is taken by a file: the game plays on, tells the player on the hint line,
+// and the dialog says why it is empty.
+TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
+  TA::Options options = TestProgram::Quiet();
+  const QTemporaryDir temp;
+  const QString blocked = temp.filePath("blocked");
+  TestProgram::WriteFile(blocked, "not a folder");
+  options.NotebookFolder = blocked + "/jadeink";
+  TestProgram program(options);
+  TA& window = program.A();
+  window.show();
+  EXPECT_EQ(window.Notebook()->Recording(), false);
+  EXPECT_TRUE(window.pnlHint->lHint()->text().contains(QStringLiteral("成语本")));
+
+  SpendBonusOnFirstEntry(window);
+  EXPECT_EQ(window.Game().State.BonusCount, 2);
+
+  QString pane;
+  notebook::dialog::NotebookDialog& box = *program.windows.notebookBox;
+  const DialogPlayer player(box, [&] { pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText(); });
+  window.MainMenu1.notebookItem->trigger();
+  EXPECT_TRUE(pane.contains(QDir::toNativeSeparators(blocked)));
+}
+
+}  // namespace
+}  // namespace jadeink::main

@@ -1,0 +1,81 @@
+// The engine's clearings reach the notebook: by a line and by a bonus, with times and levels.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "engine/operations.h"
+#include "engine/test_fixtures.h"
+#include "notebook/store/notebook_keeper.h"
+
+namespace jadeink::notebook::store {
+namespace {
+
+using jadeink::testing::DrawBoard;
+using jadeink::testing::Entry;
+using jadeink::testing::FixtureTable;
+
+// What the window's hooks do: each cleared record goes to the notebook at the game's level.
+class NotebookHooks : public engine::GameHooks {
+ public:
+  explicit NotebookHooks(NotebookKeeper& keeper) : keeper_(keeper) {}
+  void IdiomCleared(int record) override { keeper_.Cleared(game->Table, record, game->State.Level); }
+  engine::Game* game = nullptr;
+
+ private:
+  NotebookKeeper& keeper_;
+};
+
+const std::vector<std::string> Empty(9, ".........");
+
+std::vector<std::string> WithRow(int row, const std::string& beads) {
+  std::vector<std::string> rows = Empty;
+  rows[static_cast<std::size_t>(row)] = beads;
+  return rows;
+}
+
+TEST(NotebookRecording, LineAndBonusClearingsAreCountedWithTheirTimesAndBestLevel) {
+  const FixtureTable table({{"一心一意", "yī xīn yī yì", "心思专一"},
+                            {"安邦定国", "ān bāng dìng guó", "使国家安定巩固"},
+                            {"定国安邦", "dìng guó ān bāng", "治理和保卫国家"},
+                            {"画龙点睛", "huà lóng diǎn jīng", "比喻关键处点明要旨"}});
+  QTemporaryDir folder;
+  std::int64_t now = 0;
+  NotebookKeeper keeper(folder.path(), [&now] { return now; }, {});
+  ASSERT_TRUE(keeper.Recording());
+  NotebookHooks hooks(keeper);
+  engine::Game game{table.Table(), hooks, {}};
+  hooks.game = &game;
+
+  now = 1'000;
+  game.State.Level = 2;
+  game.State.Board = DrawBoard(WithRow(4, "..安邦定国..."));
+  ASSERT_EQ(engine::ClearIdioms(game), 4);
+
+  // The same four characters in the other order find the first record of the key again.
+  now = 2'000;
+  game.State.Level = 3;
+  game.State.Board = DrawBoard(WithRow(0, "定国安邦....."));
+  ASSERT_EQ(engine::ClearIdioms(game), 4);
+
+  now = 3'000;
+  game.State.Level = 1;
+  game.State.BonusCount = 1;
+  game.State.TargetList = {Entry("画龙点睛", 2)};
+  engine::UseBonus(game, 0);
+
+  const std::vector<NotebookEntry> entries = keeper.Entries();
+  ASSERT_EQ(entries.size(), 2U);
+  EXPECT_EQ(entries[0].Idiom, "画龙点睛");
+  EXPECT_EQ(entries[0].Pinyin, "huà lóng diǎn jīng");
+  EXPECT_EQ(entries[0].Explanation, "比喻关键处点明要旨");
+  EXPECT_EQ(
+      (std::tuple{entries[0].Times, entries[0].FirstCleared, entries[0].LastCleared, entries[0].BestLevel}),
+      (std::tuple{1, 3'000, 3'000, 1}));
+  EXPECT_EQ(entries[1].Idiom, "安邦定国");
+  EXPECT_EQ(
+      (std::tuple{entries[1].Times, entries[1].FirstCleared, entries[1].LastCleared, entries[1].BestLevel}),
+      (std::tuple{2, 1'000, 2'000, 3}));
+}
+
+}  // namespace
+}  // namespace jadeink::notebook::store

@@ -1,0 +1,106 @@
+// The notebook's pure parts: the search, the three orders, and the tab-separated output.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "notebook/notebook_search.h"
+#include "notebook/pinyin_key.h"
+#include "notebook/sort_order.h"
+#include "notebook/tsv.h"
+
+namespace jadeink::notebook {
+namespace {
+
+NotebookEntry Entry(std::string idiom, std::string pinyin, int times, std::int64_t last) {
+  return {std::move(idiom), std::move(pinyin), "释义", times, last - 1000, last, 1};
+}
+
+const std::vector<NotebookEntry> Entries{
+    Entry("安邦定国", "ān bāng dìng guó", 2, 5000),    Entry("绿林好汉", "lù lín hǎo hàn", 1, 9000),
+    Entry("率由旧章", "shuài yóu jiù zhāng", 7, 3000), Entry("阿鼻地狱", "ā bí dì yù", 7, 4000),
+    Entry("虑周藻密", "lǜ zhōu zǎo mì", 1, 1000),
+};
+
+std::vector<std::string> Idioms(const std::vector<NotebookEntry>& entries,
+                                const std::vector<std::size_t>& at) {
+  std::vector<std::string> idioms;
+  for (const std::size_t index : at) idioms.push_back(entries[index].Idiom);
+  return idioms;
+}
+
+TEST(NotebookSearch, FindsByCharactersOrByPinyinWithoutTones) {
+  const NotebookSearch search(Entries);
+  const struct {
+    std::string query;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"邦定", {"安邦定国"}},
+      {" 安 邦 ", {"安邦定国"}},
+      {"anbang", {"安邦定国"}},
+      {"an bang", {"安邦定国"}},
+      {"AnBang", {"安邦定国"}},
+      {"ān bāng", {"安邦定国"}},
+      {"dingguo", {"安邦定国"}},
+      {"lv", {"虑周藻密"}},              // ü typed v
+      {"lu", {"绿林好汉", "虑周藻密"}},  // or u
+      {"", {"安邦定国", "绿林好汉", "率由旧章", "阿鼻地狱", "虑周藻密"}},
+      {"   ", {"安邦定国", "绿林好汉", "率由旧章", "阿鼻地狱", "虑周藻密"}},
+      {"qwerty", {}},
+      {"定安", {}},
+      {"123", {}},
+  };
+  for (const auto& [query, found] : cases) {
+    SCOPED_TRACE("query '" + query + "'");
+    EXPECT_EQ(Idioms(Entries, search.Find(query)), found);
+  }
+}
+
+TEST(TonelessPinyin, KeepsSyllableBlanksOnlyWhenAsked) {
+  EXPECT_EQ(TonelessPinyin("lǜ  zhōu,zǎo mì"), "lvzhouzaomi");
+  EXPECT_EQ(TonelessPinyin(" lǜ  zhōu zǎo mì ", true), "lv zhou zao mi");
+  EXPECT_EQ(TonelessPinyin("\xC9\xA1\xC7\x8E"), "ga");  // the script g and ǎ
+}
+
+TEST(SortEntries, OrdersByRecencyCountOrPinyin) {
+  const struct {
+    SortOrder order;
+    std::vector<std::string> idioms;
+  } cases[] = {
+      {SortOrder::MostRecent, {"绿林好汉", "安邦定国", "阿鼻地狱", "率由旧章", "虑周藻密"}},
+      // Equal counts: the more recent first.
+      {SortOrder::MostCleared, {"阿鼻地狱", "率由旧章", "安邦定国", "绿林好汉", "虑周藻密"}},
+      // Syllable by syllable: "a bi" before "an bang", "lu lin" before "lv zhou".
+      {SortOrder::Pinyin, {"阿鼻地狱", "安邦定国", "绿林好汉", "虑周藻密", "率由旧章"}},
+  };
+  for (const auto& [order, idioms] : cases) {
+    SCOPED_TRACE(static_cast<int>(order));
+    std::vector<NotebookEntry> sorted = Entries;
+    SortEntries(sorted, order);
+    std::vector<std::string> got;
+    for (const NotebookEntry& entry : sorted) got.push_back(entry.Idiom);
+    EXPECT_EQ(got, idioms);
+  }
+}
+
+// Tabs, quotes and line breaks inside a field stay inside it: each entry is exactly one record.
+TEST(NotebookTsv, FieldsWithTabsQuotesAndLineBreaksStayOneRecord) {
+  const std::vector<NotebookEntry> entries{
+      {"一心一意", "yī xīn\tyī yì", "说\"专心\"\n不<分>心 & 意", 3, 1000, 2000, 2},
+      {"安邦定国", "ān bāng dìng guó", "使国家安定", 1, 3000, 3000, 1},
+  };
+  std::ostringstream listing;
+  WriteListing(listing, entries, [](std::int64_t time) { return "t" + std::to_string(time); });
+  EXPECT_EQ(listing.str(),
+            "一心一意\t\"yī xīn\tyī yì\"\t3\tt1000\tt2000\t\"说\"\"专心\"\"\n不<分>心 & 意\"\n"
+            "安邦定国\tān bāng dìng guó\t1\tt3000\tt3000\t使国家安定\n");
+
+  std::ostringstream cards;
+  WriteFlashCards(cards, entries);
+  EXPECT_EQ(cards.str(),
+            "#separator:tab\n#html:true\n"
+            "一心一意\t\"yī xīn\tyī yì<br>说\"\"专心\"\"<br>不&lt;分&gt;心 &amp; 意\"\n"
+            "安邦定国\tān bāng dìng guó<br>使国家安定\n");
+}
+
+}  // namespace
+}  // namespace jadeink::notebook
