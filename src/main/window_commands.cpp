@@ -2,6 +2,7 @@
 #include "main/window_commands.h"
 
 #include "cli/command_line.h"
+#include "main/notebook_commands.h"
 #include "main/play_music_command.h"
 #include "main/screenshot.h"
 
@@ -17,6 +18,13 @@ std::vector<cli::Command> ProgramCommands() {
   commands.push_back({"--play-music", "FILE [--seconds N]",
                       "plays a MIDI file through the game's music device for N seconds or to its end",
                       &DeclarePlayMusic});
+  commands.push_back({"--notebook", "",
+                      "the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, first, "
+                      "last, explanation",
+                      &DeclareNotebook});
+  commands.push_back({"--notebook-export", "FILE",
+                      "writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)",
+                      &DeclareNotebookExport});
   return commands;
 }
 

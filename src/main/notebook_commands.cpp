@@ -1,0 +1,69 @@
+// The notebook's commands, reading the user's notebook without creating or moving anything.
+#include "main/notebook_commands.h"
+
+#include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "notebook/store/notebook_files.h"
+#include "notebook/store/notebook_opening.h"
+#include "notebook/tsv.h"
+
+namespace jadeink::main {
+namespace {
+
+using Entries = std::vector<notebook::NotebookEntry>;
+
+// The entries, or nothing after the reason went to `err`. Qt SQL needs an application object.
+std::optional<Entries> ReadEntries(cli::CommandContext& context) {
+  QCoreApplication application(context.argc, context.argv);
+  auto read = notebook::store::ReadNotebook(notebook::store::DefaultNotebookFolder());
+  if (auto* entries = std::get_if<Entries>(&read)) return std::move(*entries);
+  context.err << "jadeink: " << std::get<QString>(read).toStdString() << '\n';
+  return std::nullopt;
+}
+
+int ListNotebook(cli::CommandContext& context) {
+  const std::optional<Entries> entries = ReadEntries(context);
+  if (!entries) return 1;
+  notebook::WriteListing(context.out, *entries, notebook::store::ListingDate);
+  if (!context.out.flush()) {
+    context.err << "jadeink: cannot write the notebook's listing\n";
+    return 1;
+  }
+  return 0;
+}
+
+int ExportNotebook(cli::CommandContext& context, const std::string& file) {
+  const std::optional<Entries> entries = ReadEntries(context);
+  if (!entries) return 1;
+  const auto failure = notebook::store::ExportFlashCards(QString::fromStdString(file), *entries);
+  if (!failure) return 0;
+  context.err << "jadeink: cannot write " << file << ": " << failure->toStdString() << '\n';
+  return 1;
+}
+
+// A file name, not the next option.
+std::string CheckFileName(const std::string& name) {
+  return name.empty() || name.starts_with("-") ? "needs the name of the file to write" : std::string();
+}
+
+}  // namespace
+
+cli::CommandRunner DeclareNotebook(CLI::App& app) {
+  app.add_flag("--notebook")->required();
+  return [](cli::CommandContext& context) { return ListNotebook(context); };
+}
+
+cli::CommandRunner DeclareNotebookExport(CLI::App& app) {
+  auto file = std::make_shared<std::string>();
+  app.add_option("--notebook-export", *file, "the flash-card file to write (UTF-8 TSV)")
+      ->required()
+      ->type_name("FILE")
+      ->check(CLI::Validator(CheckFileName, ""));
+  return [file](cli::CommandContext& context) { return ExportNotebook(context, *file); };
+}
+
+}  // namespace jadeink::main
