@@ -1,0 +1,155 @@
+// The notebook with the program running as a process: a kill loses nothing recorded before it,
+// and the screenshot leaves no notebook behind.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <map>
+#include <string>
+
+#include "file_bytes.h"
+#include "notebook/store/notebook_database.h"
+#include "notebook/store/notebook_opening.h"
+
+namespace jadeink::main {
+namespace {
+
+// The user's folders inside `temp`, and the offscreen platform.
+QProcessEnvironment UserFolders(const QTemporaryDir& temp) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_DATA_HOME", temp.filePath("share"));
+  environment.insert("XDG_CONFIG_HOME", temp.filePath("config"));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
+// Reads "recorded IDIOM TIMES" lines until `wanted` have come, keeping each idiom's last count.
+int ReadRecorded(QProcess& play, int wanted, std::map<std::string, int>& reported) {
+  int lines = 0;
+  while (lines < wanted && (play.canReadLine() || play.waitForReadyRead(120000))) {
+    while (play.canReadLine()) {
+      const QStringList words = QString::fromUtf8(play.readLine()).trimmed().split(' ');
+      if (words.size() != 3 || words[0] != "recorded") continue;
+      reported[words[1].toStdString()] = words[2].toInt();
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+TEST(NotebookProgram, AKillDuringPlayLosesNothingRecordedBeforeIt) {
+  QTemporaryDir temp;
+  QDir().mkpath(temp.filePath("program"));
+  QProcess play;
+  play.setProcessEnvironment(UserFolders(temp));
+  play.start(JADEINK_SCRIPTED_PLAY, {temp.filePath("program")});
+  std::map<std::string, int> reported;
+  const int lines = ReadRecorded(play, 6, reported);
+  play.kill();  // SIGKILL, in the middle of whatever the game is doing
+  play.waitForFinished();
+  ASSERT_EQ(lines, 6) << play.readAllStandardError().toStdString();
+  EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
+
+  const auto read = notebook::store::ReadNotebook(temp.filePath("share/jadeink"));
+  ASSERT_TRUE(std::holds_alternative<std::vector<notebook::NotebookEntry>>(read));
+  std::map<std::string, int> kept;
+  for (const notebook::NotebookEntry& entry : std::get<std::vector<notebook::NotebookEntry>>(read))
+    kept[entry.Idiom] = entry.Times;
+  for (const auto& [idiom, times] : reported) {
+    SCOPED_TRACE(idiom);
+    EXPECT_GE(kept[idiom], times);
+  }
+}
+
+TEST(NotebookProgram, TheScreenshotKeepsNoNotebook) {
+  QTemporaryDir temp;
+  QProcess shot;
+  shot.setProcessEnvironment(UserFolders(temp));
+  shot.start(JADEINK_EXECUTABLE, {"--screenshot", temp.filePath("window.png"), "--seed", "5"});
+  ASSERT_TRUE(shot.waitForFinished(60000));
+  ASSERT_EQ(shot.exitCode(), 0);
+  EXPECT_TRUE(QFileInfo::exists(temp.filePath("window.png")));
+  EXPECT_FALSE(QFileInfo::exists(temp.filePath("share/jadeink")));
+}
+
+struct Run {
+  int status = -1;
+  QByteArray out;
+  QString err;
+};
+
+Run RunJadeink(const QTemporaryDir& temp, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessEnvironment(UserFolders(temp));
+  process.start(JADEINK_EXECUTABLE, arguments);
+  Run run;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// Two idioms, the older cleared twice, one explanation with a tab and a quote in it.
+void WriteTwoEntries(const QTemporaryDir& temp) {
+  QDir().mkpath(temp.filePath("share/jadeink"));
+  auto opened = notebook::store::NotebookDatabase::Open(temp.filePath("share/jadeink/notebook.sqlite"));
+  auto& database = *std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened);
+  const notebook::ClearedIdiom first{"安邦定国", "ān bāng dìng guó", "使国家\t安定\"巩固\"", 1};
+  const notebook::ClearedIdiom second{"画龙点睛", "huà lóng diǎn jīng", "点明要旨", 3};
+  const std::int64_t day = QDateTime(QDate(2026, 12, 1), QTime(8, 0)).toMSecsSinceEpoch();
+  ASSERT_EQ(database.Record(first, day), std::nullopt);
+  ASSERT_EQ(database.Record(second, day + 3600'000), std::nullopt);
+  ASSERT_EQ(database.Record(first, day + 24 * 3600'000), std::nullopt);
+}
+
+TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
+  QTemporaryDir temp;
+  WriteTwoEntries(temp);
+  const Run listing = RunJadeink(temp, {"--notebook"});
+  ASSERT_EQ(listing.status, 0) << listing.err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(listing.out),
+            QStringLiteral(
+                "安邦定国\tān bāng dìng guó\t2\t2026-12-01 08:00:00\t2026-12-02 08:00:00\t"
+                "\"使国家\t安定\"\"巩固\"\"\"\n"
+                "画龙点睛\thuà lóng diǎn jīng\t1\t2026-12-01 09:00:00\t2026-12-01 09:00:00\t点明要旨\n"));
+
+  const QString cards = temp.filePath("cards.tsv");
+  const Run exported = RunJadeink(temp, {"--notebook-export", cards});
+  ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+  const QList<QByteArray> lines = jadeink::testing::ReadFileBytes(cards).split('\n');
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[2], QStringLiteral("安邦定国\t\"ān bāng dìng guó<br>使国家\t安定\"\"巩固\"\"\"").toUtf8());
+}
+
+TEST(NotebookProgram, CommandFailuresExitWithAMessageAndTouchNothing) {
+  QTemporaryDir temp;
+  const Run empty = RunJadeink(temp, {"--notebook"});
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_TRUE(empty.out.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(temp.filePath("share/jadeink"))) << "reading creates nothing";
+
+  const QString path = temp.filePath("share/jadeink/notebook.sqlite");
+  jadeink::testing::WriteFileBytes(path, "not a database");
+  for (const QStringList& arguments :
+       {QStringList{"--notebook"}, QStringList{"--notebook-export", temp.filePath("c.tsv")}}) {
+    const Run broken = RunJadeink(temp, arguments);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_TRUE(broken.err.contains(path)) << broken.err.toStdString();
+  }
+  EXPECT_EQ(jadeink::testing::ReadFileBytes(path), QByteArray("not a database"));
+  EXPECT_FALSE(QFileInfo::exists(temp.filePath("c.tsv")));
+
+  QFile::remove(path);
+  const Run unwritable = RunJadeink(temp, {"--notebook-export", temp.filePath("missing/c.tsv")});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_TRUE(unwritable.err.contains("missing/c.tsv"));
+  EXPECT_EQ(RunJadeink(temp, {"--notebook-export"}).status, 2);
+}
+
+}  // namespace
+}  // namespace jadeink::main
