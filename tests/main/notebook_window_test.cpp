@@ -17,6 +17,7 @@ namespace jadeink::main {
 namespace {
 
 using testing::DialogPlayer;
+using testing::ShowRunning;
 using testing::TestProgram;
 
 void SpendBonusOnFirstEntry(TA& window) {
@@ -29,7 +30,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   options.NotebookClock = [] { return std::int64_t{1'800'000'000'000}; };
   TestProgram program(options);
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   window.Game().State.Level = 3;
   const std::string entry = window.Game().State.TargetList.front().substr(0, 8);
   SpendBonusOnFirstEntry(window);
@@ -63,7 +64,7 @@ TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
   options.NotebookFolder = blocked + "/jadeink";
   TestProgram program(options);
   TA& window = program.A();
-  window.show();
+  ShowRunning(window);
   EXPECT_EQ(window.Notebook()->Recording(), false);
   EXPECT_TRUE(window.pnlHint->lHint()->text().contains(QStringLiteral("成语本")));
 

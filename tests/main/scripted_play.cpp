@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();
   window.show();
-  QApplication::processEvents();
+  while (!window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (!window.Notebook() || !window.Notebook()->Recording()) return 1;
   cli::SelfplayPlayer player(7);
   std::map<std::string, int> known;
