@@ -76,17 +76,17 @@ TEST(NotebookProgram, TheScreenshotKeepsNoNotebook) {
   EXPECT_FALSE(QFileInfo::exists(temp.filePath("share/jadeink")));
 }
 
-struct Run {
+struct Outcome {
   int status = -1;
   QByteArray out;
   QString err;
 };
 
-Run RunJadeink(const QTemporaryDir& temp, const QStringList& arguments) {
+Outcome RunJadeink(const QTemporaryDir& temp, const QStringList& arguments) {
   QProcess process;
   process.setProcessEnvironment(UserFolders(temp));
   process.start(JADEINK_EXECUTABLE, arguments);
-  Run run;
+  Outcome run;
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;
   run.status = process.exitCode();
   run.out = process.readAllStandardOutput();
@@ -110,7 +110,7 @@ void WriteTwoEntries(const QTemporaryDir& temp) {
 TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
   QTemporaryDir temp;
   WriteTwoEntries(temp);
-  const Run listing = RunJadeink(temp, {"--notebook"});
+  const Outcome listing = RunJadeink(temp, {"--notebook"});
   ASSERT_EQ(listing.status, 0) << listing.err.toStdString();
   EXPECT_EQ(QString::fromUtf8(listing.out),
             QStringLiteral(
@@ -119,7 +119,7 @@ TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
                 "画龙点睛\thuà lóng diǎn jīng\t1\t2026-12-01 09:00:00\t2026-12-01 09:00:00\t点明要旨\n"));
 
   const QString cards = temp.filePath("cards.tsv");
-  const Run exported = RunJadeink(temp, {"--notebook-export", cards});
+  const Outcome exported = RunJadeink(temp, {"--notebook-export", cards});
   ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
   const QList<QByteArray> lines = jadeink::testing::ReadFileBytes(cards).split('\n');
   ASSERT_EQ(lines.size(), 5);
@@ -128,7 +128,7 @@ TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
 
 TEST(NotebookProgram, CommandFailuresExitWithAMessageAndTouchNothing) {
   QTemporaryDir temp;
-  const Run empty = RunJadeink(temp, {"--notebook"});
+  const Outcome empty = RunJadeink(temp, {"--notebook"});
   EXPECT_EQ(empty.status, 0);
   EXPECT_TRUE(empty.out.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(temp.filePath("share/jadeink"))) << "reading creates nothing";
@@ -137,7 +137,7 @@ TEST(NotebookProgram, CommandFailuresExitWithAMessageAndTouchNothing) {
   jadeink::testing::WriteFileBytes(path, "not a database");
   for (const QStringList& arguments :
        {QStringList{"--notebook"}, QStringList{"--notebook-export", temp.filePath("c.tsv")}}) {
-    const Run broken = RunJadeink(temp, arguments);
+    const Outcome broken = RunJadeink(temp, arguments);
     EXPECT_EQ(broken.status, 1);
     EXPECT_TRUE(broken.err.contains(path)) << broken.err.toStdString();
   }
@@ -145,7 +145,7 @@ TEST(NotebookProgram, CommandFailuresExitWithAMessageAndTouchNothing) {
   EXPECT_FALSE(QFileInfo::exists(temp.filePath("c.tsv")));
 
   QFile::remove(path);
-  const Run unwritable = RunJadeink(temp, {"--notebook-export", temp.filePath("missing/c.tsv")});
+  const Outcome unwritable = RunJadeink(temp, {"--notebook-export", temp.filePath("missing/c.tsv")});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_TRUE(unwritable.err.contains("missing/c.tsv"));
   EXPECT_EQ(RunJadeink(temp, {"--notebook-export"}).status, 2);
