@@ -27,7 +27,8 @@ QProcessEnvironment UserFolders(const QTemporaryDir& temp) {
   return environment;
 }
 
-// Reads "recorded IDIOM TIMES" lines until `wanted` have come, keeping each idiom's last count.
+// Reads "recorded IDIOM TIMES" lines until at least `wanted` have come (all that are ready), keeping
+// each idiom's last count.
 int ReadRecorded(QProcess& play, int wanted, std::map<std::string, int>& reported) {
   int lines = 0;
   while (lines < wanted && (play.canReadLine() || play.waitForReadyRead(120000))) {
@@ -51,7 +52,7 @@ TEST(NotebookProgram, AKillDuringPlayLosesNothingRecordedBeforeIt) {
   const int lines = ReadRecorded(play, 6, reported);
   play.kill();  // SIGKILL, in the middle of whatever the game is doing
   play.waitForFinished();
-  ASSERT_EQ(lines, 6) << play.readAllStandardError().toStdString();
+  ASSERT_GE(lines, 6) << play.readAllStandardError().toStdString();
   EXPECT_EQ(play.exitStatus(), QProcess::CrashExit);
 
   const auto read = notebook::store::ReadNotebook(temp.filePath("share/jadeink"));
