@@ -233,6 +233,10 @@
         <source>关于 (&amp;A)</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>成语本(&amp;B)...</source>
+        <translation>Idiom &amp;Book...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -319,6 +323,123 @@
     <message>
         <source>目标成语</source>
         <translation>Idioms to find</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook</name>
+    <message>
+        <source>成语本：无法记录成语（%1），本次游戏不再记录。</source>
+        <translation>Idiom book: could not record the idiom (%1); nothing more is recorded in this game.</translation>
+    </message>
+    <message>
+        <source>成语本：无法读取（%1）。</source>
+        <translation>Idiom book: could not be read (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook::dialog::NotebookDialog</name>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>消除 %1 次，首次 %2，最近 %3，最高难度 %4</source>
+        <translation>Cleared %1 times, first %2, last %3, best level %4</translation>
+    </message>
+    <message>
+        <source>导出成语本</source>
+        <translation>Export the idiom book</translation>
+    </message>
+    <message>
+        <source>制表符分隔的文本 (*.tsv *.txt)</source>
+        <translation>Tab-separated text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source> 成语本</source>
+        <translation> Idiom Book</translation>
+    </message>
+    <message>
+        <source>查找(&amp;F)：</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>汉字或拼音</source>
+        <translation>characters or pinyin</translation>
+    </message>
+    <message>
+        <source>查找成语：汉字或不带声调的拼音</source>
+        <translation>Find an idiom: characters, or pinyin without tones</translation>
+    </message>
+    <message>
+        <source>排序(&amp;S)：</source>
+        <translation>&amp;Sort:</translation>
+    </message>
+    <message>
+        <source>最近消除</source>
+        <translation>Most recent</translation>
+    </message>
+    <message>
+        <source>消除最多</source>
+        <translation>Most cleared</translation>
+    </message>
+    <message>
+        <source>拼音顺序</source>
+        <translation>Pinyin</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>已收集的成语</source>
+        <translation>Collected idioms</translation>
+    </message>
+    <message>
+        <source>成语详情</source>
+        <translation>Idiom entry</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>已收集 %1 / %2 个成语</source>
+        <translation>%1 of %2 idioms collected</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook::dialog::NotebookModel</name>
+    <message>
+        <source>成语</source>
+        <translation>Idiom</translation>
+    </message>
+    <message>
+        <source>拼音</source>
+        <translation>Pinyin</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>最近</source>
+        <translation>Last</translation>
     </message>
 </context>
 </TS>
