@@ -15,7 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
 
-namespace jadeink::view {
+namespace jadeink::widgets {
 class SkinnedFrame;
 }
 
@@ -65,7 +65,7 @@ class NotebookDialog : public QDialog {
   NotebookModel* model_;
   QString notice_;
 
-  view::SkinnedFrame* frame_ = nullptr;
+  widgets::SkinnedFrame* frame_ = nullptr;
   QLineEdit* searchEdit_ = nullptr;
   QComboBox* sortBox_ = nullptr;
   QTreeView* idiomList_ = nullptr;
