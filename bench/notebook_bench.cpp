@@ -1,0 +1,109 @@
+// The notebook's figures: recording one clearing, opening the dialog on a full notebook, and one
+// search keystroke over it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+#include <variant>
+
+#include "assets/assets.h"
+#include "dictionary/gbk.h"
+#include "dictionary/idiom_table.h"
+#include "notebook/dialog/notebook_dialog.h"
+#include "notebook/store/notebook_database.h"
+
+namespace {
+
+using namespace jadeink;
+
+void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  static int argc = 1;
+  static char name[] = "jadeink_bench";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives until the process ends
+}
+
+const dictionary::IdiomTable& ShippedTable() {
+  static const dictionary::IdiomTable table =
+      std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
+  return table;
+}
+
+notebook::ClearedIdiom Clearing(int record) {
+  const dictionary::IdiomTable& table = ShippedTable();
+  return {*dictionary::GbkToUtf8(table.IdiomText(record)), *dictionary::GbkToUtf8(table.Pinyin(record)),
+          *dictionary::GbkToUtf8(table.Explanation(record)), record % 3 + 1};
+}
+
+// A notebook in a folder of its own, holding every idiom of the table once `full`.
+struct BenchNotebook {
+  explicit BenchNotebook(bool full) {
+    EnsureApplication();
+    auto opened = notebook::store::NotebookDatabase::Open(folder.filePath("notebook.sqlite"));
+    database = std::move(std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened));
+    for (int record = 0; full && record < ShippedTable().RecordCount(); ++record)
+      database->Record(Clearing(record), record);
+  }
+  QTemporaryDir folder;
+  std::unique_ptr<notebook::store::NotebookDatabase> database;
+};
+
+std::vector<notebook::NotebookEntry> Entries(notebook::store::NotebookDatabase& database) {
+  return std::get<std::vector<notebook::NotebookEntry>>(database.Entries());
+}
+
+// One clearing, as the vanish animation waits for it: the idioms come round again, so most
+// clearings add to an entry, as in a long-kept notebook.
+void BM_NotebookRecordClearing(benchmark::State& state) {
+  BenchNotebook notebook(false);
+  std::vector<notebook::ClearedIdiom> clearings;
+  for (int record = 0; record < 500; ++record) clearings.push_back(Clearing(record * 23));
+  std::int64_t time = 0;
+  for (auto _ : state) {
+    const auto failure =
+        notebook.database->Record(clearings[static_cast<std::size_t>(time) % clearings.size()], time);
+    benchmark::DoNotOptimize(failure);
+    ++time;
+  }
+}
+BENCHMARK(BM_NotebookRecordClearing)->Unit(benchmark::kMicrosecond);
+
+// From the menu item to the first frame: read every entry, fill the dialog, show and paint it.
+void BM_NotebookOpenDialogFull(benchmark::State& state) {
+  BenchNotebook notebook(true);
+  notebook::dialog::NotebookDialog box(ShippedTable().RecordCount(), {});
+  for (auto _ : state) {
+    box.SetEntries(Entries(*notebook.database));
+    box.show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    box.hide();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["entries"] = static_cast<double>(Entries(*notebook.database).size());
+}
+BENCHMARK(BM_NotebookOpenDialogFull)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the search field over a full notebook, with the list repainted.
+void BM_NotebookSearchKeystroke(benchmark::State& state) {
+  BenchNotebook notebook(true);
+  notebook::dialog::NotebookDialog box(ShippedTable().RecordCount(), {});
+  box.SetEntries(Entries(*notebook.database));
+  box.show();
+  QApplication::processEvents();
+  auto* search = box.findChild<QLineEdit*>("searchEdit");
+  bool longer = true;
+  for (auto _ : state) {
+    search->setText(longer ? QStringLiteral("yi") : QStringLiteral("y"));
+    QApplication::processEvents();
+    longer = !longer;
+  }
+}
+BENCHMARK(BM_NotebookSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
