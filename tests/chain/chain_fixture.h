@@ -1,11 +1,9 @@
-// Small idiom tables built in memory from UTF-8 idioms, a clock the tests drive, and a runner
-// that answers with the listed idioms as text.
+// The chain tests' fixtures: a clock the tests drive, and a runner that answers with the listed
+// idioms as text, over the shared in-memory tables.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,36 +13,12 @@
 #include "chain/millisecond_clock.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_table.h"
+#include "support/idiom_table_builder.h"
 
 namespace jadeink::chain::testing {
 
-// Records hold only their idiom; the search reads nothing else.
-inline std::vector<std::byte> IdiomRecords(std::initializer_list<std::string_view> idioms) {
-  std::vector<std::byte> bytes(idioms.size() * dictionary::RecordSize);
-  std::size_t index = 0;
-  for (std::string_view idiom : idioms) {
-    const std::string gbk = *dictionary::Utf8ToGbk(idiom);
-    std::memcpy(&bytes[index++ * dictionary::RecordSize], gbk.data(), gbk.size());
-  }
-  return bytes;
-}
-
-// A table over its own bytes; neither copied nor moved, since the table reads them in place.
-class FixtureTable {
- public:
-  FixtureTable(std::initializer_list<std::string_view> idioms) : FixtureTable(IdiomRecords(idioms)) {}
-  explicit FixtureTable(std::vector<std::byte> bytes)
-      : bytes_(std::move(bytes)),
-        table_(std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(bytes_))) {}
-  FixtureTable(const FixtureTable&) = delete;
-  FixtureTable& operator=(const FixtureTable&) = delete;
-
-  const dictionary::IdiomTable& Table() const { return table_; }
-
- private:
-  std::vector<std::byte> bytes_;
-  dictionary::IdiomTable table_;
-};
+using jadeink::testing::FixtureRecord;
+using jadeink::testing::FixtureTable;
 
 // Answers `now` and then moves on by `step`: a step of 0 never reaches a later deadline.
 class FakeClock final : public MillisecondClock {

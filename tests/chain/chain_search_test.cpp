@@ -14,6 +14,7 @@ namespace jadeink::chain {
 namespace {
 
 using testing::FakeClock;
+using testing::FixtureRecord;
 using testing::FixtureTable;
 using testing::ListedIdioms;
 using Idioms = std::vector<std::string>;
@@ -113,7 +114,7 @@ TEST(ChainSearch, StartThatBeginsNoIdiomFindsNothing) {
 TEST(ChainSearch, ValidationCutsEntriesOverwrittenByLaterBranches) {
   struct Case {
     const char* what;
-    std::initializer_list<std::string_view> idioms;
+    std::vector<FixtureRecord> idioms;
     const char* start;
     Idioms listed;
   };
@@ -135,20 +136,18 @@ TEST(ChainSearch, ValidationCutsEntriesOverwrittenByLaterBranches) {
   }
 }
 
-// Record k runs from the k-th GBK character to the next one, a single path of 10001 idioms.
-std::vector<std::byte> LongPathRecords() {
-  constexpr int Records = ChainRoom + 1;
-  const auto character = [](int k) {
-    const int trail = 0x40 + k % 190;
-    return std::string{static_cast<char>(0x81 + k / 190),
-                       static_cast<char>(trail >= 0x7F ? trail + 1 : trail)};
-  };
-  std::vector<std::byte> bytes(Records * dictionary::RecordSize);
-  for (int k = 0; k < Records; ++k) {
-    const std::string idiom = character(k) + "\xA1\xA1\xA1\xA1" + character(k + 1);
-    std::memcpy(&bytes[static_cast<std::size_t>(k) * dictionary::RecordSize], idiom.data(), idiom.size());
-  }
-  return bytes;
+// The k-th ideograph from 一 (U+4E00) on in UTF-8; GBK holds every one of the first 20902.
+std::string Ideograph(int k) {
+  const int code = 0x4E00 + k;
+  return {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+          static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// Record k runs from the k-th ideograph to the next one, a single path of 10001 idioms.
+std::vector<FixtureRecord> LongPathRecords() {
+  std::vector<FixtureRecord> records;
+  for (int k = 0; k <= ChainRoom; ++k) records.emplace_back(Ideograph(k) + "　　" + Ideograph(k + 1));
+  return records;
 }
 
 TEST(ChainSearch, DeepChainsStopAtTheChainArray) {
@@ -159,7 +158,8 @@ TEST(ChainSearch, DeepChainsStopAtTheChainArray) {
   for (const auto& [count, listed] :
        {std::pair{"9999", 9999}, {"10000", 10000}, {"20000", 10000}, {"99999999999", 10000}}) {
     SCOPED_TRACE(count);
-    const ChainOutcome outcome = RunChainRequest(search, fixture.Table(), {"\x81\x40", "10", count});
+    const ChainOutcome outcome =
+        RunChainRequest(search, fixture.Table(), {jadeink::testing::Gbk(Ideograph(0)), "10", count});
     EXPECT_EQ(outcome.searchLength, listed);
     EXPECT_EQ(static_cast<int>(outcome.idioms.size()), listed);
   }

@@ -7,6 +7,7 @@
 
 #include "chain/chain_search.h"
 #include "chain_fixture.h"
+#include "support/test_seed.h"
 
 namespace jadeink::chain {
 namespace {
@@ -66,24 +67,19 @@ class RecursiveTwin {
 
 // Records over a handful of characters, in random order, so characters repeat, loop and
 // interleave in table order.
-std::vector<std::byte> RandomRecords(std::mt19937& random) {
+std::vector<jadeink::testing::FixtureRecord> RandomRecords(std::mt19937& random) {
   static const char* const Characters[] = {"甲", "乙", "丙", "丁", "戊", "己"};
   const int records = std::uniform_int_distribution(1, 40)(random);
   std::uniform_int_distribution pick(0, 5);
-  std::vector<std::string> idioms;
+  std::vector<jadeink::testing::FixtureRecord> idioms;
   for (int i = 0; i < records; ++i)
-    idioms.push_back(std::string(Characters[pick(random)]) + "之乎" + Characters[pick(random)]);
-  std::vector<std::byte> bytes(idioms.size() * dictionary::RecordSize);
-  for (std::size_t i = 0; i < idioms.size(); ++i) {
-    const std::string gbk = *dictionary::Utf8ToGbk(idioms[i]);
-    std::memcpy(&bytes[i * dictionary::RecordSize], gbk.data(), gbk.size());
-  }
-  return bytes;
+    idioms.emplace_back(std::string(Characters[pick(random)]) + "之乎" + Characters[pick(random)]);
+  return idioms;
 }
 
 TEST(ChainSearch, MatchesTheRecursiveFormOnRandomTables) {
-  const unsigned seed = std::random_device()();
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  const std::uint32_t seed = jadeink::testing::TestSeed();
+  SCOPED_TRACE(jadeink::testing::ReplayLine(seed));
   std::mt19937 random(seed);
   for (int round = 0; round < 300; ++round) {
     const FixtureTable fixture(RandomRecords(random));

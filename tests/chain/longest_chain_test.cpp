@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,18 +10,16 @@
 #include "chain/chain_validation.h"
 #include "chain/result_text.h"
 #include "chain_fixture.h"
-#include "dictionary/gbk.h"
+#include "support/test_seed.h"
 
 namespace jadeink::chain {
 namespace {
 
+using testing::FixtureRecord;
 using testing::FixtureTable;
 using testing::IdiomTexts;
 
-CharCode Character(const char* utf8) {
-  const std::string gbk = *dictionary::Utf8ToGbk(utf8);
-  return static_cast<CharCode>(static_cast<unsigned char>(gbk[0]) | static_cast<unsigned char>(gbk[1]) << 8);
-}
+using jadeink::testing::Char;
 
 // The check the dialog runs on every chain: each link holds and no idiom comes twice.
 void ExpectValidChain(const dictionary::IdiomTable& table, const LongestChain& chain, CharCode start) {
@@ -35,7 +32,7 @@ void ExpectValidChain(const dictionary::IdiomTable& table, const LongestChain& c
 TEST(LongestChain, HandDrawnTables) {
   struct Case {
     const char* name;
-    std::initializer_list<std::string_view> idioms;
+    std::vector<FixtureRecord> idioms;
     const char* start;
     std::vector<std::string> chain;
     int bound;
@@ -69,8 +66,8 @@ TEST(LongestChain, HandDrawnTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const FixtureTable fixture(c.idioms);
-    const LongestChain found = FindLongestChain(fixture.Table(), Character(c.start));
-    ExpectValidChain(fixture.Table(), found, Character(c.start));
+    const LongestChain found = FindLongestChain(fixture.Table(), Char(c.start));
+    ExpectValidChain(fixture.Table(), found, Char(c.start));
     EXPECT_EQ(IdiomTexts(fixture.Table(), found.idioms), c.chain);
     EXPECT_EQ(found.bound, c.bound);
   }
@@ -79,16 +76,15 @@ TEST(LongestChain, HandDrawnTables) {
 TEST(LongestChain, ResultTextEndsWithTheVerdict) {
   const FixtureTable proven{"甲一二乙", "乙一二丙", "丙一二甲", "甲三四丁"};
   EXPECT_EQ(
-      LongestResultTextUtf8(proven.Table(), FindLongestChain(proven.Table(), Character("甲")), LineBreak::Lf),
+      LongestResultTextUtf8(proven.Table(), FindLongestChain(proven.Table(), Char("甲")), LineBreak::Lf),
       "总共4个\n  甲一二乙 乙一二丙 丙一二甲 甲三四丁\n \n已证明最长");
   const FixtureTable apart{"甲一二乙", "甲三四丙", "丙三四丁", "丁三四丙", "丙五六丁", "丁五六丙"};
   EXPECT_EQ(
-      LongestResultTextUtf8(apart.Table(), FindLongestChain(apart.Table(), Character("甲")), LineBreak::CrLf),
+      LongestResultTextUtf8(apart.Table(), FindLongestChain(apart.Table(), Char("甲")), LineBreak::CrLf),
       "总共5个\r\n  甲三四丙 丙三四丁 丁三四丙 丙五六丁\r\n  丁五六丙\r\n已证明最长");
   const FixtureTable empty{"甲一二乙"};
-  EXPECT_EQ(
-      LongestResultTextUtf8(empty.Table(), FindLongestChain(empty.Table(), Character("乙")), LineBreak::Lf),
-      "总共0个\n \n已证明最长");
+  EXPECT_EQ(LongestResultTextUtf8(empty.Table(), FindLongestChain(empty.Table(), Char("乙")), LineBreak::Lf),
+            "总共0个\n \n已证明最长");
 }
 
 // Every trail from the start, tried one idiom at a time: the longest length there is.
@@ -114,37 +110,26 @@ class ExhaustiveTwin {
 };
 
 // Up to 14 idioms over five characters, so that loops, repeats and stranded cycles are common.
-std::vector<std::string> RandomIdioms(std::mt19937& random) {
+std::vector<FixtureRecord> RandomIdioms(std::mt19937& random) {
   static const char* const Characters[] = {"甲", "乙", "丙", "丁", "戊"};
   static const char* const Middles[] = {"一二", "三四", "五六", "七八", "九十", "百千", "万亿",
                                         "东西", "南北", "上下", "左右", "前后", "内外", "春秋"};
   const int count = std::uniform_int_distribution(1, 14)(random);
   std::uniform_int_distribution pick(0, 4);
-  std::vector<std::string> idioms;
+  std::vector<FixtureRecord> idioms;
   for (int i = 0; i < count; ++i)
-    idioms.push_back(std::string(Characters[pick(random)]) + Middles[i] + Characters[pick(random)]);
+    idioms.emplace_back(std::string(Characters[pick(random)]) + Middles[i] + Characters[pick(random)]);
   return idioms;
-}
-
-std::vector<std::byte> Records(const std::vector<std::string>& idioms) {
-  std::vector<std::byte> bytes(idioms.size() * dictionary::RecordSize);
-  for (std::size_t i = 0; i < idioms.size(); ++i) {
-    const std::string gbk = *dictionary::Utf8ToGbk(idioms[i]);
-    std::memcpy(&bytes[i * dictionary::RecordSize], gbk.data(), gbk.size());
-  }
-  return bytes;
 }
 
 // The chain is never longer than the longest there is, the bound never shorter, and a chain
 // called longest is therefore as long as the exhaustive search's. JADEINK_TEST_SEED replays a failure.
 TEST(LongestChain, AgreesWithExhaustiveSearchOnRandomTables) {
-  const char* fixedSeed = std::getenv("JADEINK_TEST_SEED");
-  const unsigned seed = fixedSeed ? static_cast<unsigned>(std::stoul(fixedSeed)) : std::random_device()();
-  SCOPED_TRACE("JADEINK_TEST_SEED=" + std::to_string(seed));
+  const std::uint32_t seed = jadeink::testing::TestSeed();
+  SCOPED_TRACE(jadeink::testing::ReplayLine(seed));
   std::mt19937 random(seed);
   for (int round = 0; round < 300; ++round) {
-    const std::vector<std::string> idioms = RandomIdioms(random);
-    const FixtureTable fixture(Records(idioms));
+    const FixtureTable fixture(RandomIdioms(random));
     const CharCode start = fixture.Table().Character(0, std::uniform_int_distribution(0, 1)(random) * 3);
     SCOPED_TRACE("round " + std::to_string(round));
     const LongestChain found = FindLongestChain(fixture.Table(), start);

@@ -104,8 +104,7 @@ TEST(Trace, OneLinePerNewGameMoveAndBonusWithEveryField) {
 
 TEST(SelfplayPlayer, CompletesAListedIdiomWhenItCan) {
   engine::GameState state;
-  state.Board = testing::DrawBoard({"一心一......", ".........", ".........", ".........", ".........",
-                                    ".........", "口........", "意........", "口........"});
+  state.Board = testing::DrawBoard({{0, "一心一"}, {6, "口"}, {7, "意"}, {8, "口"}});
   state.TargetList = {testing::Entry("一心一意", 1)};
   state.BonusCount = 0;
   for (std::uint64_t seed = 0; seed < 20; ++seed) {

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "dictionary/explanation_line.h"
-#include "dictionary/fixture_table.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
+#include "support/idiom_table_builder.h"
 
 namespace jadeink::dictionary {
 namespace {
@@ -20,7 +20,21 @@ IdiomTable LoadOrFail(const std::vector<std::byte>& bytes) {
   return std::move(std::get<IdiomTable>(table));
 }
 
-std::string Gbk(std::string_view utf8) { return *Utf8ToGbk(utf8); }
+using testing::Gbk;
+
+// 2400 records: records 0, 76 and 2326 as the real table has them, and 好自为之 at 1000 and 1500.
+std::vector<std::byte> QuotedRecordsTable() {
+  std::vector<std::byte> table = testing::FillerTable(2400);
+  testing::PutRecord(
+      table, 0,
+      {"阿党相为", "ē dǎng xiāng wéi", "阿党：偏袒、偏私一方。为了谋求私利相互偏袒、包庇。", "\xA6\x69"});
+  testing::PutRecord(table, 76, {"安邦定国", "ān bāng dìng guó", "邦：泛指国家。使国家安定巩固"});
+  testing::PutRecord(table, 2326,
+                     {"定国安邦", "dìng guó ān bāng", "邦：国家。治理和保卫国家，使国家安定稳固。"});
+  testing::PutRecord(table, 1000, {"好自为之", "hǎo zì wéi zhī", "自己妥善处理。"});
+  testing::PutRecord(table, 1500, {"好自为之", "hǎo zì wéi zhī", "好好地自己处理。"});
+  return table;
+}
 
 std::array<CharCode, 4> CharactersOf(std::string_view utf8) {
   const std::string gbk = Gbk(utf8);
@@ -46,7 +60,7 @@ TEST(IdiomTableLoad, IgnoresBytesPastTheLastWholeRecord) {
 }
 
 TEST(IdiomTableRecords, FieldsReadUpToTheirNulAndIgnoreLeftovers) {
-  const auto bytes = testing::QuotedRecordsTable();
+  const auto bytes = QuotedRecordsTable();
   const IdiomTable table = LoadOrFail(bytes);
   EXPECT_EQ(table.IdiomText(0), "\xB0\xA2\xB5\xB3\xCF\xE0\xCE\xAA");
   // The real record's pinyin field: A6 69 after the NUL are leftovers.
@@ -57,7 +71,7 @@ TEST(IdiomTableRecords, FieldsReadUpToTheirNulAndIgnoreLeftovers) {
 }
 
 TEST(IdiomKey, MatchesTheQuotedBytes) {
-  const auto bytes = testing::QuotedRecordsTable();
+  const auto bytes = QuotedRecordsTable();
   const IdiomTable table = LoadOrFail(bytes);
   // Keys are stored little-endian: the bytes CF E0 B5 B3 CE AA B0 A2 read as one number.
   EXPECT_EQ(table.Key(0), 0xA2B0'AACE'B3B5'E0CFULL);
@@ -66,7 +80,7 @@ TEST(IdiomKey, MatchesTheQuotedBytes) {
 }
 
 TEST(FindIdiom, FindsRecordZeroInAllTwentyFourOrders) {
-  const auto bytes = testing::QuotedRecordsTable();
+  const auto bytes = QuotedRecordsTable();
   const IdiomTable table = LoadOrFail(bytes);
   std::array<CharCode, 4> c = CharactersOf("阿党相为");
   std::sort(c.begin(), c.end());
@@ -81,7 +95,7 @@ TEST(FindIdiom, FindsRecordZeroInAllTwentyFourOrders) {
 }
 
 TEST(FindIdiom, ReportsTheFirstOfEqualKeys) {
-  const auto bytes = testing::QuotedRecordsTable();
+  const auto bytes = QuotedRecordsTable();
   const IdiomTable table = LoadOrFail(bytes);
   for (const char* idiom : {"安邦定国", "定国安邦", "国邦安定"}) {
     const auto c = CharactersOf(idiom);
@@ -93,7 +107,7 @@ TEST(FindIdiom, ReportsTheFirstOfEqualKeys) {
 }
 
 TEST(FindIdiom, MissesWithAnEmptyCellOrAStrangerAmongTheFour) {
-  const auto bytes = testing::QuotedRecordsTable();
+  const auto bytes = QuotedRecordsTable();
   const IdiomTable table = LoadOrFail(bytes);
   const auto c = CharactersOf("阿党相为");
   EXPECT_EQ(table.FindIdiom(c[0], c[1], c[2], 0), -1);
@@ -104,7 +118,7 @@ TEST(FindIdiom, MissesWithAnEmptyCellOrAStrangerAmongTheFour) {
 }
 
 TEST(ExplanationLine, AddsTheFullStopOnlyWhenMissing) {
-  const auto bytes = testing::QuotedRecordsTable();
+  const auto bytes = QuotedRecordsTable();
   const IdiomTable table = LoadOrFail(bytes);
   const std::string line0 = "阿党相为：ē dǎng xiāng wéi, 阿党：偏袒、偏私一方。为了谋求私利相互偏袒、包庇。";
   const std::string line76 = "安邦定国：ān bāng dìng guó, 邦：泛指国家。使国家安定巩固。";

@@ -13,6 +13,7 @@
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
 #include "dictionary/idiom_table.h"
+#include "support/test_seed.h"
 
 namespace jadeink::dictionary {
 namespace {
@@ -120,8 +121,8 @@ TEST(ShippedTable, FindIdiomAgreesWithTheLinearScan) {
   for (int i = 0; i < table.RecordCount(); ++i)
     for (int p = 0; p < 4; ++p) distinct.insert(table.Character(i, p));
   const std::vector<CharCode> characters(distinct.begin(), distinct.end());
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE(::testing::Message() << "seed " << seed);
+  const std::uint32_t seed = jadeink::testing::TestSeed();
+  SCOPED_TRACE(jadeink::testing::ReplayLine(seed));
   std::mt19937 random(seed);
   int hits = 0;
   for (int n = 0; n < 5000; ++n) {

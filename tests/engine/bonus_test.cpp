@@ -9,6 +9,7 @@ namespace {
 
 using testing::Char;
 using testing::DrawBoard;
+using testing::DrawFullBoard;
 using testing::Entry;
 using testing::RecordingHooks;
 using testing::SmallTable;
@@ -21,10 +22,8 @@ class UseBonusTest : public ::testing::Test {
 
 // 一心一意 in colour 2: the colour-2 一, 一, 心 vanish; 意 comes from the pool's colour-2 entries.
 TEST_F(UseBonusTest, TakesBeadsOfTheEntrysColourThenPoolCharacters) {
-  game.State.Board = DrawBoard({"一....一...", ".心.......", "..意......", "...一.....", ".........",
-                                ".........", ".........", ".........", "........."},
-                               {"200002000", "020000000", "005000000", "000200000", "000000000", "000000000",
-                                "000000000", "000000000", "000000000"});
+  game.State.Board =
+      DrawBoard({{0, "一....一", "2....2"}, {1, ".心", ".2"}, {2, "..意", "..5"}, {3, "...一", "...2"}});
   for (const auto& [ch, colour] : {std::pair{"意", 5}, {"意", 2}, {"心", 2}, {"一", 3}})
     game.State.CharacterPool.Append(Char(ch), colour);
   game.State.PoolCapacity = 6;
@@ -75,9 +74,7 @@ TEST_F(UseBonusTest, EmptyingTheBoardDealsNewBeads) {
     SCOPED_TRACE(strayBead ? "a bead stays" : "the board empties");
     hooks.Log.clear();
     hooks.Placed.clear();
-    std::vector<std::string> rows(9, ".........");
-    rows[0] = strayBead ? "一心一意.口..." : "一心一意.....";
-    game.State.Board = DrawBoard(rows);
+    game.State.Board = DrawBoard({{0, strayBead ? "一心一意.口" : "一心一意"}});
     game.State.CharacterPool = {};
     game.State.TargetList = {Entry("一心一意", 1)};
     game.State.BonusCount = 1;
@@ -103,9 +100,7 @@ TEST_F(UseBonusTest, EmptyingTheBoardDealsNewBeads) {
 
 // After the game ended on a full board, a bonus empties cells and moves work again.
 TEST_F(UseBonusTest, OnAFullBoardReopensPlay) {
-  std::vector<std::string> rows(9, "口口口口口口口口口");
-  rows[4] = "口口一心一意口口口";
-  game.State.Board = DrawBoard(rows);
+  game.State.Board = DrawFullBoard("口", {{4, "口口一心一意口口口"}});
   game.State.TargetList = {Entry("一心一意", 1)};
   RefillTargets(game);
   GameOver(game);

@@ -35,8 +35,7 @@ class ClearIdiomsTest : public ::testing::Test {
 };
 
 TEST_F(ClearIdiomsTest, FiveInAColumnLosesOnlyTheTopFour) {
-  game.State.Board = DrawBoard({"一........", "心........", "一........", "意........", "专........",
-                                ".........", ".........", ".........", "........."});
+  game.State.Board = DrawBoard({{0, "一"}, {1, "心"}, {2, "一"}, {3, "意"}, {4, "专"}});
   EXPECT_EQ(ClearIdioms(game), 4);
   EXPECT_EQ(hooks.Lines("animate"), std::vector<std::string>{"animate vanish 0 9 18 27"});
   EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain 0"});
@@ -45,18 +44,14 @@ TEST_F(ClearIdiomsTest, FiveInAColumnLosesOnlyTheTopFour) {
 }
 
 TEST_F(ClearIdiomsTest, LineDownFoundFirstKeepsTheCrossingLinesOtherBeads) {
-  game.State.Board = DrawBoard({".........", ".........", "....一....", "..专意心一...", "....一....",
-                                "....意....", ".........", ".........", "........."});
+  game.State.Board = DrawBoard({{2, "....一"}, {3, "..专意心一"}, {4, "....一"}, {5, "....意"}});
   EXPECT_EQ(ClearIdioms(game), 4);
   EXPECT_EQ(MarkedCells(hooks.Passes.at(0)), (std::vector<CellIndex>{22, 31, 40, 49}));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 78);
 }
 
 TEST_F(ClearIdiomsTest, TwoIdiomsInOnePassScoreOnce) {
-  game.State.Board =
-      WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........", ".........",
-                            ".........", ".........", "画龙点睛....."}),
-                 25);
+  game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}, {8, "画龙点睛"}}), 25);
   game.State.ChainScore = 3;
   EXPECT_EQ(ClearIdioms(game), 8);
   EXPECT_EQ(game.State.ChainScore, 3 + 2 + 16);
@@ -96,8 +91,7 @@ TEST(ClearIdioms, AtOneFirstCellTheDirectionsWinInScanOrder) {
 }
 
 TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermutation) {
-  game.State.Board = DrawBoard({"定国安邦.....", ".........", ".........", ".........", ".........",
-                                ".........", ".........", ".........", "........."});
+  game.State.Board = DrawBoard({{0, "定国安邦"}});
   game.State.TargetList = {Entry("安邦定国", 1), Entry("画龙点睛", 2), Entry("定国安邦", 3),
                            Entry("定国安邦", 4)};
   EXPECT_EQ(ClearIdioms(game), 4);
@@ -106,8 +100,7 @@ TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermu
 }
 
 TEST_F(ClearIdiomsTest, PassFindingNothingResetsTheChainSilently) {
-  game.State.Board = DrawBoard({"一心一.意....", "画龙点......", ".........", ".........", ".........",
-                                ".........", ".........", ".........", "........."});
+  game.State.Board = DrawBoard({{0, "一心一.意"}, {1, "画龙点"}});
   game.State.ChainScore = 40;
   EXPECT_EQ(ClearIdioms(game), 0);
   EXPECT_EQ(game.State.ChainScore, 0);
@@ -138,9 +131,7 @@ TEST(ClearingScore, LevelTwoMatchesTheExactIntegerFormula) {
 }
 
 TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", ".........", "........."}),
-                                20);
+  game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 20);
   ClearIdioms(game);
   EXPECT_EQ(game.State.Score, 10);
   for (int column = 0; column < 4; ++column) {
@@ -156,17 +147,13 @@ TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
 
 TEST_F(ClearIdiomsTest, LevelThreeWithThirtyFiveBeads) {
   SetLevel(game.State, 3);
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", ".........", "........."}),
-                                35);
+  game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 35);
   ClearIdioms(game);
   EXPECT_EQ(game.State.Score, 16);
 }
 
 TEST_F(ClearIdiomsTest, ReachingThreeHundredEarnsOneBonusAfterTheVanish) {
-  game.State.Board = WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........",
-                                           ".........", ".........", ".........", ".........", "........."}),
-                                70);
+  game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 70);
   game.State.Score = 290;
   ClearIdioms(game);
   EXPECT_EQ(game.State.Score, 305);
@@ -185,10 +172,7 @@ TEST(ClearIdioms, BonusFromExactlyThreeHundredAndAtMostOnePerClearing) {
     SCOPED_TRACE(c.scoreBefore);
     RecordingHooks hooks;
     Game game{SmallTable().Table(), hooks, {}};
-    game.State.Board =
-        WithFiller(DrawBoard({"一心一意.....", ".........", ".........", ".........", ".........",
-                              ".........", ".........", ".........", "........."}),
-                   20);
+    game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 20);
     game.State.Score = c.scoreBefore;
     ClearIdioms(game);
     EXPECT_EQ(game.State.Score, c.scoreBefore + 10);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 
 #include "dictionary/idiom_key.h"
 #include "engine/operations.h"
@@ -20,6 +21,11 @@ struct NewGameCase {
   std::size_t targets;
   int pool;
 };
+
+// Shown in the test list and in failures instead of the struct's bytes.
+void PrintTo(const NewGameCase& c, std::ostream* out) {
+  *out << "level " << c.level << ", " << c.targets << " targets, pool " << c.pool;
+}
 
 class NewGameTest : public ::testing::TestWithParam<NewGameCase> {};
 
@@ -56,7 +62,10 @@ TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, NewGameTest,
-                         ::testing::Values(NewGameCase{1, 4, 8}, NewGameCase{3, 5, 12}));
+                         ::testing::Values(NewGameCase{1, 4, 8}, NewGameCase{3, 5, 12}),
+                         [](const ::testing::TestParamInfo<NewGameCase>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(NewGame, SameSeedDealsTheSameGame) {
   RecordingHooks hooks;
@@ -116,8 +125,7 @@ TEST(RefillTargets, EntryAndItsPoolCharactersShareTheColourThatRunsFromSevenToOn
 // A consistent mid-game state, which each case then breaks in one way.
 GameState SoundState() {
   GameState state;
-  state.Board = testing::DrawBoard({"一心.......", ".........", ".........", ".........", ".........",
-                                    ".........", ".........", ".........", "........."});
+  state.Board = testing::DrawBoard({{0, "一心"}});
   for (int i = 0; i < 6; ++i) state.CharacterPool.Append(testing::Char("意"), 2);
   state.TargetList = {Entry("一心一意", 1), Entry("安邦定国", 2)};
   state.PoolAtLevelChange = state.PoolCapacity;

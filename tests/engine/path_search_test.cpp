@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/random.h"
+#include "support/test_seed.h"
 
 namespace jadeink::engine {
 namespace {
@@ -105,9 +106,11 @@ struct RecursiveFlood {
 TEST(FindPath, MatchesTheRecursiveFloodOnRandomBoards) {
   PathSearch search;
   RecursiveFlood twin;
-  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-    SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    Random random(seed);
+  const std::uint32_t seed = testing::TestSeed();
+  SCOPED_TRACE(testing::ReplayLine(seed));
+  Random random(seed);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round);
     Board board;
     const int density = random.Next() % 70;
     for (std::size_t cell = 0; cell < CellCount; ++cell)

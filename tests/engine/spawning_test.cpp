@@ -7,26 +7,23 @@
 namespace jadeink::engine {
 namespace {
 
-using testing::DrawBoard;
+using testing::DrawFullBoard;
 using testing::RecordingHooks;
 using testing::SmallTable;
 
-const std::vector<std::string> TwoEmptyCells = {
-    "口口口口口口口口口", "口口口口口口口口口", "口口口.口口口口口",
-    "口口口口口口口口口", "口口口口口口口口口", "口口口口口口口口口",
-    "口口口口口口口口口", "口口口口口口口口.",  "口口口口口口口口口"};
+const Board TwoEmptyCells = DrawFullBoard("口", {{2, "口口口.口口口口口"}, {7, "口口口口口口口口"}});
 
 TEST(CountEmptyCells, LooksOnlyAtCharacters) {
   Board board;
   board.Colours.fill(3);
   EXPECT_EQ(CountEmptyCells(board), 81);
-  EXPECT_EQ(CountEmptyCells(DrawBoard(TwoEmptyCells)), 2);
+  EXPECT_EQ(CountEmptyCells(TwoEmptyCells), 2);
 }
 
 TEST(SpawnBeads, PlacesNoMoreBeadsThanThereAreEmptyCells) {
   RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
-  game.State.Board = DrawBoard(TwoEmptyCells);
+  game.State.Board = TwoEmptyCells;
   RefillTargets(game);
   EXPECT_TRUE(SpawnBeads(game, 4));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 0);
@@ -38,7 +35,7 @@ TEST(SpawnBeads, PlacesNoMoreBeadsThanThereAreEmptyCells) {
 TEST(SpawnBeads, FullBoardEndsTheGameAndDrawsNothing) {
   RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
-  game.State.Board = DrawBoard(TwoEmptyCells);
+  game.State.Board = TwoEmptyCells;
   game.State.Board.Chars[21] = game.State.Board.Chars[71] = testing::Char("口");
   game.State.Board.Colours[21] = game.State.Board.Colours[71] = 1;
   RefillTargets(game);
@@ -54,7 +51,7 @@ TEST(SpawnBeads, FullBoardEndsTheGameAndDrawsNothing) {
 TEST(SpawnBeads, ZeroDrawTakesTheFirstEmptyCellAndTheDrawnPoolEntry) {
   RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
-  game.State.Board = DrawBoard(TwoEmptyCells);
+  game.State.Board = TwoEmptyCells;
   for (const char* ch : {"一", "心", "安", "邦", "定", "国", "画", "龙"})
     game.State.CharacterPool.Append(testing::Char(ch), 4);
   const std::uint64_t seed =

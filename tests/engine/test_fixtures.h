@@ -1,46 +1,19 @@
-// Test fixtures for the engine: an in-memory idiom table, boards drawn as text, recording hooks.
+// Test fixtures for the engine: the small idiom table most tests play with, target entries, recording hooks.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "dictionary/idiom_table.h"
 #include "engine/game.h"
 #include "engine/hooks.h"
+#include "support/board_drawing.h"
+#include "support/idiom_table_builder.h"
 
 namespace jadeink::testing {
 
-// One character (UTF-8) as its CharCode.
-dictionary::CharCode Char(std::string_view utf8);
-
-struct FixtureRecord {
-  std::string idiom;  // UTF-8, four characters
-  std::string pinyin = "py";
-  std::string explanation = "ex";
-};
-
-// An idiom table of a few records made in memory; the records live as long as the fixture.
-class FixtureTable {
- public:
-  explicit FixtureTable(const std::vector<FixtureRecord>& records);
-  FixtureTable(const FixtureTable&) = delete;
-  FixtureTable& operator=(const FixtureTable&) = delete;
-
-  const dictionary::IdiomTable& Table() const { return *table_; }
-
- private:
-  std::vector<std::byte> bytes_;
-  std::optional<dictionary::IdiomTable> table_;
-};
-
 // The idioms most engine tests use: 一心一意, 专心一意, 安邦定国, 定国安邦, 画龙点睛, 好自为之.
 const FixtureTable& SmallTable();
-
-// A board from nine rows of nine cells: a character, or '.' for an empty cell. Colours come from
-// nine rows of digits, or are 1 for every bead when none are given.
-engine::Board DrawBoard(const std::vector<std::string>& rows, const std::vector<std::string>& colours = {});
 
 // A TargetList entry: the idiom in GBK followed by the colour digit.
 engine::TargetEntry Entry(std::string_view idiomUtf8, int colour);

@@ -12,6 +12,7 @@ namespace jadeink::engine {
 namespace {
 
 using testing::DrawBoard;
+using testing::DrawFullBoard;
 using testing::RecordingHooks;
 using testing::SmallTable;
 
@@ -35,9 +36,7 @@ class CompleteMoveTest : public ::testing::Test {
   Game game{SmallTable().Table(), hooks, {}};
 };
 
-const std::vector<std::string> AlmostAnIdiom = {"一心一......", ".........",  "...意.....",
-                                                ".........",    "...口.....", ".........",
-                                                ".........",    ".........",  "........."};
+const Board AlmostAnIdiom = DrawBoard({{0, "一心一"}, {2, "...意"}, {4, "...口"}});
 
 TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
   struct Case {
@@ -58,7 +57,7 @@ TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game.State.Board = DrawBoard(AlmostAnIdiom);
+    game.State.Board = AlmostAnIdiom;
     RefillTargets(game);
     hooks.Log.clear();
     Select(21, 3);
@@ -74,7 +73,7 @@ TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
 }
 
 TEST_F(CompleteMoveTest, MoveThatCompletesAnIdiomDealsNothing) {
-  game.State.Board = DrawBoard(AlmostAnIdiom);
+  game.State.Board = AlmostAnIdiom;
   Select(21, 3);
   const Path path = game.State.MovePath;
   CompleteMove(game, PixelX(3), PixelY(3));
@@ -87,7 +86,7 @@ TEST_F(CompleteMoveTest, MoveThatCompletesAnIdiomDealsNothing) {
 }
 
 TEST_F(CompleteMoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) {
-  game.State.Board = DrawBoard(AlmostAnIdiom);
+  game.State.Board = AlmostAnIdiom;
   RefillTargets(game);
   Select(39, 80);
   CompleteMove(game, BoardPixels - 1, BoardPixels - 1);  // the last pixel row and column are cell 80
@@ -109,13 +108,11 @@ TEST_F(CompleteMoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) 
 
 // Board full but for the gap in the column 一心一_ and the cell the moved bead leaves.
 Board GapBoard() {
-  std::vector<std::string> rows(9, "口口口口口口口口口");
-  rows[0] = "一口口口口口口口口";
-  rows[1] = "心口口口口口口口口";
-  rows[2] = "一口口口口口口口口";
-  rows[3] = ".口口口口口口口口";
-  rows[8] = "口口口口口口口口.";
-  return DrawBoard(rows);
+  return DrawFullBoard("口", {{0, "一口口口口口口口口"},
+                              {1, "心口口口口口口口口"},
+                              {2, "一口口口口口口口口"},
+                              {3, ".口口口口口口口口"},
+                              {8, "口口口口口口口口"}});
 }
 
 TEST_F(CompleteMoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
@@ -138,9 +135,7 @@ TEST_F(CompleteMoveTest, FillingTheLastCellEndsTheGameOnce) {
     SCOPED_TRACE(enters ? "score entered" : "score does not rank");
     hooks.Log.clear();
     hooks.EntersHighScore = enters;
-    std::vector<std::string> rows(9, "口口口口口口口口口");
-    rows[8] = "口口口口口口口口.";
-    game.State.Board = DrawBoard(rows);
+    game.State.Board = DrawFullBoard("口", {{8, "口口口口口口口口"}});
     game.State.CharacterPool.Count = 0;
     RefillTargets(game);
     game.State.Score = 120;

@@ -25,14 +25,6 @@ class NotebookHooks : public engine::GameHooks {
   NotebookKeeper& keeper_;
 };
 
-const std::vector<std::string> Empty(9, ".........");
-
-std::vector<std::string> WithRow(int row, const std::string& beads) {
-  std::vector<std::string> rows = Empty;
-  rows[static_cast<std::size_t>(row)] = beads;
-  return rows;
-}
-
 TEST(NotebookRecording, LineAndBonusClearingsAreCountedWithTheirTimesAndBestLevel) {
   const FixtureTable table({{"一心一意", "yī xīn yī yì", "心思专一"},
                             {"安邦定国", "ān bāng dìng guó", "使国家安定巩固"},
@@ -48,13 +40,13 @@ TEST(NotebookRecording, LineAndBonusClearingsAreCountedWithTheirTimesAndBestLeve
 
   now = 1'000;
   game.State.Level = 2;
-  game.State.Board = DrawBoard(WithRow(4, "..安邦定国..."));
+  game.State.Board = DrawBoard({{4, "..安邦定国"}});
   ASSERT_EQ(engine::ClearIdioms(game), 4);
 
   // The same four characters in the other order find the first record of the key again.
   now = 2'000;
   game.State.Level = 3;
-  game.State.Board = DrawBoard(WithRow(0, "定国安邦....."));
+  game.State.Board = DrawBoard({{0, "定国安邦"}});
   ASSERT_EQ(engine::ClearIdioms(game), 4);
 
   now = 3'000;

@@ -9,6 +9,7 @@
 #include "records/built_in_table.h"
 #include "records/player_name.h"
 #include "records/table_fixture.h"
+#include "support/test_seed.h"
 
 namespace jadeink::records {
 namespace {
@@ -45,8 +46,8 @@ TEST(SortTable, LeavesEqualScoresInTheExchangeOrder) {
 // Every byte of the file random, scores shuffled: each row must come out whole, Unnamed bytes
 // and the bytes after the name's zero included, with only byte 12 of its name zeroed.
 TEST(LoadTable, MovesWholeRowsAndWritesBackEveryByte) {
-  const unsigned seed = 20261212;
-  SCOPED_TRACE(::testing::Message() << "seed " << seed);
+  const std::uint32_t seed = jadeink::testing::TestSeed();
+  SCOPED_TRACE(jadeink::testing::ReplayLine(seed));
   std::mt19937 random(seed);
   std::string file(TableFileSize, '\0');
   for (char& byte : file) byte = static_cast<char>(random());

@@ -21,8 +21,7 @@ class Accessibility : public BoardFixture {
  protected:
   Accessibility() {
     engine::RefillTargets(game_);
-    SetBoard({"1234567..", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........1"});
+    SetBoard({{0, "国国国国国国国", "1234567"}, {8, "........国", "........1"}});
     board_ = QAccessible::queryAccessibleInterface(&view_);
   }
 

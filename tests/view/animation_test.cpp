@@ -23,8 +23,7 @@ QImage WithoutCell(QImage surface, int row, int column) {
 using Animation = BoardFixture;
 
 TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
-  SetBoard({"2........", ".........", ".........", "...5.....", ".........", ".........", ".........",
-            ".........", "........."});
+  SetBoard({{0, "国", "2"}, {3, "...国", "...5"}});
   const QImage before = view_.Surface().copy();
   engine::CellMask mask{};
   mask[30] = 1;
@@ -48,8 +47,7 @@ TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
 }
 
 TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
-  SetBoard({"1234.....", ".........", ".........", ".........", ".........", ".........", ".........",
-            ".........", "....6...."});
+  SetBoard({{0, "国国国国", "1234"}, {8, "....国", "....6"}});
   engine::CellMask mask{};
   mask[0] = mask[1] = mask[2] = 1;
   view_.AnimateCells(mask, engine::AnimateMode::Vanish);
@@ -64,12 +62,11 @@ TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
   }
   EXPECT_NE(CellImage(view_.Surface(), 0, 3), PreparedImages().Tile(0));
   EXPECT_NE(CellImage(view_.Surface(), 8, 4), PreparedImages().Tile(0));
-  EXPECT_EQ(game_.State.Board.Chars[0], testing::One);  // the caller clears the cells afterwards
+  EXPECT_EQ(game_.State.Board.Chars[0], testing::Guo);  // the caller clears the cells afterwards
 }
 
 TEST_F(Animation, EmptyMaskDrawsNothingButStillPauses) {
-  SetBoard({"1........", ".........", ".........", ".........", ".........", ".........", ".........",
-            ".........", "........."});
+  SetBoard({{0, "国", "1"}});
   const QImage before = view_.Surface().copy();
   view_.AnimateCells(engine::CellMask{}, engine::AnimateMode::Vanish);
   EXPECT_EQ(pauses_, std::vector<int>(19, 20));
@@ -83,8 +80,7 @@ engine::Path MakePath(std::initializer_list<int> values) {
 }
 
 TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
-  SetBoard({".........", ".........", ".........", ".........", "....4....", ".........", ".........",
-            ".........", "........."});
+  SetBoard({{4, "....国", "....4"}});
   const QImage bead = CellImage(view_.Surface(), 4, 4);
   view_.AnimateMove(4, MakePath({4, 4, 4, 5}));
 
@@ -95,12 +91,11 @@ TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
   EXPECT_EQ(CellPixel(frames_.back(), 4, 4, 30, 18), PreparedImages().Tile(4).pixel(3, 18) & 0xFFFFFF);
   EXPECT_EQ(CellImage(view_.Surface(), 4, 4), PreparedImages().Tile(0));
   EXPECT_EQ(CellImage(view_.Surface(), 4, 5), bead);
-  EXPECT_EQ(game_.State.Board.Chars[40], testing::One);  // the Board is the caller's to change
+  EXPECT_EQ(game_.State.Board.Chars[40], testing::Guo);  // the Board is the caller's to change
 }
 
 TEST_F(Animation, MoveAroundACornerKeepsUnreachedCellsLitUntilTheBeadArrives) {
-  SetBoard({".........", ".........", ".........", ".........", "....4....", ".........", ".........",
-            ".........", "........."});
+  SetBoard({{4, "....国", "....4"}});
   const engine::Path path = MakePath({4, 4, 4, 5, 5, 5, 6, 5});
   game_.State.SelectedCell = 40;
   view_.DrawPath(path, true);

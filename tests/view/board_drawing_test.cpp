@@ -11,7 +11,7 @@ namespace {
 using testing::BoardFixture;
 using testing::CellImage;
 using testing::CellPixel;
-using testing::One;
+using testing::Guo;
 using testing::PreparedImages;
 
 // The bounding box of the cell's pixels of exactly this colour.
@@ -35,8 +35,7 @@ QRect WrittenBox(const QImage& surface, int row, int column, const QImage& tile)
 using BoardDrawing = BoardFixture;
 
 TEST_F(BoardDrawing, BeadCharacterStandsAtEightEightInItsTextColour) {
-  SetBoard({"1........", ".........", ".........", ".........", "....8....", ".........", ".........",
-            ".........", "........."});
+  SetBoard({{0, "国", "1"}, {4, "....国", "....8"}});
   EXPECT_FALSE(InkBox(view_.Surface(), 0, 0, 0x00FFFF).isEmpty());
   const QRect ink = WrittenBox(view_.Surface(), 0, 0, PreparedImages().Tile(1));
   EXPECT_GE(ink.left(), 8);
@@ -50,7 +49,7 @@ TEST_F(BoardDrawing, BeadCharacterStandsAtEightEightInItsTextColour) {
   QImage bead = PreparedImages().Tile(1).copy();
   QPainter painter(&bead);
   painter.setFont(view_.font());
-  view_.DrawBeadChar(painter, QPoint(0, 0), One, 1);
+  view_.DrawBeadChar(painter, QPoint(0, 0), Guo, 1);
   painter.end();
   EXPECT_EQ(bead, CellImage(view_.Surface(), 0, 0));
 }
@@ -65,8 +64,7 @@ TEST_F(BoardDrawing, EmptyCellIgnoresAStaleColourIndexAndLightsPale) {
 }
 
 TEST_F(BoardDrawing, LitBeadKeepsItsCharacterColourOnTheTintedTile) {
-  SetBoard({".........", "..1......", ".........", ".........", ".........", ".........", ".........",
-            ".........", "........."});
+  SetBoard({{1, "..国", "..1"}});
   const QRect plainInk = InkBox(view_.Surface(), 1, 2, 0x00FFFF);
   view_.DrawCellLit(1, 2);
   EXPECT_EQ(CellPixel(view_.Surface(), 1, 2, 18, 6), PreparedImages().LitTile(1).pixel(18, 6) & 0xFFFFFF);
@@ -74,8 +72,7 @@ TEST_F(BoardDrawing, LitBeadKeepsItsCharacterColourOnTheTintedTile) {
 }
 
 TEST_F(BoardDrawing, RepaintBoardLeavesOnlyTheSelectedBeadLit) {
-  SetBoard({"12.......", ".........", "....3....", ".........", ".........", ".........", ".........",
-            ".........", "........4"});
+  SetBoard({{0, "国国", "12"}, {2, "....国", "....3"}, {8, "........国", "........4"}});
   view_.DrawCellLit(5, 5);  // a preview left on screen goes
   view_.DrawCellLit(0, 0);
   game_.State.SelectedCell = 22;

@@ -74,8 +74,7 @@ class DisplayScale : public BoardFixture {
  protected:
   DisplayScale() : BoardFixture(ImagesAtRatioTwo()) {
     engine::RefillTargets(game_);
-    SetBoard({"1.2......", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........."});
+    SetBoard({{0, "国.国", "1.2"}});
   }
 };
 

@@ -14,7 +14,7 @@ namespace jadeink::view {
 namespace {
 
 using testing::CellPixel;
-using testing::One;
+using testing::Guo;
 using testing::PreparedImages;
 
 class Keyboard : public testing::PlayFixture {
@@ -125,7 +125,7 @@ TEST_F(Keyboard, SpaceSelectsArrowsPreviewAndEnterCompletesTheMove) {
 
   Keys(Qt::Key_Return);
   EXPECT_EQ(hooks_.Moves, 1);
-  EXPECT_EQ(state().Board.Chars[18], One);
+  EXPECT_EQ(state().Board.Chars[18], Guo);
   EXPECT_TRUE(state().Board.IsEmpty(0));
   EXPECT_EQ(state().SelectedCell, -1);
   EXPECT_EQ(Cursor(), std::make_pair(2, 0));
@@ -141,7 +141,7 @@ TEST_F(Keyboard, EnterOnAnUnreachableCellMovesNothingAndKeepsTheSelection) {
   Keys(Qt::Key_Space);
   EXPECT_EQ(hooks_.Moves, 0);
   EXPECT_EQ(state().SelectedCell, 0);
-  EXPECT_EQ(state().Board.Chars[0], One);
+  EXPECT_EQ(state().Board.Chars[0], Guo);
 }
 
 // The pointer showed a preview to one cell; Enter acts on the cursor's cell, never along that path.
@@ -150,7 +150,7 @@ TEST_F(Keyboard, EnterMovesToTheCursorCellEvenAfterThePointerPreviewedAnother) {
   view_.pbMouseMove(Pixel(3, 0));
   Keys(Qt::Key_Space);  // the cursor still on the centre cell
   EXPECT_EQ(hooks_.Moves, 1);
-  EXPECT_EQ(state().Board.Chars[40], One);
+  EXPECT_EQ(state().Board.Chars[40], Guo);
   EXPECT_TRUE(state().Board.IsEmpty(27));
   // The bead slid to the cursor's cell on screen too, not along the pointer's old preview.
   EXPECT_EQ(CellPixel(view_.Surface(), 4, 4, 18, 3), PreparedImages().Tile(1).pixel(18, 3) & 0xFFFFFF);

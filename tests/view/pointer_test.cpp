@@ -13,7 +13,7 @@ namespace {
 
 using testing::CellImage;
 using testing::CellPixel;
-using testing::One;
+using testing::Guo;
 using testing::PreparedImages;
 
 class PaintCounter : public QObject {
@@ -57,7 +57,7 @@ TEST_F(Pointer, DragFromABeadPreviewsThePathAndTheReleaseMovesTheBead) {
 
   view_.pbMouseUp(Pixel(2, 0));
   EXPECT_EQ(hooks_.Moves, 1);
-  EXPECT_EQ(state().Board.Chars[18], One);
+  EXPECT_EQ(state().Board.Chars[18], Guo);
   EXPECT_EQ(state().Board.Colours[18], 1);
   EXPECT_TRUE(state().Board.IsEmpty(0));
   EXPECT_EQ(state().SelectedCell, -1);
@@ -93,7 +93,7 @@ TEST_F(Pointer, ClickOnTheBeadThenClickOnTheTargetMovesTheSameWay) {
   EXPECT_EQ(state().SelectedCell, 0);
   view_.pbMouseUp(Pixel(1, 1));
   EXPECT_EQ(hooks_.Moves, 1);
-  EXPECT_EQ(state().Board.Chars[10], One);
+  EXPECT_EQ(state().Board.Chars[10], Guo);
 }
 
 TEST_F(Pointer, PressOnEmptyCellWithoutSelectionChangesNothing) {
@@ -170,7 +170,7 @@ TEST_F(Pointer, AnUnreachableCellShowsNoPreviewAndTheReleaseMovesNothing) {
   EXPECT_FALSE(IsLit(1, 0) || IsLit(0, 0) || IsLit(8, 8));
   view_.pbMouseUp(Pixel(8, 8));
   EXPECT_EQ(hooks_.Moves, 0);
-  EXPECT_EQ(state().Board.Chars[0], One);
+  EXPECT_EQ(state().Board.Chars[0], Guo);
 }
 
 TEST_F(Pointer, WheelSelectsABeadCompletesAShownPreviewAndOtherwiseDoesNothing) {
@@ -189,7 +189,7 @@ TEST_F(Pointer, WheelSelectsABeadCompletesAShownPreviewAndOtherwiseDoesNothing) 
   view_.pbMouseMove(Pixel(4, 4));
   view_.FormMouseWheel(Pixel(4, 4));
   EXPECT_EQ(hooks_.Moves, 1);
-  EXPECT_EQ(state().Board.Chars[40], One);
+  EXPECT_EQ(state().Board.Chars[40], Guo);
   EXPECT_TRUE(state().Board.IsEmpty(2));
 }
 

@@ -1,24 +1,23 @@
-// A game drawn by a BoardView: boards as nine strings, hooks that forward to the view, counted pauses.
+// A game drawn by a BoardView: boards drawn as text, hooks that forward to the view, counted pauses.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dictionary/fixture_table.h"
-#include "dictionary/idiom_table.h"
 #include "engine/game.h"
 #include "engine/operations.h"
+#include "support/board_drawing.h"
+#include "support/idiom_table_builder.h"
 #include "view/bead_images.h"
 #include "view/board_view.h"
 
 namespace jadeink::view::testing {
 
-inline constexpr engine::CharCode One = 0xFAB9;  // 国 in GBK, low byte first
+inline const engine::CharCode Guo = jadeink::testing::Char("国");
 
 // The view's part in a turn, as the main window's bridge forwards it.
 class ForwardingHooks : public engine::GameHooks {
@@ -57,9 +56,8 @@ inline QRgb CellPixel(const QImage& surface, int row, int column, int x, int y) 
 class BoardFixture : public ::testing::Test {
  protected:
   explicit BoardFixture(const BeadImages& images = PreparedImages())
-      : tableBytes_(jadeink::testing::FillerTable(200)),
-        table_(std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(tableBytes_))),
-        game_{table_, hooks_, {}},
+      : table_(jadeink::testing::FillerTable(200)),
+        game_{table_.Table(), hooks_, {}},
         view_(game_, images, nullptr) {
     hooks_.View = &view_;
     view_.setPause([this](int milliseconds) {
@@ -69,25 +67,15 @@ class BoardFixture : public ::testing::Test {
     game_.State.Random.Seed(7);
   }
 
-  // Nine rows of nine: '.' an empty cell, '1' to '9' a bead 国 of that colour index.
-  void SetBoard(std::initializer_list<const char*> rows) {
-    int row = 0;
-    for (const std::string line : rows) {
-      for (int column = 0; column < 9; ++column) {
-        const auto cell = static_cast<std::size_t>(row * 9 + column);
-        const bool bead = line[static_cast<std::size_t>(column)] != '.';
-        game_.State.Board.Chars[cell] = bead ? One : 0;
-        game_.State.Board.Colours[cell] = bead ? line[static_cast<std::size_t>(column)] - '0' : 0;
-      }
-      ++row;
-    }
+  // The rows that hold beads, as DrawBoard takes them; the view draws the board at once.
+  void SetBoard(const std::vector<jadeink::testing::BoardRow>& rows) {
+    game_.State.Board = jadeink::testing::DrawBoard(rows);
     view_.RepaintBoard();
   }
 
   static QPoint Pixel(int row, int column) { return {36 * column + 17, 36 * row + 17}; }
 
-  std::vector<std::byte> tableBytes_;
-  dictionary::IdiomTable table_;
+  jadeink::testing::FixtureTable table_;
   ForwardingHooks hooks_;
   engine::Game game_;
   BoardView view_;
@@ -101,8 +89,7 @@ class PlayFixture : public BoardFixture {
  protected:
   PlayFixture() {
     engine::RefillTargets(game_);  // the pool the spawn after a move deals from
-    SetBoard({"1.2......", ".........", ".........", ".........", ".........", ".........", ".........",
-              "........3", ".......3."});
+    SetBoard({{0, "国.国", "1.2"}, {7, "........国", "........3"}, {8, ".......国", ".......3"}});
   }
 };
 

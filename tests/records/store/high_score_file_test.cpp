@@ -19,6 +19,7 @@
 #include "records/store/save_loop.h"
 #include "records/store/store_fixture.h"
 #include "records/table_fixture.h"
+#include "support/test_seed.h"
 
 namespace jadeink::records::store {
 namespace {
@@ -229,8 +230,8 @@ TEST_F(HighScoreFileTest, ASaveThatCannotWriteKeepsTheOldTable) {
 
 // A kill at any moment of a save leaves one of the two tables whole, never a mixture.
 TEST_F(HighScoreFileTest, AKilledSaveLeavesAWholeTable) {
-  const unsigned seed = std::random_device{}();
-  SCOPED_TRACE(::testing::Message() << "seed " << seed);
+  const std::uint32_t seed = jadeink::testing::TestSeed();
+  SCOPED_TRACE(jadeink::testing::ReplayLine(seed));
   std::mt19937 random(seed);
   const QString folder = Folder("program");
   const QByteArray first = Bytes(TableBytes(testing::SaveLoopTable(0)));
