@@ -3,6 +3,7 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <mutex>
@@ -46,8 +47,14 @@ bool FluidSynthDevice::MakeSynth() {
   // Only the samples of the instruments that a piece selects are read into memory, not the whole
   // General MIDI font.
   fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  // Every voice is allocated up front, about 10 KB each.
+  fluid_settings_setint(settings_, "synth.polyphony", MusicPolyphony);
   synth_ = new_fluid_synth(settings_);
-  if (synth_ && fluid_synth_sfload(synth_, soundFont_.c_str(), 1) != FLUID_FAILED) return true;
+  if (synth_ && fluid_synth_sfload(synth_, soundFont_.c_str(), 1) != FLUID_FAILED) {
+    // Reading the font's presets leaves some 2 MB of freed blocks that malloc would otherwise keep.
+    malloc_trim(0);
+    return true;
+  }
   if (synth_) delete_fluid_synth(synth_);
   delete_fluid_settings(settings_);
   synth_ = nullptr;
@@ -105,6 +112,10 @@ void FluidSynthDevice::Close() {
   driver_ = nullptr;
   player_ = nullptr;
   if (synth_) fluid_synth_system_reset(synth_);
+}
+
+int FluidSynthDevice::VoicesSounding() const {
+  return synth_ ? fluid_synth_get_active_voice_count(synth_) : 0;
 }
 
 std::vector<std::int16_t> FluidSynthDevice::Render(int frames) {

@@ -18,6 +18,9 @@ namespace jadeink::audio {
 inline constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 inline constexpr int MusicSampleRate = 44100;
 inline constexpr double MusicGain = 0.5;
+// Voices the synthesiser can sound at once (FluidSynth's default is 256): our pieces need at most
+// about 45, and a player's own General MIDI files rarely more than a hundred.
+inline constexpr int MusicPolyphony = 128;
 
 // Where the synthesiser's sound goes: the system's audio output, or buffers the caller asks for
 // with Render (no audio driver at all, for tests and for rendering faster than real time).
@@ -50,6 +53,8 @@ class FluidSynthDevice final : public MediaDevice {
   // With AudioOutput::Buffer: the next frames of the sound as interleaved stereo samples at
   // MusicSampleRate (silence when nothing plays); empty with AudioOutput::System.
   std::vector<std::int16_t> Render(int frames);
+  // The synthesiser's voices sounding now, counting those still dying away.
+  int VoicesSounding() const;
 
  private:
   bool MakeSynth();

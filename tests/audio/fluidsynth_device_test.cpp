@@ -14,6 +14,7 @@ namespace {
 
 int Read(const std::optional<std::string>& reply) { return ReadReplyNumber(reply.value_or("")); }
 
+// Also: each piece leaves the synthesiser's polyphony twice the voices it needs at its busiest.
 TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
   FluidSynthDevice device(DefaultSoundFont, AudioOutput::Buffer);
   for (const char* name : {"molihua.mid", "caiyun.mid", "hanmei.mid"}) {
@@ -23,9 +24,11 @@ TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
     constexpr int Frames = MusicSampleRate / 10;
     int renderedFrames = 0;
     int peak = 0;
+    int busiestVoices = 0;
     while (Read(device.Position()) < Read(device.Length()) && renderedFrames < 200 * MusicSampleRate) {
       for (std::int16_t sample : device.Render(Frames))
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
+      busiestVoices = std::max(busiestVoices, device.VoicesSounding());
       renderedFrames += Frames;
     }
     const double seconds = static_cast<double>(renderedFrames) / MusicSampleRate;
@@ -33,6 +36,7 @@ TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
     EXPECT_LE(seconds, 180.0);
     EXPECT_GT(Read(device.Length()), 0);
     EXPECT_GT(peak, 1000) << "silent";
+    EXPECT_LE(2 * busiestVoices, MusicPolyphony);
     device.Stop();
     device.Close();
     EXPECT_EQ(device.Length(), std::nullopt);

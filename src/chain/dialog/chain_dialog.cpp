@@ -75,11 +75,7 @@ std::string GbkOf(const QLineEdit* edit) {
 }  // namespace
 
 Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
-    : QDialog(parent),
-      table_(table),
-      graph_(table),
-      search_(std::make_unique<ChainSearch>(table, clock_)),
-      worker_(std::make_unique<SearchWorker>()) {
+    : QDialog(parent), table_(table), worker_(std::make_unique<SearchWorker>()) {
   setWindowTitle(QCoreApplication::translate("ChainDialog", " 成语接龙"));
   setFixedSize(DialogWidth, DialogHeight);
   setModal(true);
@@ -170,11 +166,12 @@ void Tjlbox::BuildMemo() {
 
 void Tjlbox::suitempBitBtn1Click() {
   if (worker_->Running()) return;
+  PrepareSearches();
   const ChainEdits edits{GbkOf(eLT), GbkOf(eSJ), GbkOf(eNB)};
   if (longestBox->isChecked()) {
     const CharCode start = StartCharacter(edits.start);
     worker_->Start([this, start](std::stop_token) {
-      return LongestResultTextUtf8(table_, FindLongestChain(graph_, start), LineBreak::Lf);
+      return LongestResultTextUtf8(table_, FindLongestChain(*graph_, start), LineBreak::Lf);
     });
     progress_->ShowOpen(QCoreApplication::translate("ChainDialog", "正在寻找最长接龙"));
   } else {
@@ -186,6 +183,11 @@ void Tjlbox::suitempBitBtn1Click() {
     progress_->ShowTimed(seconds * 1000, [this] { return search_->LongestSoFar(); });
   }
   ShowSearching(true);
+}
+
+void Tjlbox::PrepareSearches() {
+  if (!graph_) graph_ = std::make_unique<const IdiomGraph>(table_);
+  if (!search_) search_ = std::make_unique<ChainSearch>(table_, clock_);
 }
 
 void Tjlbox::FinishSearch() { worker_->Finish(); }

@@ -64,9 +64,11 @@ class Tjlbox : public QDialog {
   QLineEdit* MakeEdit(const char* name, const QString& text, int maxBytes, int top);
   void ShowSearching(bool searching);
   void ShowResult(const QString& text);
+  void PrepareSearches();
 
   const dictionary::IdiomTable& table_;
-  const IdiomGraph graph_;
+  // Both searches' structures (about 1 MB) are built at the first 接龙, not with the window.
+  std::unique_ptr<const IdiomGraph> graph_;
   SteadyMillisecondClock clock_;
   std::unique_ptr<ChainSearch> search_;
   // Declared after what its thread reads, so that it is destroyed, joining the thread, first.
