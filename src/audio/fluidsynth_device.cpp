@@ -34,8 +34,7 @@ FluidSynthDevice::FluidSynthDevice(std::string soundFont, AudioOutput output)
 
 FluidSynthDevice::~FluidSynthDevice() {
   Close();
-  if (synth_) delete_fluid_synth(synth_);
-  if (settings_) delete_fluid_settings(settings_);
+  ReleaseSynth();
 }
 
 bool FluidSynthDevice::MakeSynth() {
@@ -55,11 +54,18 @@ bool FluidSynthDevice::MakeSynth() {
     malloc_trim(0);
     return true;
   }
+  ReleaseSynth();
+  return false;
+}
+
+// The memory goes back to the system at once: without a sound output the music thread may rest
+// for a minute before it tries again.
+void FluidSynthDevice::ReleaseSynth() {
   if (synth_) delete_fluid_synth(synth_);
-  delete_fluid_settings(settings_);
+  if (settings_) delete_fluid_settings(settings_);
   synth_ = nullptr;
   settings_ = nullptr;
-  return false;
+  malloc_trim(0);
 }
 
 std::optional<OpenError> FluidSynthDevice::OpenPiece(const std::string& path) {
@@ -68,7 +74,11 @@ std::optional<OpenError> FluidSynthDevice::OpenPiece(const std::string& path) {
   if (!MakeSynth()) return OpenError::NoSoundFont;
   if (output_ == AudioOutput::System) {
     driver_ = new_fluid_audio_driver(settings_, synth_);
-    if (!driver_) return OpenError::NoAudioOutput;
+    if (!driver_) {
+      // The synthesiser and its font hold some 7 MB that nobody could hear.
+      ReleaseSynth();
+      return OpenError::NoAudioOutput;
+    }
   }
   player_ = new_fluid_player(synth_);
   if (!player_ || fluid_player_add(player_, path.c_str()) == FLUID_FAILED) {

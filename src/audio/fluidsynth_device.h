@@ -29,9 +29,9 @@ enum class AudioOutput { System, Buffer };
 enum class OpenError { NotMidi, NoSoundFont, NoAudioOutput };
 
 // Length and position are the piece's total ticks and the player's current tick. The synthesiser
-// and its sound font are made at the first Open and kept; the audio output lives only while a
-// piece is open, so a closed device makes no sound and holds no sound card. FluidSynth's own
-// messages are silenced: the music fails silently.
+// and its sound font are made at the first Open and kept while the audio output can be opened;
+// the audio output lives only while a piece is open, so a closed device makes no sound and holds
+// no sound card. FluidSynth's own messages are silenced: the music fails silently.
 class FluidSynthDevice final : public MediaDevice {
  public:
   explicit FluidSynthDevice(std::string soundFont = DefaultSoundFont,
@@ -58,6 +58,7 @@ class FluidSynthDevice final : public MediaDevice {
 
  private:
   bool MakeSynth();
+  void ReleaseSynth();
   bool Playing() const;
 
   std::string soundFont_;
