@@ -3,7 +3,7 @@
 
 #include <QUrl>
 
-#include "engine/effects.h"
+#include "audio/effect_files.h"
 
 namespace jadeink::audio {
 namespace {
@@ -21,7 +21,7 @@ SoundEffects::SoundEffects(const QString& exeFolder) {
   for (engine::Effect effect : AllEffects) {
     auto& sound = effects_[IndexOf(effect)];
     sound = std::make_unique<QSoundEffect>();
-    const std::string_view relative = engine::EffectPath(effect);
+    const std::string_view relative = EffectPath(effect);
     const QString path =
         exeFolder + QString::fromUtf8(relative.data(), static_cast<qsizetype>(relative.size()));
     sound->setSource(QUrl::fromLocalFile(path));

@@ -59,7 +59,7 @@ std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, Se
   if (trace)
     trace->Write({number, "new", std::nullopt, std::nullopt, std::nullopt}, recorder.Step(), game.State,
                  recorder.HintRecord());
-  if (!game.State.isConsistent()) return BrokenInvariant{0};
+  if (!game.State.IsConsistent()) return BrokenInvariant{0};
   SelfplayPlayer player(SplitMix(seed));
   GameTally tally;
   for (int stepCount = 1; stepCount <= MaxStepsPerGame; ++stepCount) {
@@ -69,7 +69,7 @@ std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, Se
     const TraceStep step = PlayStep(game, *choice, number, tally);
     tally.idioms += recorder.Step().IdiomsCleared();
     if (trace) trace->Write(step, recorder.Step(), game.State, recorder.HintRecord());
-    if (!game.State.isConsistent()) return BrokenInvariant{stepCount};
+    if (!game.State.IsConsistent()) return BrokenInvariant{stepCount};
   }
   tally.score = game.State.Score;
   return tally;

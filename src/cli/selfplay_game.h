@@ -17,7 +17,7 @@ struct GameTally {
   int score = 0;
 };
 
-// The step after which GameState::isConsistent failed.
+// The step after which GameState::IsConsistent failed.
 struct BrokenInvariant {
   int step;
 };

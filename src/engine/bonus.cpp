@@ -1,5 +1,6 @@
 // UseBonus: the spent idiom's beads of its colour vanish and its waiting characters leave the pool.
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "dictionary/idiom_key.h"
@@ -76,6 +77,7 @@ void UseBonus(Game& game, int selectedEntry) {
   game.Hooks.TargetListChanged();
   state.ChainScore = 0;
   if (CountEmptyCells(state.Board) == CellCount) DealAfterQuietMove(game);
+  assert(state.IsConsistent());
 }
 
 }  // namespace jadeink::engine

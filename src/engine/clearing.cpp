@@ -1,5 +1,6 @@
 // ClearIdioms: one detection pass over the 180 lines, removal, scoring and the bonus every 300.
 #include <algorithm>
+#include <cassert>
 
 #include "dictionary/idiom_key.h"
 #include "engine/operations.h"
@@ -82,9 +83,10 @@ int ClearIdioms(Game& game) {
   game.Hooks.PassFinished(mask);
   if (removed == 0) {
     game.State.ChainScore = 0;
-    return 0;
+  } else {
+    ScoreClearing(game, removed, occupied);
   }
-  ScoreClearing(game, removed, occupied);
+  assert(game.State.IsConsistent());
   return removed;
 }
 

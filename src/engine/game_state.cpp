@@ -80,6 +80,7 @@ void SetLevel(GameState& state, int level) {
   state.Level = level;
   state.PoolCapacity = 2 * level + 6;
   state.PoolAtLevelChange = state.CharacterPool.Count;
+  assert(state.IsConsistent());
 }
 
 ColourIndex EntryColour(const TargetEntry& entry) {
@@ -88,7 +89,7 @@ ColourIndex EntryColour(const TargetEntry& entry) {
   return std::atoi(digits.c_str());
 }
 
-bool GameState::isConsistent() const {
+bool GameState::IsConsistent() const {
   return BoardConsistent(Board) && PoolConsistent(*this) && TargetsConsistent(TargetList) &&
          PathConsistent(MovePath) && SelectedCell >= -1 && SelectedCell < CellCount && IsColour(NextColour) &&
          Level >= 1 && Level <= 3 && Score >= 0 && BonusCount >= 0;

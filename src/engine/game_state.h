@@ -48,13 +48,13 @@ struct GameState {
   engine::Random Random;
   // The pool count when the level last changed (0 before the first game, PoolCapacity after each
   // deal). A raised capacity is reached at the next refill, a lowered one only as spawning draws
-  // the pool down; until then the count may lie between this and PoolCapacity. Only isConsistent
+  // the pool down; until then the count may lie between this and PoolCapacity. Only IsConsistent
   // reads it.
   std::int32_t PoolAtLevelChange = 0;
 
   // Bead colours, pool bounds and colours, TargetList entries, SelectedCell and the shape of
   // MovePath: true when the state is sound.
-  bool isConsistent() const;
+  bool IsConsistent() const;
 };
 
 // The level command: sets Level and PoolCapacity (2 * level + 6) without starting a new game.

@@ -1,4 +1,6 @@
 // NewGame: resets the state and deals the first eight beads.
+#include <cassert>
+
 #include "engine/operations.h"
 
 namespace jadeink::engine {
@@ -21,6 +23,7 @@ void NewGame(Game& game, std::uint64_t seed) {
   SpawnBeads(game, 8);
   state.BonusCount = StartingBonuses;
   game.Hooks.BonusCountChanged(state.BonusCount);
+  assert(state.IsConsistent());
 }
 
 }  // namespace jadeink::engine

@@ -36,6 +36,7 @@ bool SpawnBeads(Game& game, int count) {
   int empty = CountEmptyCells(game.State.Board);
   if (empty == 0) {
     GameOver(game);
+    assert(game.State.IsConsistent());
     return false;
   }
   count = std::min(count, empty);
@@ -48,6 +49,7 @@ bool SpawnBeads(Game& game, int count) {
     mask[static_cast<std::size_t>(cell)] = 1;
   }
   game.Hooks.AnimateCells(mask, AnimateMode::Appear);
+  assert(game.State.IsConsistent());
   return true;
 }
 

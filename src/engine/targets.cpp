@@ -1,4 +1,6 @@
 // RefillTargets: offers new idioms while the pool has room for four more characters.
+#include <cassert>
+
 #include "engine/operations.h"
 
 namespace jadeink::engine {
@@ -18,6 +20,7 @@ void RefillTargets(Game& game) {
     appended = true;
   }
   if (appended) game.Hooks.TargetListChanged();
+  assert(state.IsConsistent());
 }
 
 }  // namespace jadeink::engine

@@ -1,4 +1,6 @@
 // CompleteMove and GameOver: the turn that follows a release on the board, and the end of a game.
+#include <cassert>
+
 #include "engine/operations.h"
 
 namespace jadeink::engine {
@@ -45,8 +47,8 @@ void CompleteMove(Game& game, int x, int y) {
   game.Hooks.AnimateMove(state.Board.Colours[static_cast<std::size_t>(state.SelectedCell)], state.MovePath);
   MoveBead(state.Board, state.SelectedCell, target);
   state.SelectedCell = -1;
-  if (ClearIdioms(game) > 0) return;
-  DealAfterQuietMove(game);
+  if (ClearIdioms(game) == 0) DealAfterQuietMove(game);
+  assert(state.IsConsistent());
 }
 
 void DealAfterQuietMove(Game& game) {
@@ -54,6 +56,7 @@ void DealAfterQuietMove(Game& game) {
   SpawnBeads(game, 3 + (game.State.Random.Next() % 100) / 50);
   ClearIdioms(game);
   if (CountEmptyCells(game.State.Board) == 0) GameOver(game);
+  assert(game.State.IsConsistent());
 }
 
 void GameOver(Game& game) {
@@ -63,6 +66,7 @@ void GameOver(Game& game) {
   } else {
     game.Hooks.ShowHighScores();
   }
+  assert(game.State.IsConsistent());
 }
 
 }  // namespace jadeink::engine

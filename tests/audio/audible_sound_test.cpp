@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/effect_files.h"
 #include "audio/fluidsynth_device.h"
 #include "audio/sound_effects.h"
-#include "engine/effects.h"
 
 namespace jadeink::audio {
 namespace {
@@ -163,7 +163,7 @@ TEST(AudibleSound, EveryEffectAndTheMusicReachTheSoundServer) {
   SoundEffects effects(assets);
   for (const Effect effect : {Effect::Appear, Effect::Vanish, Effect::BonusEarned, Effect::BonusSpent,
                               Effect::GameOver, Effect::Button}) {
-    const std::string file = JADEINK_AUDIO_ASSETS "/" + std::string(engine::EffectPath(effect));
+    const std::string file = JADEINK_AUDIO_ASSETS "/" + std::string(EffectPath(effect));
     SCOPED_TRACE(file);
     const QDeadlineTimer loading(5000);
     while (!effects.IsLoaded(effect) && !loading.hasExpired()) RunFor(10);

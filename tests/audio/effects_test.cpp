@@ -1,6 +1,4 @@
 // Sound effects: the Sound option's gate and the stop-first choice, and the Qt output's loading.
-#include "engine/effects.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/effect_files.h"
 #include "audio/effect_thread.h"
 #include "audio/play_effect.h"
 #include "audio/sound_effects.h"
@@ -27,7 +26,7 @@ using Log = std::vector<std::string>;
 class RecordingOutput final : public EffectOutput {
  public:
   void StopPlaying() override { log.push_back("stop"); }
-  void Start(Effect effect) override { log.push_back("start " + std::string(engine::EffectPath(effect))); }
+  void Start(Effect effect) override { log.push_back("start " + std::string(EffectPath(effect))); }
   Log log;
 };
 
@@ -90,7 +89,7 @@ class ThreadOutput final : public EffectOutput {
   explicit ThreadOutput(ThreadLog& log) : log_(log) { log_.Add("made"); }
   ~ThreadOutput() override { log_.Add("released"); }
   void StopPlaying() override { log_.Add("stop"); }
-  void Start(Effect effect) override { log_.Add("start " + std::string(engine::EffectPath(effect))); }
+  void Start(Effect effect) override { log_.Add("start " + std::string(EffectPath(effect))); }
 
  private:
   ThreadLog& log_;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/effects.h"
+#include "audio/effect_files.h"
 
 namespace jadeink::audio {
 namespace {
@@ -66,7 +66,7 @@ TEST(ShippedSounds, EveryEffectIsAShortAudible16BitPcmWave) {
   for (engine::Effect effect :
        {engine::Effect::Appear, engine::Effect::Vanish, engine::Effect::BonusEarned,
         engine::Effect::BonusSpent, engine::Effect::GameOver, engine::Effect::Button}) {
-    const std::string path = std::string(JADEINK_AUDIO_ASSETS "/") + std::string(engine::EffectPath(effect));
+    const std::string path = std::string(JADEINK_AUDIO_ASSETS "/") + std::string(EffectPath(effect));
     SCOPED_TRACE(path);
     const auto wave = ReadWave(path);
     ASSERT_TRUE(wave.has_value());

@@ -94,7 +94,7 @@ TEST_F(UseBonusTest, EmptyingTheBoardDealsNewBeads) {
     EXPECT_TRUE(hooks.Lines("animate appear ").size() == 1U);
     EXPECT_EQ(CountEmptyCells(game.State.Board), 81 - static_cast<int>(hooks.Placed.size()));
     EXPECT_EQ(game.State.BonusCount, 0);
-    EXPECT_TRUE(game.State.isConsistent());
+    EXPECT_TRUE(game.State.IsConsistent());
   }
 }
 

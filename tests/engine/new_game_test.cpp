@@ -48,7 +48,7 @@ TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
   EXPECT_EQ(state.ChainScore, 17);
   EXPECT_EQ(state.SelectedCell, -1);
   EXPECT_EQ(state.MovePath[0], -1);
-  EXPECT_TRUE(state.isConsistent());
+  EXPECT_TRUE(state.IsConsistent());
   ASSERT_EQ(hooks.Placed.size(), 8U);
   // The board is drawn empty before the eight beads grow into it together; the label comes last.
   std::vector<CellIndex> placed = hooks.Placed;
@@ -137,7 +137,7 @@ GameState SoundState() {
 }
 
 TEST(IsConsistent, CatchesEachBrokenInvariant) {
-  ASSERT_TRUE(SoundState().isConsistent());
+  ASSERT_TRUE(SoundState().IsConsistent());
   struct Breakage {
     const char* what;
     void (*apply)(GameState&);
@@ -160,7 +160,7 @@ TEST(IsConsistent, CatchesEachBrokenInvariant) {
     SCOPED_TRACE(breakage.what);
     GameState state = SoundState();
     breakage.apply(state);
-    EXPECT_FALSE(state.isConsistent());
+    EXPECT_FALSE(state.IsConsistent());
   }
 }
 
@@ -169,11 +169,11 @@ TEST(IsConsistent, AllowsThePoolThatALevelChangeLeaves) {
   SetLevel(lowered, 3);
   for (int i = 0; i < 6; ++i) lowered.CharacterPool.Append(testing::Char("意"), 2);
   SetLevel(lowered, 1);
-  EXPECT_TRUE(lowered.isConsistent()) << "12 entries at capacity 8";
+  EXPECT_TRUE(lowered.IsConsistent()) << "12 entries at capacity 8";
   GameState raised = SoundState();
   SetLevel(raised, 3);
-  EXPECT_TRUE(raised.isConsistent()) << "6 entries at capacity 12";
-  EXPECT_TRUE(GameState{}.isConsistent()) << "before the first game";
+  EXPECT_TRUE(raised.IsConsistent()) << "6 entries at capacity 12";
+  EXPECT_TRUE(GameState{}.IsConsistent()) << "before the first game";
 }
 
 }  // namespace

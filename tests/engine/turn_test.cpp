@@ -77,6 +77,7 @@ TEST_F(CompleteMoveTest, MoveThatCompletesAnIdiomDealsNothing) {
   Select(21, 3);
   const Path path = game.State.MovePath;
   CompleteMove(game, PixelX(3), PixelY(3));
+  EXPECT_TRUE(game.State.IsConsistent());
   EXPECT_EQ(hooks.Log, (std::vector<std::string>{"move colour 1 from 2,3", "explain 0", "effect vanish stop",
                                                  "animate vanish 0 1 2 3"}));
   EXPECT_EQ(game.State.SelectedCell, -1);
@@ -90,6 +91,7 @@ TEST_F(CompleteMoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) 
   RefillTargets(game);
   Select(39, 80);
   CompleteMove(game, BoardPixels - 1, BoardPixels - 1);  // the last pixel row and column are cell 80
+  EXPECT_TRUE(game.State.IsConsistent());
   EXPECT_EQ(game.State.Board.Chars[80], testing::Char("口"));
   EXPECT_EQ(hooks.Lines("effect"), std::vector<std::string>{"effect appear"});
   ASSERT_GE(hooks.Placed.size(), 3U);
@@ -123,6 +125,7 @@ TEST_F(CompleteMoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
   game.State.Random.Seed(testing::SeedWhere([](Random& r) { return r.Next(), r.Next() % 2 == 0; }));
   Select(79, 80);
   CompleteMove(game, PixelX(80), PixelY(80));
+  EXPECT_TRUE(game.State.IsConsistent());
   ASSERT_EQ(hooks.Passes.size(), 2U);
   EXPECT_EQ(testing::MarkedCells(hooks.Passes[1]), (std::vector<CellIndex>{0, 9, 18, 27}));
   EXPECT_EQ(game.State.Score, 81 / 10 + 8);
@@ -141,6 +144,7 @@ TEST_F(CompleteMoveTest, FillingTheLastCellEndsTheGameOnce) {
     game.State.Score = 120;
     Select(79, 80);
     CompleteMove(game, PixelX(80), PixelY(80));
+    EXPECT_TRUE(game.State.IsConsistent());
     EXPECT_EQ(CountEmptyCells(game.State.Board), 0);
     EXPECT_EQ(hooks.Lines("effect game over stop").size(), 1U);
     EXPECT_EQ(hooks.Lines("check high score").size(), 1U);

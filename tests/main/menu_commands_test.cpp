@@ -160,7 +160,7 @@ TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
   EXPECT_EQ(state.Board.Chars, before.Board.Chars);
   EXPECT_EQ(state.TargetList, before.TargetList);
   EXPECT_EQ(state.Score, 120);
-  EXPECT_TRUE(state.isConsistent());
+  EXPECT_TRUE(state.IsConsistent());
 }
 
 TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {

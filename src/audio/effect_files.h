@@ -1,13 +1,14 @@
-// The sound file of each effect, relative to the program's folder.
+// The sound file of each effect the engine raises, relative to the program's folder.
 #pragma once
 
 #include <string_view>
 
 #include "engine/types.h"
 
-namespace jadeink::engine {
+namespace jadeink::audio {
 
-constexpr std::string_view EffectPath(Effect effect) {
+constexpr std::string_view EffectPath(engine::Effect effect) {
+  using engine::Effect;
   switch (effect) {
     case Effect::Appear:
       return "sound/chuxian.wav";
@@ -25,4 +26,4 @@ constexpr std::string_view EffectPath(Effect effect) {
   return {};
 }
 
-}  // namespace jadeink::engine
+}  // namespace jadeink::audio
