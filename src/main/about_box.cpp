@@ -47,7 +47,7 @@ constexpr int TitleBeadTop = 32;
 constexpr QPoint TitleLabelOffset{7, 7};
 constexpr QSize TitleLabelSize{22, 21};
 
-// A corner of a board for Image1: three rows of three cells, 0 for an empty cell. The beads
+// A corner of a board for the picture Image1: three rows of three cells, 0 for an empty cell. The beads
 // spell 笔走龙蛇, brushwork as lively as dragons and snakes.
 struct CornerCell {
   int tile;
@@ -59,7 +59,7 @@ constexpr std::array<std::array<CornerCell, 3>, 3> BoardCorner{{
     {{{7, "蛇"}, {0, ""}, {3, "墨"}}},
 }};
 constexpr int CornerSide = 3 * view::TileSide;
-constexpr int Image1Side = 100;
+constexpr int BoardCornerSide = 100;
 constexpr QPoint BeadTextOffset{8, 8};
 
 // Cells as the board draws them, scaled down to the picture's 100 x 100.
@@ -80,7 +80,7 @@ QPixmap DrawBoardCorner(const view::BeadImages& images) {
   }
   painter.end();
   return QPixmap::fromImage(
-      corner.scaled(Image1Side, Image1Side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      corner.scaled(BoardCornerSide, BoardCornerSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // The small picture beside the button's caption: a red bead, 10 pixels left of the caption. The
@@ -149,29 +149,28 @@ TAboutBox::TAboutBox(Links links, QWidget* parent) : QDialog(parent), links_(std
 }
 
 void TAboutBox::BuildBeads(const view::BeadImages& images) {
-  Image1 = MakePicture(suiForm1, "Image1", DrawBoardCorner(images), QRect(8, 33, Image1Side, Image1Side));
-  Image1->setToolTip(QCoreApplication::translate("Maker", IdiomDataCredit));
-  std::array<QLabel**, 4> pictures{&Image2, &Image3, &Image4, &Image5};
-  std::array<QLabel**, 4> characters{&Label1, &Label2, &Label3, &Label4};
+  boardCorner = MakePicture(suiForm1, "Image1", DrawBoardCorner(images),
+                            QRect(8, 33, BoardCornerSide, BoardCornerSide));
+  boardCorner->setToolTip(QCoreApplication::translate("Maker", IdiomDataCredit));
   for (std::size_t index = 0; index < TitleBeads.size(); ++index) {
     const TitleBead& bead = TitleBeads[index];
     const QRect tileRect(bead.x, TitleBeadTop, view::TileSide, view::TileSide);
-    *pictures[index] =
+    titleBeads[index] =
         MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
-    *characters[index] = widgets::MakeLayoutLabel(
+    titleCharacters[index] = widgets::MakeLayoutLabel(
         suiForm1, bead.labelName, QString::fromUtf8(bead.character),
         QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize), widgets::SongFont(21, true), LinkBlue);
-    (*characters[index])->setAlignment(Qt::AlignCenter);
+    titleCharacters[index]->setAlignment(Qt::AlignCenter);
   }
 }
 
 void TAboutBox::BuildTexts() {
   lVer = widgets::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
-  Label5 = MakeLinkLabel("Label5", links_.MailAddress, 106);
-  Label5->setVisible(!links_.MailAddress.isEmpty());
-  Label6 = MakeLinkLabel("Label6", QCoreApplication::translate("Maker", StudioName), 122);
-  Bevel1 = widgets::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
+  mailLink = MakeLinkLabel("Label5", links_.MailAddress, 106);
+  mailLink->setVisible(!links_.MailAddress.isEmpty());
+  homePageLink = MakeLinkLabel("Label6", QCoreApplication::translate("Maker", StudioName), 122);
+  buttonBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
 }
 
 QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
@@ -186,17 +185,17 @@ QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
 }
 
 void TAboutBox::BuildButton(const view::BeadImages& images) {
-  suiButton1 = new QPushButton(QCoreApplication::translate("AboutBox", "关闭"), suiForm1);
-  suiButton1->setObjectName("suiButton1");
-  suiButton1->setGeometry(196, 160, 80, 25);
+  closeButton = new QPushButton(QCoreApplication::translate("AboutBox", "关闭"), suiForm1);
+  closeButton->setObjectName("suiButton1");
+  closeButton->setGeometry(196, 160, 80, 25);
   // Room on both sides of the caption for the bead glyph.
-  suiButton1->setStyleSheet(QString(widgets::DialogButtonStyle) +
-                            "QPushButton { padding-left: 10px; padding-right: 10px; }");
-  suiButton1->setIcon(ButtonGlyph(images));
-  suiButton1->setIconSize(GlyphIconSize);
-  suiButton1->setDefault(true);
-  suiButton1->setFocus();
-  connect(suiButton1, &QPushButton::clicked, this, &QDialog::accept);
+  closeButton->setStyleSheet(QString(widgets::DialogButtonStyle) +
+                             "QPushButton { padding-left: 10px; padding-right: 10px; }");
+  closeButton->setIcon(ButtonGlyph(images));
+  closeButton->setIconSize(GlyphIconSize);
+  closeButton->setDefault(true);
+  closeButton->setFocus();
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -211,7 +210,7 @@ void TAboutBox::FormShow() { lVer->setText(QString::fromStdString(ProgramVersion
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);
-  if (label != Label5 && label != Label6) return QDialog::eventFilter(watched, event);
+  if (label != mailLink && label != homePageLink) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Enter:
       Label5MouseEnter(label);
@@ -222,7 +221,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint())) break;
-      if (label == Label5) {
+      if (label == mailLink) {
         Label5Click();
       } else {
         Label6Click();

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -18,7 +19,7 @@ class SkinnedFrame;
 namespace jadeink::main {
 
 // 314 x 195 around the game's frame; the controls stand at the positions of the box's layout,
-// counted from the frame's top-left corner, each named after its place in the layout. Shown modally with
+// counted from the frame's top-left corner, each with its layout name as object name. Shown modally with
 // exec(); the button, Enter and the title bar's close button all close it.
 class TAboutBox : public QDialog {
   Q_OBJECT
@@ -51,20 +52,14 @@ class TAboutBox : public QDialog {
 
   Links links_;
   widgets::SkinnedFrame* suiForm1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* Image2 = nullptr;
-  QLabel* Image3 = nullptr;
-  QLabel* Image4 = nullptr;
-  QLabel* Image5 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
+  QLabel* boardCorner = nullptr;             // Image1
+  std::array<QLabel*, 4> titleBeads{};       // Image2 to Image5
+  std::array<QLabel*, 4> titleCharacters{};  // Label1 to Label4
   QLabel* lVer = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QWidget* Bevel1 = nullptr;
-  QPushButton* suiButton1 = nullptr;
+  QLabel* mailLink = nullptr;          // Label5
+  QLabel* homePageLink = nullptr;      // Label6
+  QWidget* buttonBevel = nullptr;      // Bevel1
+  QPushButton* closeButton = nullptr;  // suiButton1
 };
 
 }  // namespace jadeink::main

@@ -36,33 +36,33 @@ struct DropDownMenu {
 };
 
 const std::initializer_list<DropDownMenu> MenuTable{
-    {&MainMenu::G1,
+    {&MainMenu::gameMenu,
      "G1",
      QT_TRANSLATE_NOOP("MainMenu", "游戏(&G)"),
-     {{&MainMenu::N1, "N1", QT_TRANSLATE_NOOP("MainMenu", "新游戏(&N)"), Kind::Plain, 0, "F2"},
-      {&MainMenu::N9, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
+     {{&MainMenu::newGameItem, "N1", QT_TRANSLATE_NOOP("MainMenu", "新游戏(&N)"), Kind::Plain, 0, "F2"},
+      {&MainMenu::chainItem, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
       {&MainMenu::notebookItem, "notebookItem", QT_TRANSLATE_NOOP("MainMenu", "成语本(&B)..."), Kind::Plain},
-      {&MainMenu::H2, "H2", QT_TRANSLATE_NOOP("MainMenu", "英雄榜(&H)..."), Kind::Plain},
+      {&MainMenu::highScoreItem, "H2", QT_TRANSLATE_NOOP("MainMenu", "英雄榜(&H)..."), Kind::Plain},
       {nullptr, "N2", "-", Kind::Separator},
-      {&MainMenu::X1, "X1", QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), Kind::Plain}}},
-    {&MainMenu::O1,
+      {&MainMenu::exitItem, "X1", QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), Kind::Plain}}},
+    {&MainMenu::optionsMenu,
      "O1",
      QT_TRANSLATE_NOOP("MainMenu", "选项(&O)"),
      {{&MainMenu::miSound, "miSound", QT_TRANSLATE_NOOP("MainMenu", "声音(&S)"), Kind::Check},
       {&MainMenu::miMusic, "miMusic", QT_TRANSLATE_NOOP("MainMenu", "音乐(&M)"), Kind::Check},
-      {&MainMenu::V1, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
-      {&MainMenu::N5, "N5", QT_TRANSLATE_NOOP("MainMenu", "成语注解(&D)"), Kind::Check},
+      {&MainMenu::volumeItem, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
+      {&MainMenu::explanationsItem, "N5", QT_TRANSLATE_NOOP("MainMenu", "成语注解(&D)"), Kind::Check},
       {nullptr, "N4", "-", Kind::Separator},
       {&MainMenu::miLevel1, "miLevel1", QT_TRANSLATE_NOOP("MainMenu", "难度 - 低"), Kind::Level, 1},
       {&MainMenu::miLevel2, "miLevel2", QT_TRANSLATE_NOOP("MainMenu", "难度 - 中"), Kind::Level, 2},
       {&MainMenu::miLevel3, "miLevel3", QT_TRANSLATE_NOOP("MainMenu", "难度 - 高"), Kind::Level, 3}}},
-    {&MainMenu::H1,
+    {&MainMenu::helpMenu,
      "H1",
      QT_TRANSLATE_NOOP("MainMenu", "帮助(&H)"),
-     {{&MainMenu::N6, "N6", QT_TRANSLATE_NOOP("MainMenu", "帮助 (&H)"), Kind::Plain},
-      {&MainMenu::N3, "N3", QT_TRANSLATE_NOOP("MainMenu", "主页 (&W)"), Kind::Plain},
+     {{&MainMenu::helpItem, "N6", QT_TRANSLATE_NOOP("MainMenu", "帮助 (&H)"), Kind::Plain},
+      {&MainMenu::homePageItem, "N3", QT_TRANSLATE_NOOP("MainMenu", "主页 (&W)"), Kind::Plain},
       {nullptr, "N7", "-", Kind::Separator},
-      {&MainMenu::N8, "N8", QT_TRANSLATE_NOOP("MainMenu", "关于 (&A)"), Kind::Plain}}},
+      {&MainMenu::aboutItem, "N8", QT_TRANSLATE_NOOP("MainMenu", "关于 (&A)"), Kind::Plain}}},
 };
 
 QString Translated(const char* caption) { return QCoreApplication::translate("MainMenu", caption); }
@@ -102,7 +102,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
     }
   }
   // Kept in the menu, checked, and never shown: nothing reads it.
-  built.N5->setVisible(false);
+  built.explanationsItem->setVisible(false);
   return built;
 }
 

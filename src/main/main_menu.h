@@ -8,32 +8,33 @@ class QMenuBar;
 
 namespace jadeink::main {
 
-// Every menu and item by its name; each action also carries its name as object name.
+// Every menu and item by its role, with its layout name beside it; each menu and action carries
+// its layout name as object name.
 struct MainMenu {
-  QMenu* G1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* N9 = nullptr;
-  QAction* notebookItem = nullptr;  // the idiom notebook
-  QAction* H2 = nullptr;
-  QAction* X1 = nullptr;
-  QMenu* O1 = nullptr;
+  QMenu* gameMenu = nullptr;         // G1
+  QAction* newGameItem = nullptr;    // N1
+  QAction* chainItem = nullptr;      // N9
+  QAction* notebookItem = nullptr;   // the idiom notebook
+  QAction* highScoreItem = nullptr;  // H2
+  QAction* exitItem = nullptr;       // X1
+  QMenu* optionsMenu = nullptr;      // O1
   QAction* miSound = nullptr;
   QAction* miMusic = nullptr;
-  QAction* V1 = nullptr;
-  QAction* N5 = nullptr;
+  QAction* volumeItem = nullptr;        // V1
+  QAction* explanationsItem = nullptr;  // N5
   QAction* miLevel1 = nullptr;
   QAction* miLevel2 = nullptr;
   QAction* miLevel3 = nullptr;
-  QMenu* H1 = nullptr;
-  QAction* N6 = nullptr;
-  QAction* N3 = nullptr;
-  QAction* N8 = nullptr;
+  QMenu* helpMenu = nullptr;        // H1
+  QAction* helpItem = nullptr;      // N6
+  QAction* homePageItem = nullptr;  // N3
+  QAction* aboutItem = nullptr;     // N8
   // The radio group 200 of the three level items; each item's data() is its Tag, the level.
   QActionGroup* Levels = nullptr;
 };
 
 // Fills the bar with the menus, their captions, the F2 shortcut, the checks and the level group,
-// as the window is first built (miSound, miMusic, miLevel1 and the hidden N5 checked).
+// as the window is first built (miSound, miMusic, miLevel1 and the hidden explanationsItem checked).
 MainMenu BuildMainMenu(QMenuBar& bar);
 
 // The level item whose Tag is `level` (1 to 3).

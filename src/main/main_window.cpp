@@ -28,7 +28,7 @@
 #include "main/maker.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_opening.h"
-#include "records/dialog/ths_box.h"
+#include "records/dialog/high_score_dialog.h"
 #include "view/board_view.h"
 #include "view/hint_bar.h"
 #include "view/score_box.h"
@@ -53,7 +53,8 @@ QString InitialHint() {
 // than the originals, and a fixed width would cut "Score" and the bonus count short.
 void SizeLabelToText(QLabel& label) { label.resize(label.sizeHint().width(), label.height()); }
 
-void SetTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+// One colour of the widget's palette: text, window background or button text, as `role` says.
+void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(role, colour);
   widget.setPalette(palette);
@@ -74,7 +75,7 @@ std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFold
 
 std::unique_ptr<audio::MediaDevice> MakeMusicDevice() { return std::make_unique<audio::FluidSynthDevice>(); }
 
-TA::TA(Options options)
+MainWindow::MainWindow(Options options)
     : options_(std::move(options)),
       table_(LoadIdiomTable()),
       hooks_(*this),
@@ -91,26 +92,26 @@ TA::TA(Options options)
   ShowBonusCount(game_.State.BonusCount);
 }
 
-TA::~TA() { FormDestroy(); }
+MainWindow::~MainWindow() { FormDestroy(); }
 
-TAboutBox::Links TA::AboutLinks() {
+TAboutBox::Links MainWindow::AboutLinks() {
   return {links_.MailAddress(), [this] { links_.WriteMail(); }, [this] { links_.OpenHomePage(exeFolder_); }};
 }
 
-dictionary::IdiomTable TA::LoadIdiomTable() {
+dictionary::IdiomTable MainWindow::LoadIdiomTable() {
   std::ostringstream reason;
   std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(reason);
   if (!table) throw std::runtime_error(reason.str());
   return std::move(*table);
 }
 
-void TA::BuildWindow() {
+void MainWindow::BuildWindow() {
   setWindowTitle(QCoreApplication::translate("MainWindow", "翰墨方阵"));
   setFixedSize(WindowWidth, WindowHeight);
   setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
   setAutoFillBackground(true);
-  SetTextColour(*this, QPalette::Window, Silver);
-  SetTextColour(*this, QPalette::WindowText, palette().color(QPalette::Highlight));
+  SetPaletteColour(*this, QPalette::Window, Silver);
+  SetPaletteColour(*this, QPalette::WindowText, palette().color(QPalette::Highlight));
   setFont(widgets::SansSerifFont(13, false));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -123,54 +124,55 @@ void TA::BuildWindow() {
   MainMenu1 = BuildMainMenu(*suiForm1->menuBar());
 }
 
-void TA::BuildComponents() {
-  Label1 = new QLabel(QCoreApplication::translate("MainWindow", "Score"), suiForm1);
+void MainWindow::BuildComponents() {
+  scoreLabel = new QLabel(QCoreApplication::translate("MainWindow", "Score"), suiForm1);
   lBonus = new QLabel(suiForm1);
-  for (QLabel* label : {Label1, lBonus}) {
+  for (QLabel* label : {scoreLabel, lBonus}) {
     label->setFont(widgets::TahomaFont(15, true));
-    SetTextColour(*label, QPalette::WindowText, Olive);
+    SetPaletteColour(*label, QPalette::WindowText, Olive);
   }
 
-  Panel2 = new QFrame(suiForm1);
-  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel2->setLineWidth(1);
-  Panel2->setAutoFillBackground(true);
-  SetTextColour(*Panel2, QPalette::Window, Qt::black);
-  pbScore = new view::ScoreBox(images_, Panel2);
+  scorePanel = new QFrame(suiForm1);
+  scorePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  scorePanel->setLineWidth(1);
+  scorePanel->setAutoFillBackground(true);
+  SetPaletteColour(*scorePanel, QPalette::Window, Qt::black);
+  pbScore = new view::ScoreBox(images_, scorePanel);
 
   bNewGame = new QPushButton(QCoreApplication::translate("MainWindow", "新游戏"), suiForm1);
   bHighScore = new QPushButton(QCoreApplication::translate("MainWindow", "英雄榜"), suiForm1);
   for (QPushButton* button : {bNewGame, bHighScore}) {
     button->setFont(widgets::SansSerifFont(13, true));
-    SetTextColour(*button, QPalette::ButtonText, Olive);
+    SetPaletteColour(*button, QPalette::ButtonText, Olive);
     button->setFocusPolicy(Qt::NoFocus);
   }
 
   lb = new view::TargetListBox(images_, suiForm1);
 
-  Panel1 = new QFrame(suiForm1);
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Panel1->setLineWidth(1);
+  boardPanel = new QFrame(suiForm1);
+  boardPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  boardPanel->setLineWidth(1);
   // A plain frame draws in the text colour, which the window takes from the highlight: the
   // board's border is a single line like the skin's others, in their grey.
-  SetTextColour(*Panel1, QPalette::WindowText, widgets::SkinnedFrame::BorderColour);
-  pb = new view::BoardView(game_, images_, Panel1);
+  SetPaletteColour(*boardPanel, QPalette::WindowText, widgets::SkinnedFrame::BorderColour);
+  pb = new view::BoardView(game_, images_, boardPanel);
 
   pnlHint = new view::HintBar(InitialHint(), suiForm1);
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(TickMilliseconds);
+  scoreHintTimer = new QTimer(this);
+  scoreHintTimer->setObjectName("Timer1");
+  scoreHintTimer->setInterval(TickMilliseconds);
 }
 
-void TA::PlaceComponents() {
-  const std::array<QWidget*, MainWindowLayout.size()> widgets{Label1, Panel2, bNewGame, bHighScore,
-                                                              lBonus, lb,     Panel1,   pnlHint};
+void MainWindow::PlaceComponents() {
+  const std::array<QWidget*, MainWindowLayout.size()> widgets{scoreLabel, scorePanel, bNewGame,   bHighScore,
+                                                              lBonus,     lb,         boardPanel, pnlHint};
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     widgets[i]->setObjectName(QString::fromUtf8(MainWindowLayout[i].name.data(),
                                                 static_cast<int>(MainWindowLayout[i].name.size())));
     widgets[i]->setGeometry(MainWindowLayout[i].rect);
   }
-  SizeLabelToText(*Label1);
+  SizeLabelToText(*scoreLabel);
   SizeLabelToText(*lBonus);
   pbScore->setObjectName("pbScore");
   pbScore->setGeometry(ScoreBoxInPanel);
@@ -179,16 +181,16 @@ void TA::PlaceComponents() {
   suiForm1->setObjectName("suiForm1");
 }
 
-void TA::ConnectEvents() {
-  connect(Timer1, &QTimer::timeout, this, &TA::Timer1Timer);
-  connect(lb, &view::TargetListBox::bonusRequested, this, &TA::suitemplbDblClick);
+void MainWindow::ConnectEvents() {
+  connect(scoreHintTimer, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+  connect(lb, &view::TargetListBox::bonusRequested, this, &MainWindow::suitemplbDblClick);
   commands_.Connect();
   bNewGame->installEventFilter(this);
   bHighScore->installEventFilter(this);
-  Timer1->start();
+  scoreHintTimer->start();
 }
 
-void TA::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
@@ -197,18 +199,18 @@ void TA::showEvent(QShowEvent* event) {
 }
 
 // The window is painted once it is on screen; the deal waits until that frame has gone out.
-void TA::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!firstFramePending_) return;
   firstFramePending_ = false;
-  QTimer::singleShot(0, this, &TA::FirstFrameShown);
+  QTimer::singleShot(0, this, &MainWindow::FirstFrameShown);
 }
 
 // Each step needs the ones before it: the records and music need ExeFolder, the first game
 // draws with the prepared images, and the music thread starts once its list is complete. The
 // steps up to the images are quick and give the first frame its board; the deal animates, so it
 // waits for that frame, lest its appearing beads play on a window not yet on screen.
-void TA::FormShow() {
+void MainWindow::FormShow() {
   TakeExeFolder();
   StartEffects();
   LoadRecords();
@@ -217,29 +219,29 @@ void TA::FormShow() {
   firstFramePending_ = true;
 }
 
-void TA::FirstFrameShown() {
+void MainWindow::FirstFrameShown() {
   OpenNotebook();
   StartFirstGame();
   StartMusicThread();
   running_ = true;
 }
 
-void TA::TakeExeFolder() {
+void MainWindow::TakeExeFolder() {
   Step("ExeFolder");
   exeFolder_ = options_.ProgramFolder.value_or(ProgramFolder());
 }
 
 // Finding the audio device can take the better part of a second when no sound server answers.
-void TA::StartEffects() {
+void MainWindow::StartEffects() {
   if (!options_.Audio) return;
   effects_ = std::make_unique<audio::EffectThread>(
       [maker = options_.MakeEffects, folder = exeFolder_] { return maker(folder); });
 }
 
-bool TA::EffectsReady() const { return effects_ && effects_->Ready(); }
+bool MainWindow::EffectsReady() const { return effects_ && effects_->Ready(); }
 
 // The level reaches the scoring at once; PoolCapacity waits for the player's level command.
-void TA::LoadRecords() {
+void MainWindow::LoadRecords() {
   Step("LoadRecords");
   keeper_.LoadRecords(QString::fromStdString(exeFolder_));
   const records::Preferences& options = keeper_.Options();
@@ -252,7 +254,7 @@ void TA::LoadRecords() {
 
 // Opened once the first frame is out, before the first deal can clear anything; a window that
 // keeps no records leaves no notebook either.
-void TA::OpenNotebook() {
+void MainWindow::OpenNotebook() {
   if (!options_.KeepRecords) return;
   notebook_ = std::make_unique<notebook::store::NotebookKeeper>(
       options_.NotebookFolder.value_or(notebook::store::DefaultNotebookFolder()), options_.NotebookClock,
@@ -260,16 +262,16 @@ void TA::OpenNotebook() {
 }
 
 // On the hint line, where play goes on, and on standard error for the record.
-void TA::TellNotebookNotice(const QString& notice) {
+void MainWindow::TellNotebookNotice(const QString& notice) {
   std::cerr << "jadeink: " << notice.toStdString() << '\n';
   pnlHint->ShowExplanation(notice);
 }
 
-void TA::IdiomCleared(int record) {
+void MainWindow::IdiomCleared(int record) {
   if (notebook_) notebook_->Cleared(table_, record, game_.State.Level);
 }
 
-void TA::ShowNotebook() {
+void MainWindow::ShowNotebook() {
   if (notebook_) {
     dialogs_.notebookBox->ShowNotebook(notebook_->Entries(), notebook_->Notice());
   } else {
@@ -277,53 +279,53 @@ void TA::ShowNotebook() {
   }
 }
 
-void TA::CollectMusicFiles() {
+void MainWindow::CollectMusicFiles() {
   Step("CollectMusicFiles");
   musicList_ = audio::CollectMusicFiles(exeFolder_);
 }
 
-void TA::PrepareBeadImages() {
+void MainWindow::PrepareBeadImages() {
   Step("PrepareBeadImages");
   images_.PrepareBeadImages();
 }
 
-void TA::StartFirstGame() {
+void MainWindow::StartFirstGame() {
   Step("NewGame");
   engine::NewGame(game_, options_.FirstGameSeed.value_or(MillisecondClock()));
 }
 
-void TA::NewGame() { engine::NewGame(game_, MillisecondClock()); }
+void MainWindow::NewGame() { engine::NewGame(game_, MillisecondClock()); }
 
-void TA::StartMusicThread() {
+void MainWindow::StartMusicThread() {
   Step("MusicThread");
   if (!options_.Audio) return;
   musicDevice_ = options_.MakeMusicDevice();
   musicThread_ = std::make_unique<audio::MusicThread>(*musicDevice_, musicList_, music_);
 }
 
-void TA::SetMusic(std::int32_t music) {
+void MainWindow::SetMusic(std::int32_t music) {
   keeper_.Options().Music = music;
   music_.store(music, std::memory_order_relaxed);
 }
 
-void TA::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
 
 // The close is never refused.
-void TA::FormClose() { CheckHighScore(); }
+void MainWindow::FormClose() { CheckHighScore(); }
 
 // The music thread reads the list and the option, so it ends, with its piece closed, before they go.
 // The records are saved first: ending the audio may wait for an audio start still under way.
-void TA::FormDestroy() {
+void MainWindow::FormDestroy() {
   SaveRecords();
   StopAudio();
 }
 
 // A window that ends before its records were loaded holds zero options: writing them would wipe
 // the player's profile.
-void TA::SaveRecords() {
+void MainWindow::SaveRecords() {
   Step("SaveRecords");
   const bool loaded = keeper_.HighScorePath().has_value();
   if (!options_.KeepRecords || !loaded) return;
@@ -331,52 +333,53 @@ void TA::SaveRecords() {
   if (failure && options_.SaveFailed) options_.SaveFailed(*failure);
 }
 
-void TA::StopAudio() {
+void MainWindow::StopAudio() {
   musicThread_.reset();
   musicDevice_.reset();
   effects_.reset();
 }
 
-void TA::ShowBonusCount(int bonusCount) {
+void MainWindow::ShowBonusCount(int bonusCount) {
   lBonus->setText(QCoreApplication::translate("MainWindow", "Bonus: %1").arg(bonusCount));
   SizeLabelToText(*lBonus);
 }
 
 // A quiet window has no effects to play.
-void TA::PlayEffect(engine::Effect effect, bool stopFirst) {
+void MainWindow::PlayEffect(engine::Effect effect, bool stopFirst) {
   if (effects_) audio::PlayEffect(*effects_, keeper_.Options().Sound, effect, stopFirst);
 }
 
-bool TA::CheckHighScore() {
+bool MainWindow::CheckHighScore() {
   Step("CheckHighScore");
   return keeper_.CheckHighScore(game_.State.Score, *dialogs_.hsBox);
 }
 
-void TA::ShowHighScores() { dialogs_.hsBox->ShowTable(); }
+void MainWindow::ShowHighScores() { dialogs_.hsBox->ShowTable(); }
 
-void TA::Timer1Timer() {
+void MainWindow::Timer1Timer() {
   pbScore->Tick(game_.State.Score);
   pnlHint->Tick();
 }
 
-void TA::wheelEvent(QWheelEvent* event) {
+void MainWindow::wheelEvent(QWheelEvent* event) {
   FormMouseWheel(event->globalPosition().toPoint());
   event->ignore();
 }
 
-void TA::FormMouseWheel(QPoint globalPosition) { pb->FormMouseWheel(pb->mapFromGlobal(globalPosition)); }
+void MainWindow::FormMouseWheel(QPoint globalPosition) {
+  pb->FormMouseWheel(pb->mapFromGlobal(globalPosition));
+}
 
-void TA::suitemplbDblClick(int row) { engine::UseBonus(game_, row); }
+void MainWindow::suitemplbDblClick(int row) { engine::UseBonus(game_, row); }
 
-void TA::bHighScoreMouseEnter() { PlayEffect(engine::Effect::Button, true); }
+void MainWindow::ButtonMouseEnter() { PlayEffect(engine::Effect::Button, true); }
 
-bool TA::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore))
-    bHighScoreMouseEnter();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore)) ButtonMouseEnter();
   return QWidget::eventFilter(watched, event);
 }
 
-void TA::Step(std::string_view name) const {
+void MainWindow::Step(std::string_view name) const {
   if (options_.StepObserver) options_.StepObserver(name);
 }
 

@@ -1,4 +1,4 @@
-// The main window TA: its components, creation, first show, close and destruction.
+// The main window (TA in the layout): its components, creation, first show, close and destruction.
 #pragma once
 
 #include <QPointer>
@@ -46,10 +46,10 @@ class EffectThread;
 class MusicThread;
 }  // namespace jadeink::audio
 namespace jadeink::chain::dialog {
-class Tjlbox;
+class ChainDialog;
 }
 namespace jadeink::records::dialog {
-class ThsBox;
+class HighScoreDialog;
 }
 namespace jadeink::notebook::dialog {
 class NotebookDialog;
@@ -73,7 +73,7 @@ std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
 // that its beads appear where the player sees them) and the music thread starts. Closing offers
 // the score to the high-score table, and destruction writes the records back, then stops the
 // audio. The dialogs are made after the window and attached to it before it is shown.
-class TA : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -106,15 +106,15 @@ class TA : public QWidget {
 
   // The dialogs, created hidden after the window and shown only modally.
   struct Dialogs {
-    QPointer<records::dialog::ThsBox> hsBox;
+    QPointer<records::dialog::HighScoreDialog> hsBox;
     QPointer<TAboutBox> AboutBox;
-    QPointer<chain::dialog::Tjlbox> jlbox;
+    QPointer<chain::dialog::ChainDialog> jlbox;
     QPointer<notebook::dialog::NotebookDialog> notebookBox;
   };
 
-  explicit TA(Options options);
-  TA() : TA(Options{}) {}
-  ~TA() override;
+  explicit MainWindow(Options options);
+  MainWindow() : MainWindow(Options{}) {}
+  ~MainWindow() override;
 
   void AttachDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
   const Dialogs& GetDialogs() const { return dialogs_; }
@@ -150,20 +150,21 @@ class TA : public QWidget {
   // The option Music, which the music thread reads, together with its stored value.
   void SetMusic(std::int32_t music);
 
-  // The components, named as in the window's layout.
+  // The components: named as in the window's layout where that name says what they are, else by
+  // their role with the layout name, their object name, beside them.
   widgets::SkinnedFrame* suiForm1 = nullptr;
   MainMenu MainMenu1;
-  QLabel* Label1 = nullptr;
-  QFrame* Panel2 = nullptr;
+  QLabel* scoreLabel = nullptr;  // Label1
+  QFrame* scorePanel = nullptr;  // Panel2
   view::ScoreBox* pbScore = nullptr;
   QPushButton* bNewGame = nullptr;
   QPushButton* bHighScore = nullptr;
   QLabel* lBonus = nullptr;
   view::TargetListBox* lb = nullptr;
-  QFrame* Panel1 = nullptr;
+  QFrame* boardPanel = nullptr;  // Panel1
   view::BoardView* pb = nullptr;
   view::HintBar* pnlHint = nullptr;
-  QTimer* Timer1 = nullptr;
+  QTimer* scoreHintTimer = nullptr;  // Timer1: 50 ms, the score's count-up and the hint's scroll
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -198,7 +199,8 @@ class TA : public QWidget {
   void Timer1Timer();
   void FormMouseWheel(QPoint globalPosition);
   void suitemplbDblClick(int row);
-  void bHighScoreMouseEnter();
+  // bHighScoreMouseEnter in the layout, which bNewGame shares: the pointer entered either button.
+  void ButtonMouseEnter();
   void Step(std::string_view name) const;
 
   Options options_;

@@ -17,26 +17,26 @@ std::int32_t Flipped(std::int32_t option) { return option == 0 ? 1 : 0; }
 
 }  // namespace
 
-MenuCommands::MenuCommands(TA& window, DesktopLinks& links) : window_(window), links_(links) {}
+MenuCommands::MenuCommands(MainWindow& window, DesktopLinks& links) : window_(window), links_(links) {}
 
 void MenuCommands::Connect() {
   const MainMenu& menu = window_.MainMenu1;
   const auto bind = [this](QAction* item, void (MenuCommands::*handler)()) {
     QObject::connect(item, &QAction::triggered, &window_, [this, handler] { (this->*handler)(); });
   };
-  bind(menu.N1, &MenuCommands::N1Click);
-  bind(menu.N9, &MenuCommands::N9Click);
-  bind(menu.notebookItem, &MenuCommands::notebookItemClick);
-  bind(menu.H2, &MenuCommands::H2Click);
-  bind(menu.X1, &MenuCommands::X1Click);
+  bind(menu.newGameItem, &MenuCommands::N1Click);
+  bind(menu.chainItem, &MenuCommands::N9Click);
+  bind(menu.notebookItem, &MenuCommands::NotebookItemClick);
+  bind(menu.highScoreItem, &MenuCommands::H2Click);
+  bind(menu.exitItem, &MenuCommands::X1Click);
   bind(menu.miSound, &MenuCommands::miSoundClick);
   bind(menu.miMusic, &MenuCommands::miMusicClick);
-  bind(menu.V1, &MenuCommands::V1Click);
-  bind(menu.N6, &MenuCommands::N6Click);
-  bind(menu.N3, &MenuCommands::N3Click);
-  bind(menu.N8, &MenuCommands::N8Click);
+  bind(menu.volumeItem, &MenuCommands::V1Click);
+  bind(menu.helpItem, &MenuCommands::N6Click);
+  bind(menu.homePageItem, &MenuCommands::N3Click);
+  bind(menu.aboutItem, &MenuCommands::N8Click);
   QObject::connect(menu.Levels, &QActionGroup::triggered, &window_,
-                   [this](QAction* item) { miLevel3Click(item); });
+                   [this](QAction* item) { miLevelClick(item); });
   QObject::connect(window_.bNewGame, &QPushButton::clicked, &window_, [this] { bNewGameClick(); });
   QObject::connect(window_.bHighScore, &QPushButton::clicked, &window_, [this] { bHighScoreClick(); });
 }
@@ -50,7 +50,7 @@ void MenuCommands::bNewGameClick() {
 
 void MenuCommands::N9Click() { window_.GetDialogs().jlbox->exec(); }
 
-void MenuCommands::notebookItemClick() { window_.ShowNotebook(); }
+void MenuCommands::NotebookItemClick() { window_.ShowNotebook(); }
 
 void MenuCommands::H2Click() { bHighScoreClick(); }
 
@@ -72,7 +72,7 @@ void MenuCommands::miMusicClick() {
 
 void MenuCommands::V1Click() { links_.OpenVolumeControl(); }
 
-void MenuCommands::miLevel3Click(QAction* item) {
+void MenuCommands::miLevelClick(QAction* item) {
   const int level = item->data().toInt();
   window_.Records().Options().Level = level;
   engine::SetLevel(window_.Game().State, level);

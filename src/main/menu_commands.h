@@ -7,14 +7,14 @@ class QAction;
 
 namespace jadeink::main {
 
-class TA;
+class MainWindow;
 
 // Each handler is a short call into the game, the records, the audio options, the dialogs or the
 // desktop. The desktop's requests go through `links`, which tells the player when they fail.
 // Options changed here reach the profile only when the window is destroyed.
 class MenuCommands {
  public:
-  MenuCommands(TA& window, DesktopLinks& links);
+  MenuCommands(MainWindow& window, DesktopLinks& links);
 
   // Binds the menu items, F2 and the buttons of `window` to their handlers.
   void Connect();
@@ -23,7 +23,7 @@ class MenuCommands {
   // The score of the game being abandoned is offered to the table before the new deal.
   void bNewGameClick();
   void N9Click();
-  void notebookItemClick();
+  void NotebookItemClick();
   void H2Click();
   void bHighScoreClick();
   void X1Click();
@@ -31,8 +31,9 @@ class MenuCommands {
   void miMusicClick();
   // The desktop's sound mixer, or a word on which one to install.
   void V1Click();
-  // Shared by the three level items: the level is the chosen item's Tag. The game goes on.
-  void miLevel3Click(QAction* item);
+  // miLevel3Click in the layout, shared by the three level items: the level is the chosen item's
+  // Tag. The game goes on.
+  void miLevelClick(QAction* item);
   // The help page in the player's language ("help.htm" in Chinese), in the current folder, else the
   // copy beside the program; the Chinese page where the translated one is missing.
   void N6Click();
@@ -41,7 +42,7 @@ class MenuCommands {
   void N8Click();
 
  private:
-  TA& window_;
+  MainWindow& window_;
   DesktopLinks& links_;
 };
 

@@ -40,7 +40,7 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
                                  [&err](const QString& message) { ReportToTerminal(err, message); });
   SetUpApplication();
   try {
-    TA::Options quiet;
+    MainWindow::Options quiet;
     quiet.FirstGameSeed = request.seed;
     quiet.Audio = false;
     quiet.KeepRecords = false;

@@ -22,12 +22,12 @@ void SetUpApplication() {
   QApplication::setWindowIcon(ApplicationIcon());
 }
 
-ProgramWindows CreateWindows(TA::Options options) {
+ProgramWindows CreateWindows(MainWindow::Options options) {
   ProgramWindows windows;
-  windows.A = std::make_unique<TA>(std::move(options));
-  windows.hsBox = std::make_unique<records::dialog::ThsBox>(windows.A->Records());
+  windows.A = std::make_unique<MainWindow>(std::move(options));
+  windows.hsBox = std::make_unique<records::dialog::HighScoreDialog>(windows.A->Records());
   windows.AboutBox = std::make_unique<TAboutBox>(windows.A->AboutLinks());
-  windows.jlbox = std::make_unique<chain::dialog::Tjlbox>(windows.A->Game().Table);
+  windows.jlbox = std::make_unique<chain::dialog::ChainDialog>(windows.A->Game().Table);
   windows.notebookBox =
       std::make_unique<notebook::dialog::NotebookDialog>(windows.A->Game().Table.RecordCount());
   windows.A->AttachDialogs(
@@ -35,8 +35,8 @@ ProgramWindows CreateWindows(TA::Options options) {
   return windows;
 }
 
-void EndOnTermination(TerminationWatcher& watcher, TA& window) {
-  QObject::connect(&watcher, &TerminationWatcher::requested, &window,
+void EndOnTermination(TerminationWatcher& watcher, MainWindow& window) {
+  QObject::connect(&watcher, &TerminationWatcher::Requested, &window,
                    [&window] { EndForTermination(window.Records(), window); });
 }
 
@@ -61,7 +61,7 @@ int RunWindowProgram(int& argc, char** argv) {
   bool terminated = false;
   try {
     TerminationWatcher watcher;
-    TA::Options options;
+    MainWindow::Options options;
     options.SaveFailed = [&saveFailure](const std::string& report) { saveFailure = report; };
     ProgramWindows windows = CreateWindows(std::move(options));
     EndOnTermination(watcher, *windows.A);

@@ -7,7 +7,7 @@
 #include "main/about_box.h"
 #include "main/main_window.h"
 #include "notebook/dialog/notebook_dialog.h"
-#include "records/dialog/ths_box.h"
+#include "records/dialog/high_score_dialog.h"
 
 namespace jadeink::main {
 
@@ -18,10 +18,10 @@ class TerminationWatcher;
 // notebook dialog, created hidden and attached to A. They go in the reverse order, the dialogs before the
 // window whose records and table they use.
 struct ProgramWindows {
-  std::unique_ptr<TA> A;
-  std::unique_ptr<records::dialog::ThsBox> hsBox;
+  std::unique_ptr<MainWindow> A;
+  std::unique_ptr<records::dialog::HighScoreDialog> hsBox;
   std::unique_ptr<TAboutBox> AboutBox;
-  std::unique_ptr<chain::dialog::Tjlbox> jlbox;
+  std::unique_ptr<chain::dialog::ChainDialog> jlbox;
   std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox;
 };
 
@@ -29,11 +29,11 @@ struct ProgramWindows {
 // the screenshot need. Every window is built after it, so that its texts are translated.
 void SetUpApplication();
 
-ProgramWindows CreateWindows(TA::Options options);
+ProgramWindows CreateWindows(MainWindow::Options options);
 
 // A termination request (a signal, the end of the desktop session) ends the program as a close
 // does, entering a ranking score under "佚名" without asking, and saving on the way.
-void EndOnTermination(TerminationWatcher& watcher, TA& window);
+void EndOnTermination(TerminationWatcher& watcher, MainWindow& window);
 
 // Runs the game until the main window has closed. An error that escapes start-up is shown in a
 // message box and ends the program with status 1.

@@ -65,7 +65,7 @@ void TerminationWatcher::Request() {
   RestoreSignals();
   if (requested_) return;
   requested_ = true;
-  emit requested();
+  emit Requested();
 }
 
 void TerminationWatcher::RestoreSignals() {

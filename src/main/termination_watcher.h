@@ -15,7 +15,7 @@ class RecordKeeper;
 namespace jadeink::main {
 
 // At most one exists at a time. A signal only writes a byte into a pipe; the event loop reads
-// it and emits requested() on the window's thread, where saving is safe. After the first
+// it and emits Requested() on the window's thread, where saving is safe. After the first
 // request the signals take their default action again, so that a second Ctrl+C ends a program
 // that no longer responds.
 class TerminationWatcher : public QObject {
@@ -27,7 +27,7 @@ class TerminationWatcher : public QObject {
 
  signals:
   // Emitted once, for the first request.
-  void requested();
+  void Requested();
 
  private:
   void Request();
@@ -40,7 +40,7 @@ class TerminationWatcher : public QObject {
   bool requested_ = false;
 };
 
-// The main window's answer to requested(): no dialog waits for the player from now on, the
+// The main window's answer to Requested(): no dialog waits for the player from now on, the
 // modal dialogs open now close, and `mainWindow` closes once their loops have returned, so
 // that its close runs the high-score check (which enters a ranking score under "佚名") and
 // the program ends normally, saving on the way.

@@ -5,13 +5,13 @@
 
 namespace jadeink::main {
 
-class TA;
+class MainWindow;
 
 // Drawing goes to the board, texts to the labels and the list; effects and the high-score table
 // go to the window's own members, where audio and records plug in.
 class WindowHooks : public engine::GameHooks {
  public:
-  explicit WindowHooks(TA& window) : window_(window) {}
+  explicit WindowHooks(MainWindow& window) : window_(window) {}
 
   void RepaintBoard() override;
   void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override;
@@ -25,7 +25,7 @@ class WindowHooks : public engine::GameHooks {
   void IdiomCleared(int record) override;
 
  private:
-  TA& window_;
+  MainWindow& window_;
 };
 
 }  // namespace jadeink::main

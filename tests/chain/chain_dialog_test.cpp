@@ -45,13 +45,13 @@ class ChainDialogTest : public ::testing::Test {
     return control;
   }
 
-  Tjlbox box{ShippedTable()};
-  QLineEdit* eLT = Control<QLineEdit>("eLT");
-  QLineEdit* eSJ = Control<QLineEdit>("eSJ");
-  QLineEdit* eNB = Control<QLineEdit>("eNB");
-  QPlainTextEdit* mmHY = Control<QPlainTextEdit>("mmHY");
-  QPushButton* BitBtn1 = Control<QPushButton>("BitBtn1");
-  QPushButton* BitBtn2 = Control<QPushButton>("BitBtn2");
+  ChainDialog box{ShippedTable()};
+  QLineEdit* startCharEdit = Control<QLineEdit>("eLT");
+  QLineEdit* secondsEdit = Control<QLineEdit>("eSJ");
+  QLineEdit* maxCountEdit = Control<QLineEdit>("eNB");
+  QPlainTextEdit* resultMemo = Control<QPlainTextEdit>("mmHY");
+  QPushButton* chainButton = Control<QPushButton>("BitBtn1");
+  QPushButton* closeButton = Control<QPushButton>("BitBtn2");
   QCheckBox* longestBox = Control<QCheckBox>("longestBox");
   QWidget* progress = Control<QWidget>("searchProgress");
 };
@@ -59,18 +59,18 @@ class ChainDialogTest : public ::testing::Test {
 TEST_F(ChainDialogTest, OpensWithTheLayoutsTextsAndTabOrder) {
   EXPECT_EQ(box.size(), QSize(303, 304));
   EXPECT_EQ(box.windowTitle(), QStringLiteral(" 成语接龙"));
-  EXPECT_EQ(eLT->text(), QStringLiteral("我"));
-  EXPECT_EQ(eSJ->text(), QStringLiteral("10"));
-  EXPECT_EQ(eNB->text(), QStringLiteral("9999"));
+  EXPECT_EQ(startCharEdit->text(), QStringLiteral("我"));
+  EXPECT_EQ(secondsEdit->text(), QStringLiteral("10"));
+  EXPECT_EQ(maxCountEdit->text(), QStringLiteral("9999"));
   EXPECT_EQ(Control<QGroupBox>("GroupBox1")->title(), QStringLiteral("接龙设置"));
-  EXPECT_EQ(eLT->geometry(), QRect(112, 18, 60, 19));
-  EXPECT_EQ(mmHY->geometry(), QRect(12, 140, 277, 149));
-  EXPECT_EQ(BitBtn1->text(), QStringLiteral("接龙"));
-  EXPECT_TRUE(BitBtn1->isDefault());
-  EXPECT_TRUE(mmHY->isReadOnly());
-  EXPECT_TRUE(mmHY->toPlainText().isEmpty());
-  EXPECT_EQ(eLT->nextInFocusChain(), eNB);
-  EXPECT_EQ(eNB->nextInFocusChain(), eSJ);
+  EXPECT_EQ(startCharEdit->geometry(), QRect(112, 18, 60, 19));
+  EXPECT_EQ(resultMemo->geometry(), QRect(12, 140, 277, 149));
+  EXPECT_EQ(chainButton->text(), QStringLiteral("接龙"));
+  EXPECT_TRUE(chainButton->isDefault());
+  EXPECT_TRUE(resultMemo->isReadOnly());
+  EXPECT_TRUE(resultMemo->toPlainText().isEmpty());
+  EXPECT_EQ(startCharEdit->nextInFocusChain(), maxCountEdit);
+  EXPECT_EQ(maxCountEdit->nextInFocusChain(), secondsEdit);
 }
 
 TEST_F(ChainDialogTest, EditsHoldTheirLimitInGbkBytesAndWholeCharacters) {
@@ -83,13 +83,13 @@ TEST_F(ChainDialogTest, EditsHoldTheirLimitInGbkBytesAndWholeCharacters) {
     int cursor = -1;
   };
   const Case cases[] = {
-      {eLT, "", "我们", "", "我"},  // a full edit takes nothing more
-      {eLT, "", "a我", "", "a"},    // 我 would need a third byte
-      {eLT, "", "😀ab", "", "ab"},   // GBK has no 😀
-      {eSJ, "", "123", "", "12"},         {eNB, "", "12345", "", "1234"},
-      {eNB, "", "", "12我们", "12我"},     // a paste is cut to what fits
-      {eNB, "99", "", "我们", "我99", 0},  // and what fits ends at the cursor
-      {eNB, "", "", "한我", "我"},         // nor Hangul
+      {startCharEdit, "", "我们", "", "我"},  // a full edit takes nothing more
+      {startCharEdit, "", "a我", "", "a"},    // 我 would need a third byte
+      {startCharEdit, "", "😀ab", "", "ab"},   // GBK has no 😀
+      {secondsEdit, "", "123", "", "12"},          {maxCountEdit, "", "12345", "", "1234"},
+      {maxCountEdit, "", "", "12我们", "12我"},     // a paste is cut to what fits
+      {maxCountEdit, "99", "", "我们", "我99", 0},  // and what fits ends at the cursor
+      {maxCountEdit, "", "", "한我", "我"},         // nor Hangul
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
@@ -103,31 +103,31 @@ TEST_F(ChainDialogTest, EditsHoldTheirLimitInGbkBytesAndWholeCharacters) {
 
 TEST_F(ChainDialogTest, EnterInAnEditOrInTheMemoPressesTheSearchButton) {
   box.show();  // the dialog presses its default button only while it is visible
-  eSJ->setText("0");
-  for (QWidget* focus : std::initializer_list<QWidget*>{eLT, mmHY}) {
+  secondsEdit->setText("0");
+  for (QWidget* focus : std::initializer_list<QWidget*>{startCharEdit, resultMemo}) {
     SCOPED_TRACE(focus->objectName().toStdString());
-    mmHY->clear();
+    resultMemo->clear();
     QTest::keyClick(focus, Qt::Key_Return);
     box.FinishSearch();
-    EXPECT_EQ(mmHY->toPlainText(), Greedy);
+    EXPECT_EQ(resultMemo->toPlainText(), Greedy);
   }
 }
 
 TEST_F(ChainDialogTest, SearchReplacesTheMemoTextOnNavy) {
-  eSJ->setText("0");
-  BitBtn1->click();
+  secondsEdit->setText("0");
+  chainButton->click();
   box.FinishSearch();
-  eNB->setText("1");
-  BitBtn1->click();
+  maxCountEdit->setText("1");
+  chainButton->click();
   box.FinishSearch();
-  EXPECT_EQ(mmHY->toPlainText(), QStringLiteral("总共1个\n  我负子戴"));
-  eLT->setText("a");
-  BitBtn1->click();
+  EXPECT_EQ(resultMemo->toPlainText(), QStringLiteral("总共1个\n  我负子戴"));
+  startCharEdit->setText("a");
+  chainButton->click();
   box.FinishSearch();
-  EXPECT_EQ(mmHY->toPlainText(), QStringLiteral("总共0个\n "));
+  EXPECT_EQ(resultMemo->toPlainText(), QStringLiteral("总共0个\n "));
   // Navy behind the text, well away from the border and the scroll bar.
   box.show();
-  const QImage memo = mmHY->grab().toImage();
+  const QImage memo = resultMemo->grab().toImage();
   EXPECT_EQ(memo.pixelColor(100, 120), QColor(0, 0, 128));
 }
 
@@ -135,11 +135,11 @@ TEST_F(ChainDialogTest, CloseButtonAndEscapeCloseTheDialog) {
   for (const bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "Esc" : "关闭");
     box.show();
-    eSJ->setFocus();
+    secondsEdit->setFocus();
     if (escape) {
-      QTest::keyClick(eSJ, Qt::Key_Escape);
+      QTest::keyClick(secondsEdit, Qt::Key_Escape);
     } else {
-      BitBtn2->click();
+      closeButton->click();
     }
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Rejected);
@@ -150,17 +150,17 @@ TEST_F(ChainDialogTest, LongestChainIgnoresTimeAndCountAndSaysItIsProven) {
   EXPECT_EQ(longestBox->text(), QStringLiteral("最长接龙"));
   EXPECT_FALSE(longestBox->isChecked());
   longestBox->setChecked(true);
-  EXPECT_FALSE(eSJ->isEnabled());
-  EXPECT_FALSE(eNB->isEnabled());
-  eSJ->setText("0");
-  eNB->setText("1");
-  BitBtn1->click();
+  EXPECT_FALSE(secondsEdit->isEnabled());
+  EXPECT_FALSE(maxCountEdit->isEnabled());
+  secondsEdit->setText("0");
+  maxCountEdit->setText("1");
+  chainButton->click();
   box.FinishSearch();
-  const QString text = mmHY->toPlainText();
+  const QString text = resultMemo->toPlainText();
   EXPECT_TRUE(text.startsWith(QStringLiteral("总共4060个\n  我"))) << text.left(20).toStdString();
   EXPECT_TRUE(text.endsWith(QStringLiteral("\n已证明最长")));
   longestBox->setChecked(false);
-  EXPECT_TRUE(eSJ->isEnabled() && eNB->isEnabled());
+  EXPECT_TRUE(secondsEdit->isEnabled() && maxCountEdit->isEnabled());
 }
 
 // A search of 99 seconds, ended by 停止, by 关闭, or by the close a termination request makes: it
@@ -169,29 +169,29 @@ TEST_F(ChainDialogTest, LongestChainIgnoresTimeAndCountAndSaysItIsProven) {
 TEST_F(ChainDialogTest, RunningSearchShowsProgressAndEndsAtOnceWhenStoppedOrClosed) {
   const struct {
     const char* name;
-    void (*end)(Tjlbox& box);
+    void (*end)(ChainDialog& box);
     bool staysOpen;
   } ways[] = {
-      {"停止", [](Tjlbox& box) { box.findChild<QPushButton*>("stopButton")->click(); }, true},
-      {"关闭", [](Tjlbox& box) { box.findChild<QPushButton*>("BitBtn2")->click(); }, false},
-      {"close", [](Tjlbox& box) { box.close(); }, false},
+      {"停止", [](ChainDialog& box) { box.findChild<QPushButton*>("stopButton")->click(); }, true},
+      {"关闭", [](ChainDialog& box) { box.findChild<QPushButton*>("BitBtn2")->click(); }, false},
+      {"close", [](ChainDialog& box) { box.close(); }, false},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
     box.show();
-    mmHY->clear();
-    eSJ->setText("99");
-    BitBtn1->click();
+    resultMemo->clear();
+    secondsEdit->setText("99");
+    chainButton->click();
     EXPECT_TRUE(progress->isVisible());
-    EXPECT_FALSE(mmHY->isVisible());
-    EXPECT_FALSE(BitBtn1->isEnabled() || eLT->isEnabled() || longestBox->isEnabled());
-    EXPECT_TRUE(BitBtn2->isEnabled());
+    EXPECT_FALSE(resultMemo->isVisible());
+    EXPECT_FALSE(chainButton->isEnabled() || startCharEdit->isEnabled() || longestBox->isEnabled());
+    EXPECT_TRUE(closeButton->isEnabled());
     way.end(box);
     EXPECT_EQ(box.isVisible(), way.staysOpen);
     EXPECT_FALSE(progress->isVisibleTo(&box));
-    EXPECT_TRUE(mmHY->isVisibleTo(&box));
-    EXPECT_TRUE(BitBtn1->isEnabled() && eLT->isEnabled());
-    const QString text = mmHY->toPlainText();
+    EXPECT_TRUE(resultMemo->isVisibleTo(&box));
+    EXPECT_TRUE(chainButton->isEnabled() && startCharEdit->isEnabled());
+    const QString text = resultMemo->toPlainText();
     ASSERT_TRUE(text.startsWith(QStringLiteral("总共"))) << text.toStdString();
     EXPECT_GE(text.mid(2, text.indexOf(QStringLiteral("个")) - 2).toInt(), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("个\n  我")));

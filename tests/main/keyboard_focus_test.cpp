@@ -21,7 +21,7 @@ using testing::TestProgram;
 
 TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -43,7 +43,7 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
 
 TEST(WindowAccessibility, BoardScoreBonusCountAndTitleButtonsAreNamed) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pb)->text(QAccessible::Name),
             QString::fromUtf8("棋盘"));

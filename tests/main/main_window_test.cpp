@@ -37,7 +37,7 @@ using testing::ShowRunning;
 using testing::Steps;
 using testing::TestProgram;
 
-QRect RectInFrame(const TA& window, const QWidget& widget) {
+QRect RectInFrame(const MainWindow& window, const QWidget& widget) {
   return QRect(widget.mapTo(window.suiForm1, QPoint(0, 0)), widget.size());
 }
 
@@ -48,7 +48,7 @@ int BeadCount(const engine::Board& board) {
 
 TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   EXPECT_EQ(window.size(), QSize(500, 409));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.suiForm1->geometry(), QRect(1, 0, 498, 408));
@@ -57,10 +57,10 @@ TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
     const QWidget* widget;
     QRect rect;
   } fixed[] = {
-      {window.Panel2, {26, 77, 106, 33}},   {window.pbScore, {27, 78, 104, 31}},
-      {window.bNewGame, {32, 156, 97, 23}}, {window.bHighScore, {32, 184, 97, 23}},
-      {window.lb, {14, 256, 132, 125}},     {window.Panel1, {160, 53, 330, 330}},
-      {window.pb, {161, 54, 324, 324}},     {window.pnlHint, {0, 387, 498, 21}},
+      {window.scorePanel, {26, 77, 106, 33}}, {window.pbScore, {27, 78, 104, 31}},
+      {window.bNewGame, {32, 156, 97, 23}},   {window.bHighScore, {32, 184, 97, 23}},
+      {window.lb, {14, 256, 132, 125}},       {window.boardPanel, {160, 53, 330, 330}},
+      {window.pb, {161, 54, 324, 324}},       {window.pnlHint, {0, 387, 498, 21}},
   };
   for (const auto& [widget, rect] : fixed) {
     SCOPED_TRACE(widget->objectName().toStdString());
@@ -70,7 +70,7 @@ TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
   const struct {
     const QLabel* label;
     QPoint topLeft;
-  } labels[] = {{window.Label1, {28, 60}}, {window.lBonus, {16, 236}}};
+  } labels[] = {{window.scoreLabel, {28, 60}}, {window.lBonus, {16, 236}}};
   for (const auto& [label, topLeft] : labels) {
     SCOPED_TRACE(label->text().toStdString());
     EXPECT_EQ(RectInFrame(window, *label).topLeft(), topLeft);
@@ -81,14 +81,14 @@ TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_LE(window.suiForm1->ContentTop(), 53);
 
   // The board's single border is the skin's grey, as the list's is, not the highlight colour.
-  const QImage board = window.Panel1->grab().toImage();
+  const QImage board = window.boardPanel->grab().toImage();
   for (const QPoint edge : {QPoint(0, 0), QPoint(329, 165), QPoint(165, 329)})
     EXPECT_EQ(board.pixel(edge) & 0xFFFFFF, 0x7F7F7Fu) << edge.x() << ", " << edge.y();
 }
 
 TEST(MainWindow, TitlesTextsAndFonts) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("翰墨方阵"));
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -100,9 +100,9 @@ TEST(MainWindow, TitlesTextsAndFonts) {
   EXPECT_EQ(caption.CaptionFont.pixelSize(), 12);
   EXPECT_EQ(caption.CaptionColour, QColor(255, 0, 0));
 
-  EXPECT_EQ(window.Label1->text(), "Score");
+  EXPECT_EQ(window.scoreLabel->text(), "Score");
   EXPECT_EQ(window.lBonus->text(), "Bonus: 3");
-  for (const QLabel* label : {window.Label1, window.lBonus}) {
+  for (const QLabel* label : {window.scoreLabel, window.lBonus}) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->font().pixelSize(), 15);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 128, 0));
@@ -118,10 +118,11 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   TestProgram program;
   const MainMenu& menu = program.A().MainMenu1;
   const std::vector<std::pair<QMenu*, QStringList>> expected{
-      {menu.G1, {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "英雄榜(&H)...", "-", "退出(&X)"}},
-      {menu.O1,
+      {menu.gameMenu,
+       {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "英雄榜(&H)...", "-", "退出(&X)"}},
+      {menu.optionsMenu,
        {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
-      {menu.H1, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
+      {menu.helpMenu, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
   ASSERT_EQ(program.A().suiForm1->menuBar()->actions().size(), 3);
   for (const auto& [dropDown, captions] : expected) {
@@ -130,9 +131,9 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
       if (action->isVisible()) shown << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(shown, captions);
   }
-  EXPECT_EQ(menu.N1->shortcut(), QKeySequence(Qt::Key_F2));
-  EXPECT_EQ(menu.N5->text(), QString::fromUtf8("成语注解(&D)"));
-  EXPECT_FALSE(menu.N5->isVisible());
+  EXPECT_EQ(menu.newGameItem->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(menu.explanationsItem->text(), QString::fromUtf8("成语注解(&D)"));
+  EXPECT_FALSE(menu.explanationsItem->isVisible());
   EXPECT_TRUE(menu.miSound->isChecked() && menu.miMusic->isChecked() && menu.miLevel1->isChecked());
 
   ShowRunning(program.A());  // the options are loaded: sound on
@@ -146,7 +147,7 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
 
 TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   std::vector<std::string> notes;
   program.onStep = [&](std::string_view step) {
     if (step == "LoadRecords") notes.push_back("folder " + window.ExeFolder());
@@ -173,10 +174,10 @@ TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
 }
 
 TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
-  const std::vector<std::pair<const char*, std::function<void(TA&)>>> ways{
-      {"close request", [](TA& window) { window.close(); }},
+  const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> ways{
+      {"close request", [](MainWindow& window) { window.close(); }},
       {"title-bar button",
-       [](TA& window) {
+       [](MainWindow& window) {
          QTest::mouseClick(window.suiForm1->findChild<QAbstractButton*>("closeButton"), Qt::LeftButton);
        }},
   };
@@ -194,7 +195,7 @@ TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
 
 TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   const std::string entry = window.Game().State.TargetList.front();
   QListWidget& list = *window.lb;
@@ -208,7 +209,7 @@ TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
 
 TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   const auto& chars = window.Game().State.Board.Chars;
   const int cell = static_cast<int>(std::find_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }) -
@@ -222,7 +223,7 @@ TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
 
 TEST(MainWindow, TimerRunsTheScoreBoxAfterTheScore) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Score = 12;
   QElapsedTimer waited;

@@ -48,15 +48,15 @@ class SearchPath {
 };
 
 TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
-  const std::vector<std::pair<const char*, std::function<void(TA&)>>> ways{
-      {"menu item", [](TA& window) { window.MainMenu1.N1->trigger(); }},
-      {"F2", [](TA& window) { QTest::keyClick(&window, Qt::Key_F2); }},
-      {"button", [](TA& window) { QTest::mouseClick(window.bNewGame, Qt::LeftButton); }},
+  const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> ways{
+      {"menu item", [](MainWindow& window) { window.MainMenu1.newGameItem->trigger(); }},
+      {"F2", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_F2); }},
+      {"button", [](MainWindow& window) { QTest::mouseClick(window.bNewGame, Qt::LeftButton); }},
   };
   for (const auto& [name, newGame] : ways) {
     SCOPED_TRACE(name);
     TestProgram program;
-    TA& window = program.A();
+    MainWindow& window = program.A();
     ShowRunning(window);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -81,13 +81,13 @@ TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
 
 TEST(MenuCommands, DialogsOpenModallyFromTheirItemsAndButton) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   const MainMenu& menu = window.MainMenu1;
   const std::vector<std::tuple<const char*, QDialog*, std::function<void()>>> cases{
-      {"成语接龙", program.windows.jlbox.get(), [&] { menu.N9->trigger(); }},
-      {"关于", program.windows.AboutBox.get(), [&] { menu.N8->trigger(); }},
-      {"英雄榜 item", program.windows.hsBox.get(), [&] { menu.H2->trigger(); }},
+      {"成语接龙", program.windows.jlbox.get(), [&] { menu.chainItem->trigger(); }},
+      {"关于", program.windows.AboutBox.get(), [&] { menu.aboutItem->trigger(); }},
+      {"英雄榜 item", program.windows.hsBox.get(), [&] { menu.highScoreItem->trigger(); }},
       {"英雄榜 button", program.windows.hsBox.get(),
        [&] { QTest::mouseClick(window.bHighScore, Qt::LeftButton); }},
   };
@@ -124,7 +124,7 @@ TEST(MenuCommands, SoundAndMusicFlipBetweenZeroAndOneWithTheirChecks) {
     SCOPED_TRACE(test.profile);
     TestProgram program;
     program.WriteProfile(QByteArray("[JadeInkBoard]\n") + test.profile + "\n");
-    TA& window = program.A();
+    MainWindow& window = program.A();
     ShowRunning(window);
     QAction* item = window.MainMenu1.*test.item;
     std::int32_t& option = window.Records().Options().*test.option;
@@ -143,7 +143,7 @@ TEST(MenuCommands, SoundAndMusicFlipBetweenZeroAndOneWithTheirChecks) {
 TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
   TestProgram program;
   program.WriteProfile("[JadeInkBoard]\nlevel=2\n");
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   engine::GameState& state = window.Game().State;
   ASSERT_TRUE(window.MainMenu1.miLevel2->isChecked());
@@ -167,7 +167,7 @@ TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {
   TestProgram program;
   ShowRunning(program.A());
   program.steps.clear();
-  program.A().MainMenu1.X1->trigger();
+  program.A().MainMenu1.exitItem->trigger();
   EXPECT_FALSE(program.A().isVisible());
   EXPECT_EQ(program.steps, testing::Steps({"CheckHighScore"}));
 }
@@ -197,7 +197,7 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
     if (test.inCurrentFolder) TestProgram::WriteFile(program.temp.filePath("current/help.htm"), "<html/>");
     if (test.besideProgram) TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
     ShowRunning(program.A());
-    program.A().MainMenu1.N6->trigger();
+    program.A().MainMenu1.helpItem->trigger();
     std::vector<QUrl> expected;
     if (test.opened) expected.push_back(QUrl::fromLocalFile(program.temp.filePath(test.opened)));
     EXPECT_EQ(program.opened, expected);
@@ -210,19 +210,19 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
 TEST(MenuCommands, HomePageOpensTheConfiguredAddressElseTheHelpPage) {
   for (const bool configured : {false, true}) {
     SCOPED_TRACE(configured ? "configured" : "none configured");
-    TA::Options options = TestProgram::Quiet();
+    MainWindow::Options options = TestProgram::Quiet();
     if (configured) options.Links.HomePage = "https://studio.test/";
     TestProgram program(std::move(options));
     TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
     ShowRunning(program.A());
-    program.A().MainMenu1.N3->trigger();
+    program.A().MainMenu1.homePageItem->trigger();
     const QUrl page =
         configured ? QUrl("https://studio.test/") : QUrl::fromLocalFile(program.ProgramFolder() + "help.htm");
     EXPECT_EQ(program.opened, std::vector<QUrl>{page});
     EXPECT_TRUE(program.notices.isEmpty());
 
     program.desktopFails = true;
-    program.A().MainMenu1.N3->trigger();
+    program.A().MainMenu1.homePageItem->trigger();
     ASSERT_EQ(program.notices.size(), 1);
     EXPECT_TRUE(program.notices[0].contains(configured ? page.toString() : page.toLocalFile()))
         << program.notices[0].toStdString();
@@ -234,7 +234,7 @@ TEST(MenuCommands, VolumeControlStartsTheMixerOrSaysWhichToInstall) {
   ShowRunning(program.A());
   const QString tools = program.temp.filePath("tools");
   const SearchPath path(tools);
-  program.A().MainMenu1.V1->trigger();
+  program.A().MainMenu1.volumeItem->trigger();
   EXPECT_TRUE(program.started.isEmpty());
   ASSERT_EQ(program.notices.size(), 1);
   EXPECT_TRUE(program.notices[0].contains("pavucontrol"));
@@ -242,11 +242,11 @@ TEST(MenuCommands, VolumeControlStartsTheMixerOrSaysWhichToInstall) {
   const QString mixer = tools + "/pavucontrol";
   TestProgram::WriteFile(mixer, "#!/bin/sh\n");
   QFile::setPermissions(mixer, QFile::ReadOwner | QFile::ExeOwner);
-  program.A().MainMenu1.V1->trigger();
+  program.A().MainMenu1.volumeItem->trigger();
   EXPECT_EQ(program.started, QStringList{mixer});
   EXPECT_EQ(program.notices.size(), 1);
   program.desktopFails = true;
-  program.A().MainMenu1.V1->trigger();
+  program.A().MainMenu1.volumeItem->trigger();
   ASSERT_EQ(program.notices.size(), 2);
   EXPECT_TRUE(program.notices[1].contains(mixer));
 }

@@ -20,16 +20,16 @@ using testing::DialogPlayer;
 using testing::ShowRunning;
 using testing::TestProgram;
 
-void SpendBonusOnFirstEntry(TA& window) {
+void SpendBonusOnFirstEntry(MainWindow& window) {
   QListWidget& list = *window.lb;
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 }
 
 TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
-  TA::Options options = TestProgram::Quiet();
+  MainWindow::Options options = TestProgram::Quiet();
   options.NotebookClock = [] { return std::int64_t{1'800'000'000'000}; };
   TestProgram program(options);
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Level = 3;
   const std::string entry = window.Game().State.TargetList.front().substr(0, 8);
@@ -57,13 +57,13 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
 // The folder's place is taken by a file: the game plays on, tells the player on the hint line,
 // and the dialog says why it is empty.
 TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
-  TA::Options options = TestProgram::Quiet();
+  MainWindow::Options options = TestProgram::Quiet();
   const QTemporaryDir temp;
   const QString blocked = temp.filePath("blocked");
   TestProgram::WriteFile(blocked, "not a folder");
   options.NotebookFolder = blocked + "/jadeink";
   TestProgram program(options);
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   EXPECT_EQ(window.Notebook()->Recording(), false);
   EXPECT_TRUE(window.pnlHint->lHint()->text().contains(QStringLiteral("成语本")));

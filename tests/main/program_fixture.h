@@ -29,22 +29,22 @@ namespace jadeink::main::testing {
 using Steps = std::vector<std::string>;
 
 // Shows the main window and lets its first frame go out: then the first game is dealt.
-inline void ShowRunning(TA& window) {
+inline void ShowRunning(MainWindow& window) {
   window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.Running(); }, 10000)) << "the first game was never dealt";
 }
 
 class TestProgram {
  public:
-  static TA::Options Quiet() {
-    TA::Options options;
+  static MainWindow::Options Quiet() {
+    MainWindow::Options options;
     options.Audio = false;
     options.Links = {};  // whatever the build configured: the tests give their own
     return options;
   }
 
   // The first game is dealt from `FirstGameSeed` or 11.
-  explicit TestProgram(TA::Options options = Quiet()) {
+  explicit TestProgram(MainWindow::Options options = Quiet()) {
     EnsureApplication();
     QDir().mkpath(ProgramFolder());
     options.FirstGameSeed = options.FirstGameSeed.value_or(11);
@@ -70,7 +70,7 @@ class TestProgram {
     windows.A->pb->setPause([](int) {});
   }
 
-  TA& A() { return *windows.A; }
+  MainWindow& A() { return *windows.A; }
   QString ProgramFolder() const { return temp.filePath("program") + '/'; }
   QString ProfilePath() const { return temp.filePath("config/jadeink.ini"); }
   QString HighScorePath() const { return ProgramFolder() + "HIGH_SCO.DAT"; }

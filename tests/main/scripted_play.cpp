@@ -26,7 +26,7 @@ QPoint CellCentre(engine::CellIndex cell) {
 }
 
 // Press on the bead, move over the target, release: as the player's pointer does it.
-void Play(main::TA& window, const cli::PlayerChoice& choice) {
+void Play(main::MainWindow& window, const cli::PlayerChoice& choice) {
   if (const auto* move = std::get_if<cli::MoveChoice>(&choice)) {
     window.pb->pbMouseDown(CellCentre(move->from));
     window.pb->pbMouseMove(CellCentre(move->to));
@@ -37,7 +37,7 @@ void Play(main::TA& window, const cli::PlayerChoice& choice) {
 }
 
 // Prints the entries whose count has grown since the last call.
-void ReportRecorded(main::TA& window, std::map<std::string, int>& known) {
+void ReportRecorded(main::MainWindow& window, std::map<std::string, int>& known) {
   for (const notebook::NotebookEntry& entry : window.Notebook()->Entries()) {
     int& times = known[entry.Idiom];
     if (entry.Times == times) continue;
@@ -56,13 +56,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  main::TA::Options options;
+  main::MainWindow::Options options;
   options.Audio = false;
   options.FirstGameSeed = 7;
   options.ProgramFolder = (folder + '/').toStdString();
   options.Records = records::store::RecordPaths{folder + "/jadeink.ini", folder};
   main::ProgramWindows windows = main::CreateWindows(std::move(options));
-  main::TA& window = *windows.A;
+  main::MainWindow& window = *windows.A;
   window.pb->setPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();

@@ -34,7 +34,7 @@ TEST(StartUp, CreatesTheMainWindowThenItsThreeDialogsHiddenAndAttached) {
   TestProgram program;
   ProgramWindows& windows = program.windows;
   ASSERT_TRUE(windows.A && windows.hsBox && windows.AboutBox && windows.jlbox);
-  const TA::Dialogs& attached = windows.A->GetDialogs();
+  const MainWindow::Dialogs& attached = windows.A->GetDialogs();
   EXPECT_EQ(attached.hsBox, windows.hsBox.get());
   EXPECT_EQ(attached.AboutBox, windows.AboutBox.get());
   EXPECT_EQ(attached.jlbox, windows.jlbox.get());
@@ -52,7 +52,7 @@ TEST(StartUp, CreatesTheMainWindowThenItsThreeDialogsHiddenAndAttached) {
 TEST(StartUp, StoredOptionsSetTheChecksAndTheLevelButNotThePoolCapacity) {
   TestProgram program;
   program.WriteProfile("[JadeInkBoard]\nsound=0\nmusic=0\nlevel=3\n");
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   const MainMenu& menu = window.MainMenu1;
   EXPECT_FALSE(menu.miSound->isChecked());
@@ -84,10 +84,10 @@ TEST(StartUp, AWindowNeverShownLeavesTheProfileAsItWas) {
 
 TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Score = 5000;
-  records::dialog::ThsBox& hsBox = *program.windows.hsBox;
+  records::dialog::HighScoreDialog& hsBox = *program.windows.hsBox;
   bool nameAsked = false;
   const DialogPlayer player(hsBox, [&] {
     nameAsked = hsBox.eName->isVisible() && hsBox.EntryRow() == 0;
@@ -117,7 +117,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.score);
     TestProgram program;
-    TA& window = program.A();
+    MainWindow& window = program.A();
     ShowRunning(window);
     window.Game().State.Score = test.score;
     bool nameAsked = false;
@@ -132,7 +132,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
 
 TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   TestProgram program;
-  TA& window = program.A();
+  MainWindow& window = program.A();
   TerminationWatcher watcher;
   EndOnTermination(watcher, window);
   ShowRunning(window);
@@ -152,11 +152,11 @@ TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
 // the scores are written all the same.
 TEST(StartUp, AFailedSaveIsHandedOnForThePlayerAndTheScoresAreKept) {
   std::vector<std::string> reports;
-  TA::Options options = TestProgram::Quiet();
+  MainWindow::Options options = TestProgram::Quiet();
   options.SaveFailed = [&reports](const std::string& report) { reports.push_back(report); };
   TestProgram program(std::move(options));
   TestProgram::WriteFile(program.temp.filePath("config"), "a file where the profile's folder should be");
-  TA& window = program.A();
+  MainWindow& window = program.A();
   window.show();
   window.Game().State.Score = 5000;
   const DialogPlayer hsBox(*program.windows.hsBox);

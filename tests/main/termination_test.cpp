@@ -59,7 +59,7 @@ class TerminationTest : public records::testing::StoreTest {
     StoreTest::SetUp();
     keeper_.LoadRecords(Folder("program"));
     window_.show();
-    QObject::connect(&watcher_, &TerminationWatcher::requested, &window_,
+    QObject::connect(&watcher_, &TerminationWatcher::Requested, &window_,
                      [this] { EndForTermination(keeper_, window_); });
   }
 
@@ -72,7 +72,7 @@ class TerminationTest : public records::testing::StoreTest {
 
 TEST_F(TerminationTest, ASignalClosesTheWindowAndEntersTheScoreWithoutAsking) {
   window_.score = 5000;
-  QSignalSpy requests(&watcher_, &TerminationWatcher::requested);
+  QSignalSpy requests(&watcher_, &TerminationWatcher::Requested);
   std::raise(SIGTERM);
   ASSERT_TRUE(requests.wait(5000));
   EXPECT_TRUE(keeper_.Terminating());

@@ -143,7 +143,7 @@ TEST_F(TranslationTest, EnglishDesktopReadsEnglishThatFitsEveryControl) {
   }
   EXPECT_EQ(program.windows.A->bNewGame->text(), "New Game");
   EXPECT_EQ(QCoreApplication::translate("MainMenu", "英雄榜(&H)..."), "&High Scores...");
-  EXPECT_TRUE(program.windows.hsBox->lhs[0]->text().endsWith("Low"));
+  EXPECT_TRUE(program.windows.hsBox->rowLabels[0]->text().endsWith("Low"));
 }
 
 TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
@@ -154,30 +154,30 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
   const std::vector<std::pair<QString, QString>> texts{
       {windows.A->windowTitle(), "翰墨方阵"},
       {windows.A->suiForm1->Style().Caption, " 翰墨方阵"},
-      {menu.G1->title(), "游戏(&G)"},
-      {menu.N1->text(), "新游戏(&N)"},
-      {menu.N9->text(), "成语接龙"},
-      {menu.H2->text(), "英雄榜(&H)..."},
-      {menu.X1->text(), "退出(&X)"},
-      {menu.O1->title(), "选项(&O)"},
+      {menu.gameMenu->title(), "游戏(&G)"},
+      {menu.newGameItem->text(), "新游戏(&N)"},
+      {menu.chainItem->text(), "成语接龙"},
+      {menu.highScoreItem->text(), "英雄榜(&H)..."},
+      {menu.exitItem->text(), "退出(&X)"},
+      {menu.optionsMenu->title(), "选项(&O)"},
       {menu.miSound->text(), "声音(&S)"},
       {menu.miMusic->text(), "音乐(&M)"},
-      {menu.V1->text(), "音量控制(&V)"},
-      {menu.N5->text(), "成语注解(&D)"},
+      {menu.volumeItem->text(), "音量控制(&V)"},
+      {menu.explanationsItem->text(), "成语注解(&D)"},
       {menu.miLevel1->text(), "难度 - 低"},
       {menu.miLevel2->text(), "难度 - 中"},
       {menu.miLevel3->text(), "难度 - 高"},
-      {menu.H1->title(), "帮助(&H)"},
-      {menu.N6->text(), "帮助 (&H)"},
-      {menu.N3->text(), "主页 (&W)"},
-      {menu.N8->text(), "关于 (&A)"},
-      {windows.A->Label1->text(), "Score"},
+      {menu.helpMenu->title(), "帮助(&H)"},
+      {menu.helpItem->text(), "帮助 (&H)"},
+      {menu.homePageItem->text(), "主页 (&W)"},
+      {menu.aboutItem->text(), "关于 (&A)"},
+      {windows.A->scoreLabel->text(), "Score"},
       {windows.A->lBonus->text(), "Bonus: 3"},
       {windows.A->bNewGame->text(), "新游戏"},
       {windows.A->bHighScore->text(), "英雄榜"},
       {windows.hsBox->suiForm1->Style().Caption, "英雄榜"},
-      {windows.hsBox->Label1->text(), "姓名         得分     难度"},
-      {windows.hsBox->suiButton1->text(), "关闭"},
+      {windows.hsBox->headingLabel->text(), "姓名         得分     难度"},
+      {windows.hsBox->closeButton->text(), "关闭"},
       {Caption(*windows.AboutBox), " 关于"},
       {Text(*windows.AboutBox, "suiButton1"), "关闭"},
       {Caption(*windows.jlbox), " 成语接龙"},
@@ -190,7 +190,7 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
   };
   for (const auto& [shown, design] : texts) EXPECT_EQ(shown, design);
   ShowTable(program);
-  EXPECT_TRUE(windows.hsBox->lhs[0]->text().endsWith("低"));
+  EXPECT_TRUE(windows.hsBox->rowLabels[0]->text().endsWith("低"));
 }
 
 TEST_F(TranslationTest, UntranslatedDesktopReadsTheGameOwnTexts) {

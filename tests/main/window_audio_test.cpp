@@ -76,8 +76,8 @@ class LentDevice final : public audio::MediaDevice {
 };
 
 struct SoundingProgram {
-  TA::Options Sounding() {
-    TA::Options options;
+  MainWindow::Options Sounding() {
+    MainWindow::Options options;
     options.MakeEffects = [this](const std::string&) {
       effects.WaitIfHeld();
       return std::make_unique<RecordingEffects>(effects);
@@ -98,7 +98,7 @@ void EnterButton(QPushButton* button) {
 
 TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
   SoundingProgram sounding;
-  TA& window = sounding.program.A();
+  MainWindow& window = sounding.program.A();
   ShowRunning(window);
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
@@ -117,7 +117,7 @@ TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
 TEST(WindowAudio, TheWindowPlaysAndClosesWhileTheEffectsAreStillStarting) {
   SoundingProgram sounding;
   sounding.effects.HoldStart();
-  TA& window = sounding.program.A();
+  MainWindow& window = sounding.program.A();
   ShowRunning(window);
   EXPECT_FALSE(window.EffectsReady());
   EXPECT_GT(window.lb->count(), 0);
@@ -142,7 +142,7 @@ TEST(WindowAudio, MusicFollowsTheOptionAndEndsWithTheWindow) {
   SoundingProgram sounding;
   for (const char* name : {"a.mid", "b.MID"})
     TestProgram::WriteFile(sounding.program.ProgramFolder() + "midi/" + name, "MThd");
-  TA& window = sounding.program.A();
+  MainWindow& window = sounding.program.A();
   ShowRunning(window);
   ASSERT_EQ(window.MusicList().size(), 2u) << "in " << window.ExeFolder();
   const auto opened = [&] { return sounding.device.Opened().size(); };

@@ -74,7 +74,7 @@ std::string GbkOf(const QLineEdit* edit) {
 
 }  // namespace
 
-Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
+ChainDialog::ChainDialog(const dictionary::IdiomTable& table, QWidget* parent)
     : QDialog(parent), table_(table), worker_(std::make_unique<SearchWorker>()) {
   setWindowTitle(QCoreApplication::translate("ChainDialog", " 成语接龙"));
   setFixedSize(DialogWidth, DialogHeight);
@@ -86,39 +86,39 @@ Tjlbox::Tjlbox(const dictionary::IdiomTable& table, QWidget* parent)
   BuildGroup();
   BuildButtons();
   BuildMemo();
-  setTabOrder(eLT, eNB);
-  setTabOrder(eNB, eSJ);
-  setTabOrder(eSJ, BitBtn1);
-  setTabOrder(BitBtn1, BitBtn2);
-  setTabOrder(BitBtn2, longestBox);
-  setTabOrder(longestBox, mmHY);
-  connect(worker_.get(), &SearchWorker::finished, this, &Tjlbox::ShowResult);
+  setTabOrder(startCharEdit, maxCountEdit);
+  setTabOrder(maxCountEdit, secondsEdit);
+  setTabOrder(secondsEdit, chainButton);
+  setTabOrder(chainButton, closeButton);
+  setTabOrder(closeButton, longestBox);
+  setTabOrder(longestBox, resultMemo);
+  connect(worker_.get(), &SearchWorker::Finished, this, &ChainDialog::ShowResult);
 }
 
-Tjlbox::~Tjlbox() = default;
+ChainDialog::~ChainDialog() = default;
 
-void Tjlbox::BuildGroup() {
-  GroupBox1 = new QGroupBox(QCoreApplication::translate("ChainDialog", "接龙设置"), suiForm1);
-  GroupBox1->setObjectName("GroupBox1");
-  GroupBox1->setGeometry(GroupBoxGeometry);
-  GroupBox1->setFont(widgets::SansSerifFont(11, false));
-  GroupBox1->setStyleSheet(GroupStyle);
+void ChainDialog::BuildGroup() {
+  settingsGroup = new QGroupBox(QCoreApplication::translate("ChainDialog", "接龙设置"), suiForm1);
+  settingsGroup->setObjectName("GroupBox1");
+  settingsGroup->setGeometry(GroupBoxGeometry);
+  settingsGroup->setFont(widgets::SansSerifFont(11, false));
+  settingsGroup->setStyleSheet(GroupStyle);
   const auto label = [this](const char* name, const QString& text, int row) {
-    auto* made = new QLabel(text, GroupBox1);
+    auto* made = new QLabel(text, settingsGroup);
     made->setObjectName(name);
     made->setGeometry(QRect(QPoint(LabelLeft, row + LabelDrop), LabelSize));
     return made;
   };
-  Label1 = label("Label1", QCoreApplication::translate("ChainDialog", "接龙龙头"), StartRow);
-  Label2 = label("Label2", QCoreApplication::translate("ChainDialog", "计算时间(秒)"), TimeRow);
-  Label3 = label("Label3", QCoreApplication::translate("ChainDialog", "最多个数"), CountRow);
-  eLT = MakeEdit("eLT", QStringLiteral("我"), StartBytes, StartRow);
-  eSJ = MakeEdit("eSJ", QStringLiteral("10"), TimeBytes, TimeRow);
-  eNB = MakeEdit("eNB", QStringLiteral("9999"), CountBytes, CountRow);
+  startCharLabel = label("Label1", QCoreApplication::translate("ChainDialog", "接龙龙头"), StartRow);
+  secondsLabel = label("Label2", QCoreApplication::translate("ChainDialog", "计算时间(秒)"), TimeRow);
+  maxCountLabel = label("Label3", QCoreApplication::translate("ChainDialog", "最多个数"), CountRow);
+  startCharEdit = MakeEdit("eLT", QStringLiteral("我"), StartBytes, StartRow);
+  secondsEdit = MakeEdit("eSJ", QStringLiteral("10"), TimeBytes, TimeRow);
+  maxCountEdit = MakeEdit("eNB", QStringLiteral("9999"), CountBytes, CountRow);
 }
 
-QLineEdit* Tjlbox::MakeEdit(const char* name, const QString& text, int maxBytes, int top) {
-  auto* edit = new QLineEdit(text, GroupBox1);
+QLineEdit* ChainDialog::MakeEdit(const char* name, const QString& text, int maxBytes, int top) {
+  auto* edit = new QLineEdit(text, settingsGroup);
   edit->setObjectName(name);
   edit->setGeometry(QRect(QPoint(EditLeft, top), EditSize));
   edit->setStyleSheet(EditStyle);
@@ -126,48 +126,48 @@ QLineEdit* Tjlbox::MakeEdit(const char* name, const QString& text, int maxBytes,
   return edit;
 }
 
-void Tjlbox::BuildButtons() {
-  BitBtn1 = new QPushButton(QCoreApplication::translate("ChainDialog", "接龙"), suiForm1);
-  BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setGeometry(SearchButtonGeometry);
-  BitBtn1->setStyleSheet(widgets::DialogButtonStyle);
-  BitBtn1->setDefault(true);
-  connect(BitBtn1, &QPushButton::clicked, this, &Tjlbox::suitempBitBtn1Click);
+void ChainDialog::BuildButtons() {
+  chainButton = new QPushButton(QCoreApplication::translate("ChainDialog", "接龙"), suiForm1);
+  chainButton->setObjectName("BitBtn1");
+  chainButton->setGeometry(SearchButtonGeometry);
+  chainButton->setStyleSheet(widgets::DialogButtonStyle);
+  chainButton->setDefault(true);
+  connect(chainButton, &QPushButton::clicked, this, &ChainDialog::suitempBitBtn1Click);
 
-  BitBtn2 = new QPushButton(QCoreApplication::translate("ChainDialog", "关闭"), suiForm1);
-  BitBtn2->setObjectName("BitBtn2");
-  BitBtn2->setGeometry(CloseButtonGeometry);
-  BitBtn2->setStyleSheet(widgets::DialogButtonStyle);
-  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  closeButton = new QPushButton(QCoreApplication::translate("ChainDialog", "关闭"), suiForm1);
+  closeButton->setObjectName("BitBtn2");
+  closeButton->setGeometry(CloseButtonGeometry);
+  closeButton->setStyleSheet(widgets::DialogButtonStyle);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
   longestBox = new QCheckBox(QCoreApplication::translate("ChainDialog", "最长接龙"), suiForm1);
   longestBox->setObjectName("longestBox");
   longestBox->setGeometry(LongestBoxGeometry);
   connect(longestBox, &QCheckBox::toggled, this, [this](bool longest) {
-    eSJ->setEnabled(!longest);
-    eNB->setEnabled(!longest);
+    secondsEdit->setEnabled(!longest);
+    maxCountEdit->setEnabled(!longest);
   });
 }
 
-void Tjlbox::BuildMemo() {
-  mmHY = new QPlainTextEdit(suiForm1);
-  mmHY->setObjectName("mmHY");
-  mmHY->setGeometry(MemoGeometry);
-  mmHY->setReadOnly(true);
-  mmHY->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mmHY->setStyleSheet(MemoStyle);
-  mmHY->setFont(widgets::SongFont(13, false));
-  mmHY->installEventFilter(this);
+void ChainDialog::BuildMemo() {
+  resultMemo = new QPlainTextEdit(suiForm1);
+  resultMemo->setObjectName("mmHY");
+  resultMemo->setGeometry(MemoGeometry);
+  resultMemo->setReadOnly(true);
+  resultMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  resultMemo->setStyleSheet(MemoStyle);
+  resultMemo->setFont(widgets::SongFont(13, false));
+  resultMemo->installEventFilter(this);
 
   progress_ = new SearchProgress(suiForm1);
   progress_->setGeometry(MemoGeometry);
-  connect(progress_, &SearchProgress::stopClicked, this, &Tjlbox::StopSearch);
+  connect(progress_, &SearchProgress::StopClicked, this, &ChainDialog::StopSearch);
 }
 
-void Tjlbox::suitempBitBtn1Click() {
+void ChainDialog::suitempBitBtn1Click() {
   if (worker_->Running()) return;
   PrepareSearches();
-  const ChainEdits edits{GbkOf(eLT), GbkOf(eSJ), GbkOf(eNB)};
+  const ChainEdits edits{GbkOf(startCharEdit), GbkOf(secondsEdit), GbkOf(maxCountEdit)};
   if (longestBox->isChecked()) {
     const CharCode start = StartCharacter(edits.start);
     worker_->Start([this, start](std::stop_token) {
@@ -185,44 +185,44 @@ void Tjlbox::suitempBitBtn1Click() {
   ShowSearching(true);
 }
 
-void Tjlbox::PrepareSearches() {
+void ChainDialog::PrepareSearches() {
   if (!graph_) graph_ = std::make_unique<const IdiomGraph>(table_);
   if (!search_) search_ = std::make_unique<ChainSearch>(table_, clock_);
 }
 
-void Tjlbox::FinishSearch() { worker_->Finish(); }
+void ChainDialog::FinishSearch() { worker_->Finish(); }
 
-void Tjlbox::StopSearch() { worker_->Stop(); }
+void ChainDialog::StopSearch() { worker_->Stop(); }
 
-void Tjlbox::done(int result) {
+void ChainDialog::done(int result) {
   StopSearch();
   QDialog::done(result);
 }
 
 // While a search runs, only 关闭 and 停止 answer; the memo waits under the progress panel.
-void Tjlbox::ShowSearching(bool searching) {
-  for (QWidget* input : std::initializer_list<QWidget*>{GroupBox1, BitBtn1, longestBox})
+void ChainDialog::ShowSearching(bool searching) {
+  for (QWidget* input : std::initializer_list<QWidget*>{settingsGroup, chainButton, longestBox})
     input->setEnabled(!searching);
-  mmHY->setVisible(!searching);
+  resultMemo->setVisible(!searching);
 }
 
-void Tjlbox::ShowResult(const QString& text) {
+void ChainDialog::ShowResult(const QString& text) {
   progress_->Close();
   ShowSearching(false);
-  mmHY->setPlainText(text);
-  if (isVisible()) BitBtn1->setFocus();
+  resultMemo->setPlainText(text);
+  if (isVisible()) chainButton->setFocus();
 }
 
-void Tjlbox::showEvent(QShowEvent* event) {
+void ChainDialog::showEvent(QShowEvent* event) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   QDialog::showEvent(event);
 }
 
 // Enter in the memo presses 接龙 rather than breaking a line.
-bool Tjlbox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mmHY && IsEnter(event)) {
-    BitBtn1->click();
+bool ChainDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == resultMemo && IsEnter(event)) {
+    chainButton->click();
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -1,4 +1,4 @@
-// The idiom chain dialog Tjlbox: start character, time limit and count in, the chain listed.
+// The idiom chain dialog (Tjlbox in the layout): start character, time limit and count in, the chain listed.
 #pragma once
 
 #include <QDialog>
@@ -33,14 +33,15 @@ class SearchWorker;
 // longest chain there is instead, without the time and count. 关闭 and Esc, and a close by a
 // termination request, stop a running search at once, show its result and close the dialog.
 // The controls carry their layout names as object names ("eLT", "eSJ", "eNB", "mmHY",
-// "BitBtn1", "BitBtn2", "GroupBox1", and "longestBox" for the check box).
-class Tjlbox : public QDialog {
+// "BitBtn1", "BitBtn2", "GroupBox1", and "longestBox" for the check box); the members are named
+// by their role.
+class ChainDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The table must outlive the dialog.
-  explicit Tjlbox(const dictionary::IdiomTable& table, QWidget* parent = nullptr);
-  ~Tjlbox() override;
+  explicit ChainDialog(const dictionary::IdiomTable& table, QWidget* parent = nullptr);
+  ~ChainDialog() override;
 
   // The click of 接龙: reads the edits and starts the search, whose result replaces the memo's
   // text when it ends. Nothing while a search runs.
@@ -76,16 +77,16 @@ class Tjlbox : public QDialog {
   SearchProgress* progress_ = nullptr;
 
   widgets::SkinnedFrame* suiForm1 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLineEdit* eLT = nullptr;
-  QLineEdit* eSJ = nullptr;
-  QLineEdit* eNB = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
-  QPlainTextEdit* mmHY = nullptr;
+  QGroupBox* settingsGroup = nullptr;    // GroupBox1
+  QLabel* startCharLabel = nullptr;      // Label1
+  QLabel* secondsLabel = nullptr;        // Label2
+  QLabel* maxCountLabel = nullptr;       // Label3
+  QLineEdit* startCharEdit = nullptr;    // eLT
+  QLineEdit* secondsEdit = nullptr;      // eSJ
+  QLineEdit* maxCountEdit = nullptr;     // eNB
+  QPushButton* chainButton = nullptr;    // BitBtn1
+  QPushButton* closeButton = nullptr;    // BitBtn2
+  QPlainTextEdit* resultMemo = nullptr;  // mmHY
   QCheckBox* longestBox = nullptr;
 };
 

@@ -41,7 +41,7 @@ SearchProgress::SearchProgress(QWidget* parent)
   stopButton_->setObjectName("stopButton");
   stopButton_->setGeometry(StopGeometry);
   stopButton_->setStyleSheet(widgets::DialogButtonStyle);
-  connect(stopButton_, &QPushButton::clicked, this, &SearchProgress::stopClicked);
+  connect(stopButton_, &QPushButton::clicked, this, &SearchProgress::StopClicked);
   refresh_->setInterval(RefreshMs);
   connect(refresh_, &QTimer::timeout, this, &SearchProgress::Refresh);
   hide();

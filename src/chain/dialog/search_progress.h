@@ -28,7 +28,7 @@ class SearchProgress : public QWidget {
   void Close();
 
  signals:
-  void stopClicked();
+  void StopClicked();
 
  private:
   void Refresh();

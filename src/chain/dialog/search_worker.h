@@ -11,7 +11,7 @@
 namespace jadeink::chain::dialog {
 
 // The job returns the text to show and should end soon after its stop token is asked to stop.
-// finished() comes on the thread that owns the worker, once per search: when the job ends on its
+// Finished() comes on the thread that owns the worker, once per search: when the job ends on its
 // own, or from Finish() or Stop(), whichever comes first. Destroying the worker stops and joins.
 class SearchWorker : public QObject {
   Q_OBJECT
@@ -25,13 +25,13 @@ class SearchWorker : public QObject {
   bool Running() const { return thread_.joinable(); }
   // Nothing when a search is running already.
   void Start(Job job);
-  // Waits for the running search to end, then emits finished(); nothing when none runs.
+  // Waits for the running search to end, then emits Finished(); nothing when none runs.
   void Finish();
   // Asks the running search to stop, then Finish().
   void Stop();
 
  signals:
-  void finished(const QString& text);
+  void Finished(const QString& text);
 
  private:
   std::string text_;

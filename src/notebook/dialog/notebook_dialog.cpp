@@ -182,7 +182,7 @@ void NotebookDialog::BuildFoot() {
   countLabel_->setObjectName("countLabel");
   countLabel_->setGeometry(CountRect);
   exportButton_ = MakeButton(frame_, "exportButton", tr("导出…"), ExportRect);
-  connect(exportButton_, &QPushButton::clicked, this, &NotebookDialog::exportButtonClick);
+  connect(exportButton_, &QPushButton::clicked, this, &NotebookDialog::ExportButtonClick);
   closeButton_ = MakeButton(frame_, "closeButton", tr("关闭"), CloseRect);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -218,7 +218,7 @@ void NotebookDialog::ShowSelectedEntry() {
   }
 }
 
-void NotebookDialog::exportButtonClick() {
+void NotebookDialog::ExportButtonClick() {
   const QString path = chooser_(this, QStringLiteral("成语本.tsv"));
   if (path.isEmpty()) return;
   if (const std::optional<QString> failure = store::ExportFlashCards(path, model_->Entries()))

@@ -44,7 +44,7 @@ class NotebookDialog : public QDialog {
   // SetEntries, then the dialog modally.
   void ShowNotebook(std::vector<NotebookEntry> entries, const QString& notice = QString());
   // The click of 导出…: the flash cards of every entry, in the list's order.
-  void exportButtonClick();
+  void ExportButtonClick();
 
   NotebookModel& Model() { return *model_; }
 

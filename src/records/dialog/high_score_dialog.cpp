@@ -1,5 +1,5 @@
 // The high-score dialog: its layout, its show event and the name edit's Enter key.
-#include "records/dialog/ths_box.h"
+#include "records/dialog/high_score_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,13 +28,13 @@ namespace {
 
 // The layout, in pixels from the frame's top-left corner.
 constexpr QSize ClientSize{279, 251};
-constexpr QRect Label1Rect{36, 34, 221, 13};
-constexpr QRect Bevel1Rect{0, 51, 285, 9};
+constexpr QRect HeadingRect{36, 34, 221, 13};
+constexpr QRect HeadingBevelRect{0, 51, 285, 9};
 constexpr QPoint FirstRowAt{32, 60};
 constexpr QSize RowSize{220, 13};
 constexpr int RowPitch = 14;
 constexpr QRect NameRect{32, 56, 87, 17};
-constexpr QRect Bevel2Rect{0, 207, 285, 9};
+constexpr QRect ButtonBevelRect{0, 207, 285, 9};
 constexpr QRect CloseRect{160, 216, 80, 25};
 
 constexpr QColor Blue{0, 0, 255};
@@ -42,7 +42,7 @@ constexpr QColor Olive{128, 128, 0};
 constexpr QColor Navy{0, 0, 128};
 
 // Name, nine spaces, score, five spaces, level: the heads of the three columns.
-const char* const Label1Caption = QT_TRANSLATE_NOOP("HighScoreDialog", "姓名         得分     难度");
+const char* const HeadingCaption = QT_TRANSLATE_NOOP("HighScoreDialog", "姓名         得分     难度");
 
 // The rows count their columns in bytes, so they need a face whose Latin characters are exactly
 // half as wide as its Chinese ones; the Song faces of the game are such faces.
@@ -76,7 +76,8 @@ std::string LevelColumn(std::int32_t level) {
 
 }  // namespace
 
-ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), keeper_(keeper) {
+HighScoreDialog::HighScoreDialog(store::RecordKeeper& keeper, QWidget* parent)
+    : QDialog(parent), keeper_(keeper) {
   setWindowTitle(QCoreApplication::translate("HighScoreDialog", "英雄榜"));
   setFixedSize(ClientSize);
   setModal(true);
@@ -87,14 +88,14 @@ ThsBox::ThsBox(store::RecordKeeper& keeper, QWidget* parent) : QDialog(parent), 
   BuildComponents();
 }
 
-void ThsBox::BuildComponents() {
-  Label1 = widgets::MakeLayoutLabel(suiForm1, "Label1", QString(), Label1Rect, RowFont(), Blue);
-  Label1->setText(QCoreApplication::translate("HighScoreDialog", Label1Caption));
-  Bevel1 = widgets::MakeTopLineBevel(suiForm1, "Bevel1", Bevel1Rect);
+void HighScoreDialog::BuildComponents() {
+  headingLabel = widgets::MakeLayoutLabel(suiForm1, "Label1", QString(), HeadingRect, RowFont(), Blue);
+  headingLabel->setText(QCoreApplication::translate("HighScoreDialog", HeadingCaption));
+  headingBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel1", HeadingBevelRect);
   for (int k = 0; k < RowCount; ++k) {
     const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
-    lhs[static_cast<std::size_t>(k)] = widgets::MakeLayoutLabel(suiForm1, QStringLiteral("lhs%1").arg(k + 1),
-                                                                QString(), rowRect, RowFont(), Olive);
+    rowLabels[static_cast<std::size_t>(k)] = widgets::MakeLayoutLabel(
+        suiForm1, QStringLiteral("lhs%1").arg(k + 1), QString(), rowRect, RowFont(), Olive);
   }
   eName = new QLineEdit(suiForm1);
   eName->setObjectName("eName");
@@ -106,20 +107,20 @@ void ThsBox::BuildComponents() {
           .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
   eName->installEventFilter(this);
   eName->hide();
-  Bevel2 = widgets::MakeTopLineBevel(suiForm1, "Bevel2", Bevel2Rect);
-  suiButton1 = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), suiForm1);
-  suiButton1->setObjectName("suiButton1");
-  suiButton1->setGeometry(CloseRect);
+  buttonBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel2", ButtonBevelRect);
+  closeButton = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), suiForm1);
+  closeButton->setObjectName("suiButton1");
+  closeButton->setGeometry(CloseRect);
   // Never the default button (Enter belongs to the name edit), so the focus wears the blue edge.
-  suiButton1->setStyleSheet(QString(widgets::DialogButtonStyle) +
-                            "QPushButton:focus { border: 2px solid #3C6FD8; }");
+  closeButton->setStyleSheet(QString(widgets::DialogButtonStyle) +
+                             "QPushButton:focus { border: 2px solid #3C6FD8; }");
   // Enter in the edit stores the name and must not close the dialog.
-  suiButton1->setAutoDefault(false);
-  connect(suiButton1, &QPushButton::clicked, this, &QDialog::accept);
-  setTabOrder(eName, suiButton1);
+  closeButton->setAutoDefault(false);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+  setTabOrder(eName, closeButton);
 }
 
-std::string ThsBox::AskName(int row) {
+std::string HighScoreDialog::AskName(int row) {
   eName->setText(FromGbk(AnonymousName));
   eName->show();
   entryRow_ = row;
@@ -129,12 +130,12 @@ std::string ThsBox::AskName(int row) {
   return typed;
 }
 
-void ThsBox::ShowTable() {
+void HighScoreDialog::ShowTable() {
   if (keeper_.Terminating()) return;
   exec();
 }
 
-void ThsBox::showEvent(QShowEvent* event) {
+void HighScoreDialog::showEvent(QShowEvent* event) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -146,38 +147,38 @@ void ThsBox::showEvent(QShowEvent* event) {
   }
 }
 
-void ThsBox::FormShow() {
-  eName->move(eName->x(), lhs[static_cast<std::size_t>(entryRow_)]->y());
+void HighScoreDialog::FormShow() {
+  eName->move(eName->x(), rowLabels[static_cast<std::size_t>(entryRow_)]->y());
   FillTable();
 }
 
-void ThsBox::FillTable() {
+void HighScoreDialog::FillTable() {
   const HighScoreTable& table = keeper_.Table();
-  for (std::size_t k = 0; k < lhs.size(); ++k)
-    lhs[k]->setText(FromGbk(RowText(table.Rows[k], LevelColumn(table.Rows[k].EntryLevel))));
+  for (std::size_t k = 0; k < rowLabels.size(); ++k)
+    rowLabels[k]->setText(FromGbk(RowText(table.Rows[k], LevelColumn(table.Rows[k].EntryLevel))));
 }
 
-void ThsBox::suitempeNameKeyPress() {
+void HighScoreDialog::suitempeNameKeyPress() {
   StoreName(keeper_.Table().Rows[static_cast<std::size_t>(entryRow_)], TrimName(NameText()));
   eName->hide();
   FillTable();
 }
 
 // The validator lets only GBK text into the edit, so the conversion cannot fail.
-std::string ThsBox::NameText() const {
+std::string HighScoreDialog::NameText() const {
   return dictionary::Utf8ToGbk(eName->text().toStdString()).value_or("");
 }
 
 // Esc answers the close button, which closes the dialog with the result OK.
-void ThsBox::keyPressEvent(QKeyEvent* event) {
+void HighScoreDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    suiButton1->click();
+    closeButton->click();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-bool ThsBox::eventFilter(QObject* watched, QEvent* event) {
+bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == eName && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,5 +1,5 @@
 // The high-score dialog on the offscreen platform: entering a name, closing, viewing.
-#include "records/dialog/ths_box.h"
+#include "records/dialog/high_score_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
-class ThsBoxTest : public testing::StoreTest {
+class HighScoreDialogTest : public testing::StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
@@ -55,26 +55,27 @@ class ThsBoxTest : public testing::StoreTest {
     });
   }
 
-  QString Row(int row) const { return box_.lhs[static_cast<std::size_t>(row)]->text(); }
+  QString Row(int row) const { return box_.rowLabels[static_cast<std::size_t>(row)]->text(); }
   std::string_view StoredName(int row) { return NameOf(keeper_.Table().Rows[static_cast<std::size_t>(row)]); }
 
   std::ostringstream errors_;
   store::RecordKeeper keeper_{{temp_.filePath("jadeink.ini"), temp_.filePath("data")}, errors_};
-  ThsBox box_{keeper_};
+  HighScoreDialog box_{keeper_};
 };
 
-TEST_F(ThsBoxTest, EnterShowsTheNameAtOnceAndClosingStoresItAgain) {
+TEST_F(HighScoreDialogTest, EnterShowsTheNameAtOnceAndClosingStoresItAgain) {
   keeper_.Options().Level = 2;
   WhileOpen([this] {
     EXPECT_TRUE(box_.eName->isVisible());
     EXPECT_EQ(box_.eName->text(), Utf8("佚名"));
-    EXPECT_EQ(box_.eName->geometry().topLeft(), QPoint(32, box_.lhs[2]->y()));
+    EXPECT_EQ(box_.eName->geometry().topLeft(), QPoint(32, box_.rowLabels[2]->y()));
     EXPECT_EQ(box_.eName->height(), 17);
     EXPECT_LE(box_.eName->width(), 87);
     EXPECT_EQ(Row(2), Utf8("佚名         900       中"));
     // The edit stays within the name column: it ends before the score's first digit begins.
-    const QFontMetricsF row(box_.lhs[2]->font());
-    EXPECT_LT(box_.eName->geometry().right(), box_.lhs[2]->x() + row.horizontalAdvance(Row(2).left(11)));
+    const QFontMetricsF row(box_.rowLabels[2]->font());
+    EXPECT_LT(box_.eName->geometry().right(),
+              box_.rowLabels[2]->x() + row.horizontalAdvance(Row(2).left(11)));
     EXPECT_EQ(Row(3), Utf8("佚名         856       低"));
 
     box_.eName->clear();
@@ -84,7 +85,7 @@ TEST_F(ThsBoxTest, EnterShowsTheNameAtOnceAndClosingStoresItAgain) {
     EXPECT_FALSE(box_.eName->isVisible());
     EXPECT_EQ(Row(2), Utf8("王五         900       中"));
     EXPECT_EQ(StoredName(2), Gbk("王五"));
-    box_.suiButton1->click();
+    box_.closeButton->click();
   });
   ASSERT_TRUE(keeper_.CheckHighScore(900, box_));
   EXPECT_FALSE(box_.isVisible());
@@ -92,16 +93,17 @@ TEST_F(ThsBoxTest, EnterShowsTheNameAtOnceAndClosingStoresItAgain) {
   EXPECT_EQ(keeper_.Table().Rows[2].EntryLevel, 2);
 }
 
-TEST_F(ThsBoxTest, EscapeOrTheTitleBarClosesWithTheEditsTextTrimmed) {
+TEST_F(HighScoreDialogTest, EscapeOrTheTitleBarClosesWithTheEditsTextTrimmed) {
   struct Case {
     const char* Name;
-    std::function<void(ThsBox&)> Player;
+    std::function<void(HighScoreDialog&)> Player;
     std::string Stored;
   };
   const std::vector<Case> cases{
-      {"Esc without typing", [](ThsBox& box) { QTest::keyClick(box.eName, Qt::Key_Escape); }, Gbk("佚名")},
+      {"Esc without typing", [](HighScoreDialog& box) { QTest::keyClick(box.eName, Qt::Key_Escape); },
+       Gbk("佚名")},
       {"erased, then the title bar's close button",
-       [](ThsBox& box) {
+       [](HighScoreDialog& box) {
          box.eName->clear();
          box.suiForm1->findChild<QAbstractButton*>("closeButton")->click();
        },
@@ -123,26 +125,26 @@ TEST_F(ThsBoxTest, EscapeOrTheTitleBarClosesWithTheEditsTextTrimmed) {
   box_.ShowTable();
 }
 
-TEST_F(ThsBoxTest, ViewingAfterAnEntryHidesTheEditAndKeepsTheEntryRow) {
-  WhileOpen([this] { box_.suiButton1->click(); });
+TEST_F(HighScoreDialogTest, ViewingAfterAnEntryHidesTheEditAndKeepsTheEntryRow) {
+  WhileOpen([this] { box_.closeButton->click(); });
   ASSERT_TRUE(keeper_.CheckHighScore(800, box_));
   ASSERT_EQ(box_.EntryRow(), 3);
 
   WhileOpen([this] {
     EXPECT_FALSE(box_.eName->isVisible());
     EXPECT_EQ(Row(3), Utf8("佚名         800       低"));
-    box_.suiButton1->click();
+    box_.closeButton->click();
   });
   box_.ShowTable();
   EXPECT_EQ(box_.EntryRow(), 3);
-  EXPECT_EQ(box_.eName->y(), box_.lhs[3]->y());
+  EXPECT_EQ(box_.eName->y(), box_.rowLabels[3]->y());
 
   keeper_.BeginTermination();
   box_.ShowTable();  // would block here if it showed the dialog
   EXPECT_FALSE(box_.isVisible());
 }
 
-TEST_F(ThsBoxTest, TheEditTakesTwelveBytesOfGbkAndNothingElse) {
+TEST_F(HighScoreDialogTest, TheEditTakesTwelveBytesOfGbkAndNothingElse) {
   WhileOpen([this] {
     QLineEdit& edit = *box_.eName;
     edit.clear();
@@ -159,25 +161,25 @@ TEST_F(ThsBoxTest, TheEditTakesTwelveBytesOfGbkAndNothingElse) {
     Type(&edit, Utf8("한😀ự"));
     edit.insert(Utf8("Wang Xiao Ming"));  // a paste that does not fit is not taken
     EXPECT_EQ(edit.text(), Utf8("Li"));
-    box_.suiButton1->click();
+    box_.closeButton->click();
   });
   ASSERT_TRUE(keeper_.CheckHighScore(2000, box_));
   EXPECT_EQ(StoredName(0), "Li");
 }
 
-TEST_F(ThsBoxTest, LaysTheTableOutInAFaceWhoseColumnsLineUp) {
+TEST_F(HighScoreDialogTest, LaysTheTableOutInAFaceWhoseColumnsLineUp) {
   EXPECT_EQ(box_.size(), QSize(279, 251));
   EXPECT_EQ(box_.windowTitle(), Utf8("英雄榜"));
-  EXPECT_EQ(box_.lhs[9]->geometry(), QRect(32, 186, 220, 13));
-  EXPECT_EQ(box_.lhs[9]->objectName(), "lhs10");
-  EXPECT_EQ(box_.suiButton1->geometry(), QRect(160, 216, 80, 25));
-  EXPECT_EQ(box_.Label1->text(), Utf8("姓名         得分     难度"));
+  EXPECT_EQ(box_.rowLabels[9]->geometry(), QRect(32, 186, 220, 13));
+  EXPECT_EQ(box_.rowLabels[9]->objectName(), "lhs10");
+  EXPECT_EQ(box_.closeButton->geometry(), QRect(160, 216, 80, 25));
+  EXPECT_EQ(box_.headingLabel->text(), Utf8("姓名         得分     难度"));
 
-  const QFontMetricsF metrics(box_.lhs[0]->font());
+  const QFontMetricsF metrics(box_.rowLabels[0]->font());
   const qreal half = metrics.horizontalAdvance(QLatin1Char('a'));
   EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), half);
   EXPECT_EQ(metrics.horizontalAdvance(Utf8("佚")), 2 * half)
-      << box_.lhs[0]->fontInfo().family().toStdString();
+      << box_.rowLabels[0]->fontInfo().family().toStdString();
 }
 
 }  // namespace

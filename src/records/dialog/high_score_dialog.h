@@ -1,4 +1,4 @@
-// The high-score dialog hsBox: the table for viewing, and the name edit for a new entry.
+// The high-score dialog hsBox (ThsBox in the layout): the table to view, the name edit for an entry.
 #pragma once
 
 #include <QDialog>
@@ -23,11 +23,11 @@ namespace jadeink::records::dialog {
 
 // Created once at start and kept until exit. It shows the keeper's table; as the keeper's
 // NameEntry it asks for the name of a new entry.
-class ThsBox : public QDialog, public NameEntry {
+class HighScoreDialog : public QDialog, public NameEntry {
   Q_OBJECT
 
  public:
-  explicit ThsBox(store::RecordKeeper& keeper, QWidget* parent = nullptr);
+  explicit HighScoreDialog(store::RecordKeeper& keeper, QWidget* parent = nullptr);
 
   // Shows the table modally with the edit over `row`, preset to "佚名"; once the player has
   // closed the dialog, returns the edit's text in GBK.
@@ -39,12 +39,12 @@ class ThsBox : public QDialog, public NameEntry {
   int EntryRow() const { return entryRow_; }
 
   widgets::SkinnedFrame* suiForm1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QWidget* Bevel1 = nullptr;
-  std::array<QLabel*, RowCount> lhs{};
+  QLabel* headingLabel = nullptr;             // Label1
+  QWidget* headingBevel = nullptr;            // Bevel1
+  std::array<QLabel*, RowCount> rowLabels{};  // lhs: object names lhs1 to lhs10
   QLineEdit* eName = nullptr;
-  QWidget* Bevel2 = nullptr;
-  QPushButton* suiButton1 = nullptr;
+  QWidget* buttonBevel = nullptr;      // Bevel2
+  QPushButton* closeButton = nullptr;  // suiButton1
 
  protected:
   void showEvent(QShowEvent* event) override;
