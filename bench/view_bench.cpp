@@ -31,7 +31,7 @@ struct BenchBoard {
         game{table, hooks, {}},
         view(game, images, nullptr) {
     images.PrepareBeadImages();
-    view.setPause([](int) {});
+    view.SetPause([](int) {});
     for (int cell = 0; cell < engine::CellCount; cell += 3) {
       game.State.Board.Chars[static_cast<std::size_t>(cell)] = 0xBBD2;  // 一
       game.State.Board.Colours[static_cast<std::size_t>(cell)] = cell % 7 + 1;

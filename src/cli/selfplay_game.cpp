@@ -1,9 +1,10 @@
 // One selfplay game: deal, then let the player move or spend bonuses until nothing is left.
 #include "cli/selfplay_game.h"
 
+#include <cassert>
+
 #include "cli/selfplay_player.h"
 #include "engine/operations.h"
-#include "engine/path_search.h"
 
 namespace jadeink::cli {
 namespace {
@@ -15,18 +16,15 @@ std::uint64_t SplitMix(std::uint64_t x) {
   return x ^ (x >> 31U);
 }
 
-// Picks the bead up, previews its path and releases over the target, as the pointer would.
+// Picks the bead up, previews its path and releases over the target, as the pointer would; the
+// player chooses only targets that the bead can reach.
 TraceMove Move(engine::Game& game, const MoveChoice& choice) {
-  engine::GameState& state = game.State;
-  engine::PathSearch search;
-  const engine::Path* path =
-      search.FindPath(state.Board, engine::RowOf(choice.from), engine::ColumnOf(choice.from),
-                      engine::RowOf(choice.to), engine::ColumnOf(choice.to));
-  state.SelectedCell = choice.from;
-  state.MovePath = *path;
-  engine::CompleteMove(game, engine::ColumnOf(choice.to) * engine::CellPixels + engine::CellPixels / 2,
-                       engine::RowOf(choice.to) * engine::CellPixels + engine::CellPixels / 2);
-  return {choice.from, choice.to, *path};
+  engine::PickUp(game, choice.from);
+  engine::PreviewPath(game, choice.to);
+  const engine::Path path = game.State.MovePath;
+  assert(path[0] != -1);
+  engine::CompleteMoveTo(game, choice.to);
+  return {choice.from, choice.to, path};
 }
 
 // Plays one chosen step and fills in the trace's view of it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/game.h"
 
@@ -20,9 +21,17 @@ bool SpawnBeads(Game& game, int count);
 // clearing.cpp: one detection pass; returns the number of cells removed.
 int ClearIdioms(Game& game);
 
-// turn.cpp: the pointer release at board pixel (x, y), which moves only to an empty cell, from a
-// selected cell that still holds a bead, along a stored path between the two; and the end of a game.
-void CompleteMove(Game& game, int x, int y);
+// turn.cpp: the player's move, which the front end hands over as cells (0 to 80), and the end of
+// a game. PickUp selects the cell when it holds a bead; on an empty cell it keeps the selection,
+// so that a release there can complete the move.
+void PickUp(Game& game, CellIndex cell);
+// The preview over `cell`: MovePath becomes the path from the selected bead to it, or no path
+// over a bead or an unreachable cell. Returns the path to light once the old preview is taken off
+// (no path: light nothing), or nothing when MovePath stays as it is and nothing needs redrawing.
+std::optional<Path> PreviewPath(Game& game, CellIndex cell);
+// The release over `cell`: moves only to an empty cell, from a selected cell that still holds a
+// bead, along the stored path between the two; then clears, or deals when nothing cleared.
+void CompleteMoveTo(Game& game, CellIndex cell);
 void GameOver(Game& game);
 // The end of a move that cleared nothing: 3 or 4 new beads, a detection pass, a full board's end.
 void DealAfterQuietMove(Game& game);

@@ -1,16 +1,13 @@
-// CompleteMove and GameOver: the turn that follows a release on the board, and the end of a game.
+// The player's move as cell operations (pick up, preview, release) and the turn that follows,
+// down to the end of a game.
 #include <cassert>
+#include <optional>
 
 #include "engine/operations.h"
+#include "engine/path_search.h"
 
 namespace jadeink::engine {
 namespace {
-
-// The cell under a board pixel, or -1 outside the board.
-CellIndex CellAt(int x, int y) {
-  if (x < 0 || x >= BoardPixels || y < 0 || y >= BoardPixels) return -1;
-  return CellOf(y / CellPixels, x / CellPixels);
-}
 
 // True when the path runs from `from` to `to`.
 bool PathLeads(const Path& path, CellIndex from, CellIndex to) {
@@ -25,7 +22,7 @@ bool PathLeads(const Path& path, CellIndex from, CellIndex to) {
 // elsewhere (the keyboard's, or one made before a modal window swallowed the pointer's
 // movements) would otherwise carry the bead to a cell it cannot reach.
 bool CanMove(const GameState& state, CellIndex target) {
-  return target >= 0 && state.Board.IsEmpty(target) && state.SelectedCell >= 0 && state.MovePath[0] != -1 &&
+  return state.Board.IsEmpty(target) && state.SelectedCell >= 0 && state.MovePath[0] != -1 &&
          !state.Board.IsEmpty(state.SelectedCell) && PathLeads(state.MovePath, state.SelectedCell, target);
 }
 
@@ -38,14 +35,41 @@ void MoveBead(Board& board, CellIndex from, CellIndex to) {
   board.Colours[source] = 0;
 }
 
+// The path a preview over `cell` shows: none over a bead or a cell the selected bead cannot reach.
+Path PreviewFor(const GameState& state, CellIndex cell) {
+  if (!state.Board.IsEmpty(cell)) return NoPath;
+  PathSearch search;
+  const Path* found = search.FindPath(state.Board, RowOf(state.SelectedCell), ColumnOf(state.SelectedCell),
+                                      RowOf(cell), ColumnOf(cell));
+  return found != nullptr ? *found : NoPath;
+}
+
 }  // namespace
 
-void CompleteMove(Game& game, int x, int y) {
+void PickUp(Game& game, CellIndex cell) {
+  assert(IsCell(cell));
+  if (!game.State.Board.IsEmpty(cell)) game.State.SelectedCell = cell;
+  assert(game.State.IsConsistent());
+}
+
+std::optional<Path> PreviewPath(Game& game, CellIndex cell) {
+  assert(IsCell(cell));
   GameState& state = game.State;
-  const CellIndex target = CellAt(x, y);
-  if (!CanMove(state, target)) return;
+  // With nothing selected an empty cell keeps MovePath: after a move it holds the path travelled.
+  if (state.Board.IsEmpty(cell) && state.SelectedCell == -1) return std::nullopt;
+  const Path preview = PreviewFor(state, cell);
+  if (preview == state.MovePath) return std::nullopt;
+  state.MovePath = preview;
+  assert(state.IsConsistent());
+  return preview;
+}
+
+void CompleteMoveTo(Game& game, CellIndex cell) {
+  assert(IsCell(cell));
+  GameState& state = game.State;
+  if (!CanMove(state, cell)) return;
   game.Hooks.AnimateMove(state.Board.Colours[static_cast<std::size_t>(state.SelectedCell)], state.MovePath);
-  MoveBead(state.Board, state.SelectedCell, target);
+  MoveBead(state.Board, state.SelectedCell, cell);
   state.SelectedCell = -1;
   if (ClearIdioms(game) == 0) DealAfterQuietMove(game);
   assert(state.IsConsistent());

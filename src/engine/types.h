@@ -1,4 +1,4 @@
-// Vocabulary of the game engine: board geometry, cell masks, paths, animation modes and effects.
+// Vocabulary of the game engine: board size, cell indices, cell masks, paths, animation modes and effects.
 #pragma once
 
 #include <array>
@@ -15,8 +15,6 @@ using ColourIndex = int;  // 1 to 7 for a dealt bead, 0 for an empty cell
 
 inline constexpr int BoardSide = 9;
 inline constexpr int CellCount = BoardSide * BoardSide;
-inline constexpr int CellPixels = 36;
-inline constexpr int BoardPixels = BoardSide * CellPixels;
 inline constexpr int PathValues = 256;
 inline constexpr int PoolRoom = 100;
 inline constexpr int ColourCount = 7;
@@ -26,6 +24,7 @@ inline constexpr int PointsPerBonus = 300;
 constexpr CellIndex CellOf(int row, int column) { return row * BoardSide + column; }
 constexpr int RowOf(CellIndex cell) { return cell / BoardSide; }
 constexpr int ColumnOf(CellIndex cell) { return cell % BoardSide; }
+constexpr bool IsCell(CellIndex cell) { return cell >= 0 && cell < CellCount; }
 
 // Non-zero for the cells concerned; handed to the appear and vanish animations.
 using CellMask = std::array<std::uint8_t, CellCount>;

@@ -183,7 +183,7 @@ void MainWindow::PlaceComponents() {
 
 void MainWindow::ConnectEvents() {
   connect(scoreHintTimer, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-  connect(lb, &view::TargetListBox::bonusRequested, this, &MainWindow::suitemplbDblClick);
+  connect(lb, &view::TargetListBox::BonusRequested, this, &MainWindow::suitemplbDblClick);
   commands_.Connect();
   bNewGame->installEventFilter(this);
   bHighScore->installEventFilter(this);

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <array>
+#include <optional>
 
+#include "view/board_geometry.h"
 #include "view/board_view.h"
 #include "view/colour_names.h"
 #include "view/gbk_text.h"
@@ -18,11 +20,6 @@ const char* const BoardName = QT_TRANSLATE_NOOP("Board", "棋盘");
 const char* const BoardHelp =
     QT_TRANSLATE_NOOP("Board", "方向键移动光标，空格键或回车键选取珠子，再到空格处按下即走棋");
 const char* const ScoreName = QT_TRANSLATE_NOOP("Board", "Score");
-
-QRect CellSquare(engine::CellIndex cell) {
-  return {engine::CellPixels * engine::ColumnOf(cell), engine::CellPixels * engine::RowOf(cell),
-          engine::CellPixels, engine::CellPixels};
-}
 
 // One cell of the board. Cells have no QObject of their own: the board's interface makes them
 // when first asked, registers them, and deletes them when it goes.
@@ -114,9 +111,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   }
 
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint point = board()->mapFromGlobal(QPoint(x, y));
-    if (!board()->rect().contains(point)) return nullptr;
-    return child(engine::CellOf(point.y() / engine::CellPixels, point.x() / engine::CellPixels));
+    const std::optional<engine::CellIndex> cell = CellAt(board()->mapFromGlobal(QPoint(x, y)));
+    return cell ? child(*cell) : nullptr;
   }
 
   QAccessibleInterface* focusChild() const override {
@@ -134,9 +130,9 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     const bool inside = row >= 0 && row < engine::BoardSide && column >= 0 && column < engine::BoardSide;
     return inside ? child(engine::CellOf(row, column)) : nullptr;
   }
-  int selectedCellCount() const override { return selectedCell() != nullptr ? 1 : 0; }
+  int selectedCellCount() const override { return SelectedCell() != nullptr ? 1 : 0; }
   QList<QAccessibleInterface*> selectedCells() const override {
-    QAccessibleInterface* selected = selectedCell();
+    QAccessibleInterface* selected = SelectedCell();
     return selected != nullptr ? QList<QAccessibleInterface*>{selected} : QList<QAccessibleInterface*>{};
   }
   QString columnDescription(int column) const override { return QString::number(column + 1); }
@@ -159,7 +155,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
  private:
   BoardView* board() const { return static_cast<BoardView*>(widget()); }
 
-  QAccessibleInterface* selectedCell() const {
+  QAccessibleInterface* SelectedCell() const {
     const engine::CellIndex selected = board()->State().SelectedCell;
     return selected >= 0 ? child(selected) : nullptr;
   }

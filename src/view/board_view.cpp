@@ -14,6 +14,7 @@
 
 #include "engine/operations.h"
 #include "view/board_accessible.h"
+#include "view/board_geometry.h"
 #include "view/gbk_text.h"
 #include "view/tile_painter.h"
 #include "widgets/fonts.h"
@@ -21,25 +22,11 @@
 namespace jadeink::view {
 namespace {
 
-using engine::BoardPixels;
-using engine::CellPixels;
-
 constexpr int TextOffset = 8;
 constexpr int CellFrames = 19;
 constexpr int CellFramePause = 20;
 constexpr int StepOffsets[] = {0, 9, 18, 27};
 constexpr int StepFramePause = 10;
-
-QPoint CellOrigin(int row, int column) { return {CellPixels * column, CellPixels * row}; }
-QRect CellRect(int row, int column) { return {CellOrigin(row, column), QSize(CellPixels, CellPixels)}; }
-
-bool OnBoard(QPoint point) {
-  return point.x() >= 0 && point.x() < BoardPixels && point.y() >= 0 && point.y() < BoardPixels;
-}
-
-engine::CellIndex CellUnder(QPoint point) {
-  return engine::CellOf(point.y() / CellPixels, point.x() / CellPixels);
-}
 
 // Floors, so that a point just left of or above the board stays off it.
 QPoint PixelOf(const QMouseEvent& event) {
@@ -89,14 +76,14 @@ BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* pare
   }
 }
 
-void BoardView::setPause(Pause pause) { pause_ = std::move(pause); }
+void BoardView::SetPause(Pause pause) { pause_ = std::move(pause); }
 
-void BoardView::useBoardFont(QPainter& painter) const {
+void BoardView::UseBoardFont(QPainter& painter) const {
   painter.setFont(font_);
   painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-void BoardView::present(const QRegion& region) {
+void BoardView::Present(const QRegion& region) {
   if (region.isEmpty()) return;
   presenting_ = true;
   repaint(region);
@@ -108,80 +95,80 @@ void BoardView::DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, Co
   painter.drawText(origin + QPoint(TextOffset, TextOffset + fontAscent_), CharText(code));
 }
 
-void BoardView::paintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
+void BoardView::PaintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
   painter.drawImage(origin, images_.Tile(colour));
   DrawBeadChar(painter, origin, code, colour);
 }
 
-QRect BoardView::paintCell(QPainter& painter, int row, int column) {
+QRect BoardView::PaintCell(QPainter& painter, int row, int column) {
   const auto cell = static_cast<std::size_t>(engine::CellOf(row, column));
   const CharCode code = game_.State.Board.Chars[cell];
   if (code == 0) {
     painter.drawImage(CellOrigin(row, column), images_.Tile(0));
   } else {
-    paintBead(painter, CellOrigin(row, column), code, game_.State.Board.Colours[cell]);
+    PaintBead(painter, CellOrigin(row, column), code, game_.State.Board.Colours[cell]);
   }
-  return CellRect(row, column);
+  return CellSquare(row, column);
 }
 
-QRect BoardView::paintCellLit(QPainter& painter, int row, int column) {
+QRect BoardView::PaintCellLit(QPainter& painter, int row, int column) {
   const auto cell = static_cast<std::size_t>(engine::CellOf(row, column));
   const CharCode code = game_.State.Board.Chars[cell];
   const ColourIndex colour = game_.State.Board.Colours[cell];
   painter.drawImage(CellOrigin(row, column), images_.LitTile(colour));
   if (code != 0) DrawBeadChar(painter, CellOrigin(row, column), code, colour);
-  return CellRect(row, column);
+  return CellSquare(row, column);
 }
 
 void BoardView::DrawCell(int row, int column) {
   QPainter painter(&surface_);
-  useBoardFont(painter);
-  const QRect changed = paintCell(painter, row, column);
+  UseBoardFont(painter);
+  const QRect changed = PaintCell(painter, row, column);
   painter.end();
-  present(changed);
+  Present(changed);
 }
 
 void BoardView::DrawCellLit(int row, int column) {
   QPainter painter(&surface_);
-  useBoardFont(painter);
-  const QRect changed = paintCellLit(painter, row, column);
+  UseBoardFont(painter);
+  const QRect changed = PaintCellLit(painter, row, column);
   painter.end();
-  present(changed);
+  Present(changed);
 }
 
-void BoardView::paintBoard(QPainter& painter) {
-  useBoardFont(painter);
+void BoardView::PaintBoard(QPainter& painter) {
+  UseBoardFont(painter);
   for (int row = 0; row < engine::BoardSide; ++row) {
     for (int column = 0; column < engine::BoardSide; ++column) {
-      paintCell(painter, row, column);
-      if (engine::CellOf(row, column) == game_.State.SelectedCell) paintCellLit(painter, row, column);
+      PaintCell(painter, row, column);
+      if (engine::CellOf(row, column) == game_.State.SelectedCell) PaintCellLit(painter, row, column);
     }
   }
 }
 
 void BoardView::RepaintBoard() {
   QPainter painter(&surface_);
-  paintBoard(painter);
+  PaintBoard(painter);
   painter.end();
-  present(rect());
+  Present(rect());
 }
 
 void BoardView::DrawPath(const engine::Path& path, bool lit) {
   QPainter painter(&surface_);
-  useBoardFont(painter);
+  UseBoardFont(painter);
   QRegion changed;
   for (std::size_t i = 0; i + 1 < path.size() && path[i] != -1; i += 2) {
-    changed += lit ? paintCellLit(painter, path[i], path[i + 1]) : paintCell(painter, path[i], path[i + 1]);
+    changed += lit ? PaintCellLit(painter, path[i], path[i + 1]) : PaintCell(painter, path[i], path[i + 1]);
   }
   painter.end();
-  present(changed);
+  Present(changed);
 }
 
-QImage BoardView::composeBead(CharCode code, ColourIndex colour) const {
+QImage BoardView::ComposeBead(CharCode code, ColourIndex colour) const {
   QImage bead = BlankImage(CellPixels, CellPixels, images_.Ratio());
   QPainter painter(&bead);
-  useBoardFont(painter);
-  paintBead(painter, QPoint(0, 0), code, colour);
+  UseBoardFont(painter);
+  PaintBead(painter, QPoint(0, 0), code, colour);
   return bead;
 }
 
@@ -201,8 +188,8 @@ void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode m
     const int row = engine::RowOf(cell);
     const int column = engine::ColumnOf(cell);
     marked.push_back(
-        {row, column, composeBead(game_.State.Board.Chars[index], game_.State.Board.Colours[index])});
-    changed += CellRect(row, column);
+        {row, column, ComposeBead(game_.State.Board.Chars[index], game_.State.Board.Colours[index])});
+    changed += CellSquare(row, column);
   }
   for (int frame = 0; frame < CellFrames; ++frame) {
     const QRect square = FrameSquare(frame, mode);
@@ -214,7 +201,7 @@ void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode m
       if (!square.isEmpty()) painter.drawImage(square.translated(origin), cell.bead);
     }
     painter.end();
-    present(changed);
+    Present(changed);
     pause_(CellFramePause);
   }
 }
@@ -229,57 +216,52 @@ void BoardView::AnimateMove(ColourIndex colour, const engine::Path& path) {
 
 void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow,
                             int toColumn) {
-  const QRect from = CellRect(fromRow, fromColumn);
-  const QRect to = CellRect(toRow, toColumn);
+  const QRect from = CellSquare(fromRow, fromColumn);
+  const QRect to = CellSquare(toRow, toColumn);
   const QPoint direction(toColumn - fromColumn, toRow - fromRow);
   QPainter stepPainter(&stepImage_);
-  useBoardFont(stepPainter);
+  UseBoardFont(stepPainter);
   for (const int offset : StepOffsets) {
     stepPainter.drawImage(from.topLeft(), images_.Tile(0));
     stepPainter.drawImage(to.topLeft(), images_.Tile(0));
-    paintBead(stepPainter, from.topLeft() + direction * offset, code, colour);
+    PaintBead(stepPainter, from.topLeft() + direction * offset, code, colour);
     {
       QPainter boardPainter(&surface_);
       CopyArea(boardPainter, stepImage_, from);
       CopyArea(boardPainter, stepImage_, to);
     }
-    present(QRegion(from) + to);
+    Present(QRegion(from) + to);
     pause_(StepFramePause);
   }
   stepPainter.end();
   QPainter boardPainter(&surface_);
-  useBoardFont(boardPainter);
+  UseBoardFont(boardPainter);
   boardPainter.drawImage(from.topLeft(), images_.Tile(0));
-  paintBead(boardPainter, to.topLeft(), code, colour);
+  PaintBead(boardPainter, to.topLeft(), code, colour);
   boardPainter.end();
-  present(QRegion(from) + to);
+  Present(QRegion(from) + to);
 }
 
+// A press draws nothing: the selected bead shows lit as the first cell of a preview.
 void BoardView::pbMouseDown(QPoint point) {
-  if (!OnBoard(point)) return;
-  const engine::CellIndex cell = CellUnder(point);
-  if (!game_.State.Board.IsEmpty(cell)) game_.State.SelectedCell = cell;
+  if (const auto cell = CellAt(point)) engine::PickUp(game_, *cell);
 }
 
 void BoardView::pbMouseMove(QPoint point) {
-  if (!OnBoard(point)) return;
-  engine::GameState& state = game_.State;
-  const engine::CellIndex cell = CellUnder(point);
-  const engine::Path* found = nullptr;
-  if (state.Board.IsEmpty(cell)) {
-    if (state.SelectedCell == -1) return;
-    found = pathSearch_.FindPath(state.Board, engine::RowOf(state.SelectedCell),
-                                 engine::ColumnOf(state.SelectedCell), engine::RowOf(cell),
-                                 engine::ColumnOf(cell));
-    if (found != nullptr && *found == state.MovePath) return;  // already shown: no flicker
-  }
-  DrawPath(state.MovePath, false);
-  state.MovePath = found != nullptr ? *found : engine::NoPath;
-  if (found != nullptr) DrawPath(state.MovePath, true);
+  if (const auto cell = CellAt(point)) PreviewOver(*cell);
 }
 
+// The move's animation draws it, through the AnimateMove hook.
 void BoardView::pbMouseUp(QPoint point) {
-  if (OnBoard(point)) engine::CompleteMove(game_, point.x(), point.y());
+  if (const auto cell = CellAt(point)) engine::CompleteMoveTo(game_, *cell);
+}
+
+void BoardView::PreviewOver(engine::CellIndex cell) {
+  const engine::Path shown = game_.State.MovePath;
+  const std::optional<engine::Path> lit = engine::PreviewPath(game_, cell);
+  if (!lit) return;  // already shown: no flicker
+  DrawPath(shown, false);
+  DrawPath(*lit, true);
 }
 
 void BoardView::FormMouseWheel(QPoint pointInBoard) {
@@ -292,7 +274,7 @@ void BoardView::FormMouseWheel(QPoint pointInBoard) {
 void BoardView::paintEvent(QPaintEvent* event) {
   if (!presenting_ && event->rect().contains(rect())) {
     QPainter boardPainter(&surface_);
-    paintBoard(boardPainter);
+    PaintBoard(boardPainter);
   }
   QPainter painter(this);
   CopyArea(painter, surface_, event->rect());
@@ -310,9 +292,9 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
   const bool moved = point != lastPointer_;
   lastPointer_ = point;
   if (!moved && cursor_.Visible()) return;
-  if (OnBoard(point)) {
-    showCursor(false);
-    cursor_.MoveTo(CellUnder(point));
+  if (const auto cell = CellAt(point)) {
+    ShowCursor(false);
+    cursor_.MoveTo(*cell);
   }
   pbMouseMove(point);
 }
@@ -323,17 +305,17 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) { pbMouseUp(PixelOf(*event
 void BoardView::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:
-      return moveCursor(0, -1);
+      return MoveCursor(0, -1);
     case Qt::Key_Right:
-      return moveCursor(0, 1);
+      return MoveCursor(0, 1);
     case Qt::Key_Up:
-      return moveCursor(-1, 0);
+      return MoveCursor(-1, 0);
     case Qt::Key_Down:
-      return moveCursor(1, 0);
+      return MoveCursor(1, 0);
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return pressAtCursor();
+      return PressAtCursor();
     default:
       QWidget::keyPressEvent(event);
   }
@@ -343,37 +325,37 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 // another window); coming back by Tab shows it again.
 void BoardView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) showCursor(true);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) ShowCursor(true);
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  showCursor(false);
+  ShowCursor(false);
 }
 
-void BoardView::showCursor(bool visible) {
+void BoardView::ShowCursor(bool visible) {
   if (cursor_.Visible() == visible) return;
   cursor_.SetVisible(visible);
   repaint(cursor_.Square());
 }
 
-void BoardView::moveCursor(int rows, int columns) {
+void BoardView::MoveCursor(int rows, int columns) {
   const QRect before = cursor_.Square();
   cursor_.Move(rows, columns);
   cursor_.SetVisible(true);
   repaint(QRegion(before) + cursor_.Square());
-  pbMouseMove(cursor_.Square().center());
+  PreviewOver(cursor_.Cell());
   NotifyCursorMoved(*this);
 }
 
 // The movement first, so that the preview is the one that leads to the cursor's cell even when
 // the pointer or a bonus changed things since the cursor last moved.
-void BoardView::pressAtCursor() {
-  showCursor(true);
-  const QPoint point = cursor_.Square().center();
-  pbMouseMove(point);
-  pbMouseDown(point);
-  pbMouseUp(point);
+void BoardView::PressAtCursor() {
+  ShowCursor(true);
+  const engine::CellIndex cell = cursor_.Cell();
+  PreviewOver(cell);
+  engine::PickUp(game_, cell);
+  engine::CompleteMoveTo(game_, cell);
   NotifyCursorMoved(*this);
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/path_search.h"
 #include "engine/types.h"
 #include "view/bead_images.h"
 #include "view/keyboard_cursor.h"
@@ -28,9 +27,10 @@ using engine::ColourIndex;
 // outline is drawn over it. Animations block the thread and never run the event loop: pointer
 // events, keys and timer ticks that arrive meanwhile are handled after they return.
 //
-// The keyboard plays as the pointer does, through the same handlers at the cursor cell's centre:
-// an arrow key moves the cursor and is a pointer movement there (the path preview); Space or
-// Enter is a press and a release there (select, or complete the previewed move).
+// The pointer handlers only map their point to a cell and hand it to the engine's move operations
+// (PickUp, PreviewPath, CompleteMoveTo); the keyboard hands over the cursor's cell to the same
+// ones: an arrow key moves the cursor and is a movement there (the path preview); Space or Enter
+// is a press and a release there (select, or complete the previewed move).
 class BoardView : public QWidget {
   Q_OBJECT
 
@@ -40,7 +40,7 @@ class BoardView : public QWidget {
   BoardView(engine::Game& game, const BeadImages& images, QWidget* parent = nullptr);
 
   // The pause between animation frames; a real sleep unless replaced (tests count the calls).
-  void setPause(Pause pause);
+  void SetPause(Pause pause);
   const QImage& Surface() const { return surface_; }
   const engine::GameState& State() const { return game_.State; }
   const KeyboardCursor& Cursor() const { return cursor_; }
@@ -78,16 +78,18 @@ class BoardView : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void paintBoard(QPainter& painter);
-  QRect paintCell(QPainter& painter, int row, int column);
-  QRect paintCellLit(QPainter& painter, int row, int column);
-  void paintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
-  QImage composeBead(CharCode code, ColourIndex colour) const;
-  void useBoardFont(QPainter& painter) const;
-  void present(const QRegion& region);
-  void moveCursor(int rows, int columns);
-  void pressAtCursor();
-  void showCursor(bool visible);
+  void PaintBoard(QPainter& painter);
+  QRect PaintCell(QPainter& painter, int row, int column);
+  QRect PaintCellLit(QPainter& painter, int row, int column);
+  void PaintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
+  QImage ComposeBead(CharCode code, ColourIndex colour) const;
+  void UseBoardFont(QPainter& painter) const;
+  void Present(const QRegion& region);
+  // The path preview for a movement over the cell: the old preview drawn plain, the new one lit.
+  void PreviewOver(engine::CellIndex cell);
+  void MoveCursor(int rows, int columns);
+  void PressAtCursor();
+  void ShowCursor(bool visible);
 
   engine::Game& game_;
   const BeadImages& images_;
@@ -95,7 +97,6 @@ class BoardView : public QWidget {
   int fontAscent_ = 0;
   QImage surface_;
   QImage stepImage_;
-  engine::PathSearch pathSearch_;
   KeyboardCursor cursor_;
   std::optional<QPoint> lastPointer_;
   Pause pause_;

@@ -37,20 +37,20 @@ HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), 
   hint_->setTextFormat(Qt::PlainText);
   hint_->setText(initialText);
   hint_->adjustSize();
-  placeLine(StartLeft);
+  PlaceLine(StartLeft);
 }
 
 void HintBar::ShowExplanation(const QString& text) {
-  placeLine(ExplanationLeft);
+  PlaceLine(ExplanationLeft);
   hint_->setText(text);
   hint_->adjustSize();
 }
 
-void HintBar::Tick() { placeLine(hint_->x() < -hint_->width() ? width() : hint_->x() - 1); }
+void HintBar::Tick() { PlaceLine(hint_->x() < -hint_->width() ? width() : hint_->x() - 1); }
 
 // A child widget paints over its parent's frame; the mask keeps the line inside the border, so
 // that the text slides under it at both ends instead of breaking it.
-void HintBar::placeLine(int left) {
+void HintBar::PlaceLine(int left) {
   hint_->move(left, LineTop);
   hint_->setMask(QRegion(contentsRect().translated(-hint_->pos())));
 }

@@ -23,7 +23,7 @@ class HintBar : public QFrame {
   QLabel* lHint() const { return hint_; }
 
  private:
-  void placeLine(int left);
+  void PlaceLine(int left);
 
   QLabel* hint_;
 };

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "view/board_geometry.h"
+
 namespace jadeink::view {
 namespace {
 
@@ -22,9 +24,7 @@ void FillRing(QPainter& painter, const QRect& square, int width, const QColor& c
 
 }  // namespace
 
-QRect KeyboardCursor::Square() const {
-  return {engine::CellPixels * column_, engine::CellPixels * row_, engine::CellPixels, engine::CellPixels};
-}
+QRect KeyboardCursor::Square() const { return CellSquare(row_, column_); }
 
 void KeyboardCursor::Move(int rows, int columns) {
   row_ = OnBoard(row_ + rows);

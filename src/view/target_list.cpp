@@ -109,7 +109,7 @@ TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent)
 
 // The list changes by entries leaving it and new ones joining at its end, so the entries that stay
 // are found in order; returns the selected entry's new row, or -1 when it has left the list.
-int TargetListBox::rowAfterChange(const std::vector<engine::TargetEntry>& entries) const {
+int TargetListBox::RowAfterChange(const std::vector<engine::TargetEntry>& entries) const {
   const int selected = SelectedRow();
   std::size_t next = 0;
   for (int old = 0; old <= selected; ++old) {
@@ -122,7 +122,7 @@ int TargetListBox::rowAfterChange(const std::vector<engine::TargetEntry>& entrie
 }
 
 void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) {
-  const int kept = rowAfterChange(entries);
+  const int kept = RowAfterChange(entries);
   clear();
   for (const engine::TargetEntry& entry : entries) {
     const QByteArray bytes(entry.data(), static_cast<qsizetype>(entry.size()));
@@ -138,7 +138,7 @@ int TargetListBox::SelectedRow() const {
   return selected.isEmpty() ? -1 : row(selected.front());
 }
 
-void TargetListBox::setKeyboardChoosing(bool choosing) {
+void TargetListBox::SetKeyboardChoosing(bool choosing) {
   if (keyboardChoosing_ == choosing) return;
   keyboardChoosing_ = choosing;
   delegate_->SetMarksSelection(choosing);
@@ -152,32 +152,32 @@ void TargetListBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
   if (SelectedRow() < 0 && count() > 0) setCurrentRow(std::max(currentRow(), 0));
-  setKeyboardChoosing(true);
+  SetKeyboardChoosing(true);
 }
 
 void TargetListBox::focusOutEvent(QFocusEvent* event) {
   QListWidget::focusOutEvent(event);
-  setKeyboardChoosing(false);
+  SetKeyboardChoosing(false);
 }
 
 void TargetListBox::mousePressEvent(QMouseEvent* event) {
-  setKeyboardChoosing(false);
+  SetKeyboardChoosing(false);
   QListWidget::mousePressEvent(event);
 }
 
 void TargetListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
-  emit bonusRequested(SelectedRow());
+  emit BonusRequested(SelectedRow());
 }
 
 void TargetListBox::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && keyboardChoosing_) {
-    emit bonusRequested(SelectedRow());
+    emit BonusRequested(SelectedRow());
     return;
   }
   // A first key after the pointer only shows the choice: Enter spends on a row already shown.
-  setKeyboardChoosing(true);
+  SetKeyboardChoosing(true);
   if (enter) return;
   QListWidget::keyPressEvent(event);
 }

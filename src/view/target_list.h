@@ -49,7 +49,7 @@ class TargetListBox : public QListWidget {
  signals:
   // suitemplbDblClick, on a double click anywhere in the list or Enter: the main window spends a
   // bonus on the selected row (UseBonus), which ignores -1.
-  void bonusRequested(int row);
+  void BonusRequested(int row);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -59,8 +59,8 @@ class TargetListBox : public QListWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  int rowAfterChange(const std::vector<engine::TargetEntry>& entries) const;
-  void setKeyboardChoosing(bool choosing);
+  int RowAfterChange(const std::vector<engine::TargetEntry>& entries) const;
+  void SetKeyboardChoosing(bool choosing);
 
   TargetRowDelegate* delegate_;
   bool keyboardChoosing_ = false;

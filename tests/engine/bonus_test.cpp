@@ -106,11 +106,9 @@ TEST_F(UseBonusTest, OnAFullBoardReopensPlay) {
   GameOver(game);
   UseBonus(game, 0);
   EXPECT_EQ(CountEmptyCells(game.State.Board), 4);
-  game.State.SelectedCell = CellOf(4, 1);
-  game.State.MovePath = NoPath;
-  const int path[] = {4, 1, 4, 2};
-  std::copy(std::begin(path), std::end(path), game.State.MovePath.begin());
-  CompleteMove(game, 2 * CellPixels, 4 * CellPixels);
+  PickUp(game, CellOf(4, 1));
+  PreviewPath(game, CellOf(4, 2));
+  CompleteMoveTo(game, CellOf(4, 2));
   EXPECT_EQ(game.State.Board.Chars[static_cast<std::size_t>(CellOf(4, 2))], Char("口"));
 }
 

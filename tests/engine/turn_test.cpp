@@ -1,8 +1,10 @@
-// CompleteMove and GameOver: the checks of a release, the two passes of a turn, the end of a game.
+// The move as cells and GameOver: pick-up and preview, the checks of a release, the two passes of
+// a turn, the end of a game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/operations.h"
 #include "engine/path_search.h"
@@ -16,20 +18,14 @@ using testing::DrawFullBoard;
 using testing::RecordingHooks;
 using testing::SmallTable;
 
-// The centre of a cell in board pixels.
-int PixelX(CellIndex cell) { return ColumnOf(cell) * CellPixels + CellPixels / 2; }
-int PixelY(CellIndex cell) { return RowOf(cell) * CellPixels + CellPixels / 2; }
-
-class CompleteMoveTest : public ::testing::Test {
+class MoveTest : public ::testing::Test {
  protected:
-  // Selects `from` and stores the path to `to`, as the pointer handlers do.
+  // Picks `from` up and previews the path to `to`, as the pointer does before its release.
   void Select(CellIndex from, CellIndex to) {
-    game.State.SelectedCell = from;
-    PathSearch search;
-    const Path* path =
-        search.FindPath(game.State.Board, RowOf(from), ColumnOf(from), RowOf(to), ColumnOf(to));
-    ASSERT_NE(path, nullptr);
-    game.State.MovePath = *path;
+    PickUp(game, from);
+    PreviewPath(game, to);
+    ASSERT_EQ(game.State.SelectedCell, from);
+    ASSERT_NE(game.State.MovePath[0], -1);
   }
 
   RecordingHooks hooks;
@@ -38,22 +34,60 @@ class CompleteMoveTest : public ::testing::Test {
 
 const Board AlmostAnIdiom = DrawBoard({{0, "一心一"}, {2, "...意"}, {4, "...口"}});
 
-TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
+// The pointer's press and movements as cells: the selection, what MovePath becomes and which path
+// the view is to light, or nothing when the preview stands as it is.
+TEST_F(MoveTest, PickUpSelectsBeadsAndPreviewPathStoresThePathToLight) {
+  game.State.Board =
+      DrawBoard({{0, "一心一"}, {2, "...意"}, {4, "...口"}, {7, "........口"}, {8, ".......口"}});
+  PathSearch search;  // cell 80 is walled in
+  const Path toThree = *search.FindPath(game.State.Board, 2, 3, 0, 3);
+  const Path toForty = *search.FindPath(game.State.Board, 2, 3, 4, 4);
+  const Path otherToForty = *search.FindPath(game.State.Board, 4, 3, 4, 4);
+  game.State.MovePath = toForty;  // left over from an earlier move
+  struct Step {
+    const char* what;
+    CellIndex pickUp;  // -1: no press
+    CellIndex over;
+    std::optional<Path> lit;
+    CellIndex selected;
+    Path stored;
+  };
+  const Step steps[] = {
+      {"nothing selected, over an empty cell", -1, 3, std::nullopt, -1, toForty},
+      {"press on a bead", 21, 3, toThree, 21, toThree},
+      {"same cell again", -1, 3, std::nullopt, 21, toThree},
+      {"press on an empty cell keeps the bead", 4, 40, toForty, 21, toForty},
+      {"over a bead", -1, 39, NoPath, 21, NoPath},
+      {"over a bead again", -1, 0, std::nullopt, 21, NoPath},
+      {"over an unreachable cell", -1, 80, std::nullopt, 21, NoPath},
+      {"press on another bead", 39, 40, otherToForty, 39, otherToForty},
+      {"unreachable after a path", -1, 80, NoPath, 39, NoPath},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.pickUp >= 0) PickUp(game, step.pickUp);
+    EXPECT_EQ(PreviewPath(game, step.over), step.lit);
+    EXPECT_EQ(game.State.SelectedCell, step.selected);
+    EXPECT_EQ(game.State.MovePath, step.stored);
+    EXPECT_TRUE(game.State.IsConsistent());
+  }
+  EXPECT_TRUE(hooks.Log.empty());
+}
+
+TEST_F(MoveTest, ReleasesThatFailACheckChangeNothing) {
   struct Case {
     const char* what;
-    int x, y;
+    CellIndex released;
     void (*prepare)(GameState&);
   };
   const Case cases[] = {
-      {"right of the board", 324, 5, [](GameState&) {}},
-      {"above the board", 3 * 36 + 5, -1, [](GameState&) {}},
-      {"on a bead", PixelX(21), PixelY(21), [](GameState&) {}},
-      {"nothing selected", PixelX(3), PixelY(3), [](GameState& s) { s.SelectedCell = -1; }},
-      {"no path stored", PixelX(3), PixelY(3), [](GameState& s) { s.MovePath[0] = -1; }},
-      {"selected bead taken by a bonus", PixelX(3), PixelY(3),
+      {"on a bead", 21, [](GameState&) {}},
+      {"nothing selected", 3, [](GameState& s) { s.SelectedCell = -1; }},
+      {"no path stored", 3, [](GameState& s) { s.MovePath[0] = -1; }},
+      {"selected bead taken by a bonus", 3,
        [](GameState& s) { s.Board.Chars[21] = 0, s.Board.Colours[21] = 0; }},
-      {"stored path leads to another cell", PixelX(4), PixelY(4), [](GameState&) {}},
-      {"stored path starts at another bead", PixelX(3), PixelY(3), [](GameState& s) { s.SelectedCell = 39; }},
+      {"stored path leads to another cell", 4, [](GameState&) {}},
+      {"stored path starts at another bead", 3, [](GameState& s) { s.SelectedCell = 39; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,7 +97,7 @@ TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
     Select(21, 3);
     c.prepare(game.State);
     const GameState before = game.State;
-    CompleteMove(game, c.x, c.y);
+    CompleteMoveTo(game, c.released);
     EXPECT_TRUE(hooks.Log.empty());
     EXPECT_EQ(game.State.Board.Chars, before.Board.Chars);
     EXPECT_EQ(game.State.CharacterPool.Count, before.CharacterPool.Count);
@@ -72,11 +106,11 @@ TEST_F(CompleteMoveTest, ReleasesThatFailACheckChangeNothing) {
   }
 }
 
-TEST_F(CompleteMoveTest, MoveThatCompletesAnIdiomDealsNothing) {
+TEST_F(MoveTest, MoveThatCompletesAnIdiomDealsNothing) {
   game.State.Board = AlmostAnIdiom;
   Select(21, 3);
   const Path path = game.State.MovePath;
-  CompleteMove(game, PixelX(3), PixelY(3));
+  CompleteMoveTo(game, 3);
   EXPECT_TRUE(game.State.IsConsistent());
   EXPECT_EQ(hooks.Log, (std::vector<std::string>{"move colour 1 from 2,3", "explain 0", "effect vanish stop",
                                                  "animate vanish 0 1 2 3"}));
@@ -86,11 +120,11 @@ TEST_F(CompleteMoveTest, MoveThatCompletesAnIdiomDealsNothing) {
   EXPECT_EQ(game.State.Board.Chars[39], testing::Char("口"));
 }
 
-TEST_F(CompleteMoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) {
+TEST_F(MoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) {
   game.State.Board = AlmostAnIdiom;
   RefillTargets(game);
   Select(39, 80);
-  CompleteMove(game, BoardPixels - 1, BoardPixels - 1);  // the last pixel row and column are cell 80
+  CompleteMoveTo(game, 80);
   EXPECT_TRUE(game.State.IsConsistent());
   EXPECT_EQ(game.State.Board.Chars[80], testing::Char("口"));
   EXPECT_EQ(hooks.Lines("effect"), std::vector<std::string>{"effect appear"});
@@ -117,14 +151,14 @@ Board GapBoard() {
                               {8, "口口口口口口口口"}});
 }
 
-TEST_F(CompleteMoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
+TEST_F(MoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
   game.State.Board = GapBoard();
   game.State.CharacterPool.Append(testing::Char("意"), 1);
   game.State.ChainScore = 50;
   // The draws: bead count, then the first bead goes to empty cell 0 of two, the gap.
   game.State.Random.Seed(testing::SeedWhere([](Random& r) { return r.Next(), r.Next() % 2 == 0; }));
   Select(79, 80);
-  CompleteMove(game, PixelX(80), PixelY(80));
+  CompleteMoveTo(game, 80);
   EXPECT_TRUE(game.State.IsConsistent());
   ASSERT_EQ(hooks.Passes.size(), 2U);
   EXPECT_EQ(testing::MarkedCells(hooks.Passes[1]), (std::vector<CellIndex>{0, 9, 18, 27}));
@@ -133,7 +167,7 @@ TEST_F(CompleteMoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
   EXPECT_TRUE(hooks.Lines("effect game over").empty());
 }
 
-TEST_F(CompleteMoveTest, FillingTheLastCellEndsTheGameOnce) {
+TEST_F(MoveTest, FillingTheLastCellEndsTheGameOnce) {
   for (const bool enters : {true, false}) {
     SCOPED_TRACE(enters ? "score entered" : "score does not rank");
     hooks.Log.clear();
@@ -143,7 +177,7 @@ TEST_F(CompleteMoveTest, FillingTheLastCellEndsTheGameOnce) {
     RefillTargets(game);
     game.State.Score = 120;
     Select(79, 80);
-    CompleteMove(game, PixelX(80), PixelY(80));
+    CompleteMoveTo(game, 80);
     EXPECT_TRUE(game.State.IsConsistent());
     EXPECT_EQ(CountEmptyCells(game.State.Board), 0);
     EXPECT_EQ(hooks.Lines("effect game over stop").size(), 1U);

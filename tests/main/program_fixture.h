@@ -67,7 +67,7 @@ class TestProgram {
     };
     options.NotebookFolder = options.NotebookFolder.value_or(NotebookFolder());
     windows = CreateWindows(std::move(options));
-    windows.A->pb->setPause([](int) {});
+    windows.A->pb->SetPause([](int) {});
   }
 
   MainWindow& A() { return *windows.A; }

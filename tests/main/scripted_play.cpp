@@ -11,6 +11,7 @@
 #include "cli/selfplay_player.h"
 #include "engine/types.h"
 #include "main/startup.h"
+#include "view/board_geometry.h"
 #include "view/board_view.h"
 #include "view/target_list.h"
 
@@ -20,10 +21,7 @@ using namespace jadeink;
 
 constexpr int MostSteps = 5000;
 
-QPoint CellCentre(engine::CellIndex cell) {
-  return {engine::ColumnOf(cell) * engine::CellPixels + engine::CellPixels / 2,
-          engine::RowOf(cell) * engine::CellPixels + engine::CellPixels / 2};
-}
+QPoint CellCentre(engine::CellIndex cell) { return view::CellSquare(cell).center(); }
 
 // Press on the bead, move over the target, release: as the player's pointer does it.
 void Play(main::MainWindow& window, const cli::PlayerChoice& choice) {
@@ -32,7 +30,7 @@ void Play(main::MainWindow& window, const cli::PlayerChoice& choice) {
     window.pb->pbMouseMove(CellCentre(move->to));
     window.pb->pbMouseUp(CellCentre(move->to));
   } else {
-    emit window.lb->bonusRequested(std::get<cli::BonusChoice>(choice).entry);
+    emit window.lb->BonusRequested(std::get<cli::BonusChoice>(choice).entry);
   }
 }
 
@@ -63,7 +61,7 @@ int main(int argc, char** argv) {
   options.Records = records::store::RecordPaths{folder + "/jadeink.ini", folder};
   main::ProgramWindows windows = main::CreateWindows(std::move(options));
   main::MainWindow& window = *windows.A;
-  window.pb->setPause([](int) {});
+  window.pb->SetPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();
   window.show();

@@ -94,7 +94,7 @@ TEST_F(TargetList, TheSelectionFollowsItsEntryUntilItLeavesTheList) {
 }
 
 TEST_F(TargetList, DoubleClickAsksForABonusOnTheSelectedRow) {
-  QSignalSpy requests(&list_, &TargetListBox::bonusRequested);
+  QSignalSpy requests(&list_, &TargetListBox::BonusRequested);
   QTest::mouseDClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(1)).center());
   ASSERT_EQ(requests.count(), 1);
   EXPECT_EQ(requests.at(0).at(0).toInt(), 1);
@@ -131,7 +131,7 @@ TEST_F(TargetList, TheRowTheKeyboardChoosesIsRinged) {
 
 // Enter spends only on a row that shows ringed: the first Enter after the pointer chose shows it.
 TEST_F(TargetList, EnterAsksForABonusOnlyOnTheRingedRow) {
-  QSignalSpy requests(&list_, &TargetListBox::bonusRequested);
+  QSignalSpy requests(&list_, &TargetListBox::BonusRequested);
   QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, list_.visualItemRect(list_.item(0)).center());
   QTest::keyClick(&list_, Qt::Key_Return);
   EXPECT_EQ(requests.count(), 0);
@@ -142,7 +142,7 @@ TEST_F(TargetList, EnterAsksForABonusOnlyOnTheRingedRow) {
 }
 
 TEST_F(TargetList, EnterAsksForABonusOnTheSelectedRowAsADoubleClickDoes) {
-  QSignalSpy requests(&list_, &TargetListBox::bonusRequested);
+  QSignalSpy requests(&list_, &TargetListBox::BonusRequested);
   list_.setCurrentRow(0);
   QTest::keyClick(&list_, Qt::Key_Down);
   QTest::keyClick(&list_, Qt::Key_Return);

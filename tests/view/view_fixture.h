@@ -60,7 +60,7 @@ class BoardFixture : public ::testing::Test {
         game_{table_.Table(), hooks_, {}},
         view_(game_, images, nullptr) {
     hooks_.View = &view_;
-    view_.setPause([this](int milliseconds) {
+    view_.SetPause([this](int milliseconds) {
       pauses_.push_back(milliseconds);
       frames_.push_back(view_.Surface().copy());
     });
