@@ -5,15 +5,14 @@
 
 #include <chrono>
 #include <ctime>
-#include <variant>
 
-#include "assets/assets.h"
 #include "chain/chain_request.h"
 #include "chain/chain_search.h"
 #include "chain/edit_text.h"
 #include "chain/longest_chain.h"
 #include "chain/longest_survey.h"
 #include "chain/millisecond_clock.h"
+#include "shipped_table.h"
 
 namespace {
 
@@ -33,14 +32,8 @@ class CountingClock final : public chain::MillisecondClock {
   chain::SteadyMillisecondClock clock_;
 };
 
-const dictionary::IdiomTable& ShippedTable() {
-  static const dictionary::IdiomTable table =
-      std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
-  return table;
-}
-
 void BM_ChainFromWo(benchmark::State& state) {
-  const dictionary::IdiomTable& table = ShippedTable();
+  const dictionary::IdiomTable& table = bench::ShippedTable();
   CountingClock clock;
   chain::ChainSearch search(table, clock);
   const chain::ChainEdits edits{"\xCE\xD2", "2", "9999"};  // 我
@@ -68,7 +61,7 @@ BENCHMARK(BM_ChainFromWo)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMilli
 void BM_LongestChainFromWo(benchmark::State& state) {
   const chain::CharCode wo = chain::StartCharacter("\xCE\xD2");  // 我
   chain::LongestChain longest;
-  for (auto _ : state) longest = chain::FindLongestChain(ShippedTable(), wo);
+  for (auto _ : state) longest = chain::FindLongestChain(bench::ShippedTable(), wo);
   state.counters["length"] = longest.Length();
   state.counters["bound"] = longest.bound;
   state.counters["proven"] = longest.Proven();
@@ -78,7 +71,7 @@ BENCHMARK(BM_LongestChainFromWo)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Every character that begins an idiom as the start, once.
 void BM_LongestChainSurvey(benchmark::State& state) {
   chain::SurveyFigures figures;
-  for (auto _ : state) figures = chain::SurveyLongestChains(ShippedTable());
+  for (auto _ : state) figures = chain::SurveyLongestChains(bench::ShippedTable());
   state.counters["starts"] = figures.starts;
   state.counters["proven_percent"] = 100.0 * figures.proven / figures.starts;
   state.counters["median_ms"] = figures.medianSeconds * 1000;

@@ -3,11 +3,10 @@
 
 #include <array>
 #include <random>
-#include <variant>
 #include <vector>
 
-#include "assets/assets.h"
 #include "dictionary/idiom_table.h"
+#include "shipped_table.h"
 
 namespace {
 
@@ -15,16 +14,10 @@ using jadeink::dictionary::CharCode;
 using jadeink::dictionary::IdiomTable;
 using Line = std::array<CharCode, 4>;
 
-const IdiomTable& ShippedTable() {
-  static const IdiomTable table =
-      std::get<IdiomTable>(IdiomTable::Load(jadeink::assets::FindAsset("cy_tab")));
-  return table;
-}
-
 // A full 9 x 9 board dealt, as in play, from the characters of a dozen idioms, with three of
 // them lying whole along rows; its 180 lines of four are mostly misses with a few hits.
 std::vector<Line> FullBoardLines() {
-  const IdiomTable& table = ShippedTable();
+  const IdiomTable& table = jadeink::bench::ShippedTable();
   std::mt19937 random(20261212);
   std::vector<int> idioms;
   for (int i = 0; i < 12; ++i)
@@ -54,7 +47,7 @@ std::vector<Line> FullBoardLines() {
 
 template <int (IdiomTable::*Find)(CharCode, CharCode, CharCode, CharCode) const>
 void RunLookups(benchmark::State& state) {
-  const IdiomTable& table = ShippedTable();
+  const IdiomTable& table = jadeink::bench::ShippedTable();
   const std::vector<Line> lines = FullBoardLines();
   int hits = 0;
   for (auto _ : state) {

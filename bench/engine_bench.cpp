@@ -3,20 +3,14 @@
 
 #include <variant>
 
-#include "assets/assets.h"
 #include "cli/selfplay_game.h"
 #include "engine/operations.h"
 #include "engine/path_search.h"
+#include "shipped_table.h"
 
 namespace {
 
 using namespace jadeink;
-
-const dictionary::IdiomTable& Table() {
-  static const dictionary::IdiomTable table =
-      std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
-  return table;
-}
 
 // A full board dealt as in play from the characters of a dozen listed idioms; with `idioms`,
 // that many of them also lie whole along rows.
@@ -24,22 +18,22 @@ engine::GameState FullBoard(int idioms) {
   engine::GameState state;
   engine::Random random(20261212);
   std::vector<int> records;
-  for (int i = 0; i < 12; ++i) records.push_back(random.Next() % Table().RecordCount());
+  for (int i = 0; i < 12; ++i) records.push_back(random.Next() % bench::ShippedTable().RecordCount());
   for (std::size_t cell = 0; cell < engine::CellCount; ++cell) {
-    state.Board.Chars[cell] =
-        Table().Character(records[static_cast<std::size_t>(random.Next() % 12)], random.Next() % 4);
+    state.Board.Chars[cell] = bench::ShippedTable().Character(
+        records[static_cast<std::size_t>(random.Next() % 12)], random.Next() % 4);
     state.Board.Colours[cell] = 1 + random.Next() % 7;
   }
   for (int row = 0; row < idioms; ++row)
     for (int p = 0; p < 4; ++p)
       state.Board.Chars[static_cast<std::size_t>(engine::CellOf(row * 3, p))] =
-          Table().Character(records[static_cast<std::size_t>(row)], p);
+          bench::ShippedTable().Character(records[static_cast<std::size_t>(row)], p);
   return state;
 }
 
 void BM_ClearIdiomsFullBoardNoIdiom(benchmark::State& bench) {
   engine::GameHooks hooks;
-  engine::Game game{Table(), hooks, FullBoard(0)};
+  engine::Game game{bench::ShippedTable(), hooks, FullBoard(0)};
   if (engine::ClearIdioms(game) != 0) bench.SkipWithError("the board holds an idiom");
   for (auto _ : bench) benchmark::DoNotOptimize(engine::ClearIdioms(game));
 }
@@ -50,7 +44,7 @@ BENCHMARK(BM_ClearIdiomsFullBoardNoIdiom);
 void BM_ClearIdiomsFullBoardThreeIdioms(benchmark::State& bench) {
   engine::GameHooks hooks;
   const engine::GameState full = FullBoard(3);
-  engine::Game game{Table(), hooks, full};
+  engine::Game game{bench::ShippedTable(), hooks, full};
   for (auto _ : bench) {
     game.State.Board = full.Board;
     benchmark::DoNotOptimize(engine::ClearIdioms(game));
@@ -87,7 +81,7 @@ BENCHMARK(BM_FindPathCrowdedBoard);
 // Whole games of the selfplay player; items are completed moves.
 void BM_SelfplayTurns(benchmark::State& bench) {
   cli::SelfplayRecorder recorder;
-  engine::Game game{Table(), recorder, {}};
+  engine::Game game{bench::ShippedTable(), recorder, {}};
   recorder.Attach(game.State);
   long long turns = 0;
   int number = 0;

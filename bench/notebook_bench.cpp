@@ -8,33 +8,19 @@
 #include <memory>
 #include <variant>
 
-#include "assets/assets.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_database.h"
+#include "qt_application.h"
+#include "shipped_table.h"
 
 namespace {
 
 using namespace jadeink;
 
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  static int argc = 1;
-  static char name[] = "jadeink_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives until the process ends
-}
-
-const dictionary::IdiomTable& ShippedTable() {
-  static const dictionary::IdiomTable table =
-      std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
-  return table;
-}
-
 notebook::ClearedIdiom Clearing(int record) {
-  const dictionary::IdiomTable& table = ShippedTable();
+  const dictionary::IdiomTable& table = bench::ShippedTable();
   return {*dictionary::GbkToUtf8(table.IdiomText(record)), *dictionary::GbkToUtf8(table.Pinyin(record)),
           *dictionary::GbkToUtf8(table.Explanation(record)), record % 3 + 1};
 }
@@ -42,10 +28,10 @@ notebook::ClearedIdiom Clearing(int record) {
 // A notebook in a folder of its own, holding every idiom of the table once `full`.
 struct BenchNotebook {
   explicit BenchNotebook(bool full) {
-    EnsureApplication();
+    bench::EnsureQtApplication();
     auto opened = notebook::store::NotebookDatabase::Open(folder.filePath("notebook.sqlite"));
     database = std::move(std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened));
-    for (int record = 0; full && record < ShippedTable().RecordCount(); ++record)
+    for (int record = 0; full && record < bench::ShippedTable().RecordCount(); ++record)
       database->Record(Clearing(record), record);
   }
   QTemporaryDir folder;
@@ -75,7 +61,7 @@ BENCHMARK(BM_NotebookRecordClearing)->Unit(benchmark::kMicrosecond);
 // From the menu item to the first frame: read every entry, fill the dialog, show and paint it.
 void BM_NotebookOpenDialogFull(benchmark::State& state) {
   BenchNotebook notebook(true);
-  notebook::dialog::NotebookDialog box(ShippedTable().RecordCount(), {});
+  notebook::dialog::NotebookDialog box(bench::ShippedTable().RecordCount(), {});
   for (auto _ : state) {
     box.SetEntries(Entries(*notebook.database));
     box.show();
@@ -92,7 +78,7 @@ BENCHMARK(BM_NotebookOpenDialogFull)->Unit(benchmark::kMillisecond);
 // One keystroke in the search field over a full notebook, with the list repainted.
 void BM_NotebookSearchKeystroke(benchmark::State& state) {
   BenchNotebook notebook(true);
-  notebook::dialog::NotebookDialog box(ShippedTable().RecordCount(), {});
+  notebook::dialog::NotebookDialog box(bench::ShippedTable().RecordCount(), {});
   box.SetEntries(Entries(*notebook.database));
   box.show();
   QApplication::processEvents();

@@ -1,28 +1,18 @@
 // Draw time of the board animations' frames, with the pause between frames left out.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <array>
 #include <cstddef>
 
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
+#include "qt_application.h"
 #include "view/bead_images.h"
 #include "view/board_view.h"
 
 namespace {
 
 using namespace jadeink;
-
-// Widgets need an application object; other benchmarks may have made one already.
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-  static int argc = 1;
-  static char name[] = "jadeink_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives until the process ends
-}
 
 // A shown board on the offscreen platform whose pauses do nothing.
 struct BenchBoard {
@@ -49,7 +39,7 @@ struct BenchBoard {
 };
 
 void BM_AppearFrameOfEightCells(benchmark::State& state) {
-  EnsureApplication();
+  bench::EnsureQtApplication();
   BenchBoard board;
   engine::CellMask mask{};
   for (int cell = 0; cell < 24; cell += 3) mask[static_cast<std::size_t>(cell)] = 1;
@@ -60,7 +50,7 @@ void BM_AppearFrameOfEightCells(benchmark::State& state) {
 BENCHMARK(BM_AppearFrameOfEightCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MoveStep(benchmark::State& state) {
-  EnsureApplication();
+  bench::EnsureQtApplication();
   BenchBoard board;
   bool right = true;
   for (auto _ : state) {

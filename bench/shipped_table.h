@@ -1,0 +1,10 @@
+// The idiom table compiled into the program, loaded once for every benchmark that reads it.
+#pragma once
+
+#include "dictionary/idiom_table.h"
+
+namespace jadeink::bench {
+
+const dictionary::IdiomTable& ShippedTable();
+
+}  // namespace jadeink::bench
