@@ -94,7 +94,7 @@ MainWindow::MainWindow(Options options)
 
 MainWindow::~MainWindow() { FormDestroy(); }
 
-TAboutBox::Links MainWindow::AboutLinks() {
+AboutDialog::Links MainWindow::AboutLinks() {
   return {links_.MailAddress(), [this] { links_.WriteMail(); }, [this] { links_.OpenHomePage(exeFolder_); }};
 }
 

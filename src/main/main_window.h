@@ -16,7 +16,7 @@
 #include "audio/music_cycle.h"
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 #include "main/desktop_links.h"
 #include "main/main_menu.h"
 #include "main/menu_commands.h"
@@ -107,7 +107,7 @@ class MainWindow : public QWidget {
   // The dialogs, created hidden after the window and shown only modally.
   struct Dialogs {
     QPointer<records::dialog::HighScoreDialog> hsBox;
-    QPointer<TAboutBox> AboutBox;
+    QPointer<AboutDialog> AboutBox;
     QPointer<chain::dialog::ChainDialog> jlbox;
     QPointer<notebook::dialog::NotebookDialog> notebookBox;
   };
@@ -122,7 +122,7 @@ class MainWindow : public QWidget {
   engine::Game& Game() { return game_; }
   records::store::RecordKeeper& Records() { return keeper_; }
   // What the About box's mail and home page links do: the same requests as the menu's.
-  TAboutBox::Links AboutLinks();
+  AboutDialog::Links AboutLinks();
   // The executable's folder with a trailing '/'; empty until the first show.
   const std::string& ExeFolder() const { return exeFolder_; }
   const audio::MusicList& MusicList() const { return musicList_; }

@@ -7,7 +7,7 @@
 
 #include "chain/dialog/chain_dialog.h"
 #include "engine/game_state.h"
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 #include "main/main_window.h"
 
 namespace jadeink::main {

@@ -26,7 +26,7 @@ ProgramWindows CreateWindows(MainWindow::Options options) {
   ProgramWindows windows;
   windows.A = std::make_unique<MainWindow>(std::move(options));
   windows.hsBox = std::make_unique<records::dialog::HighScoreDialog>(windows.A->Records());
-  windows.AboutBox = std::make_unique<TAboutBox>(windows.A->AboutLinks());
+  windows.AboutBox = std::make_unique<AboutDialog>(windows.A->AboutLinks());
   windows.jlbox = std::make_unique<chain::dialog::ChainDialog>(windows.A->Game().Table);
   windows.notebookBox =
       std::make_unique<notebook::dialog::NotebookDialog>(windows.A->Game().Table.RecordCount());

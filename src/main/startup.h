@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "chain/dialog/chain_dialog.h"
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 #include "main/main_window.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "records/dialog/high_score_dialog.h"
@@ -20,7 +20,7 @@ class TerminationWatcher;
 struct ProgramWindows {
   std::unique_ptr<MainWindow> A;
   std::unique_ptr<records::dialog::HighScoreDialog> hsBox;
-  std::unique_ptr<TAboutBox> AboutBox;
+  std::unique_ptr<AboutDialog> AboutBox;
   std::unique_ptr<chain::dialog::ChainDialog> jlbox;
   std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox;
 };

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "chain/dialog/chain_dialog.h"
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 #include "program_fixture.h"
 #include "records/player_name.h"
 

@@ -10,7 +10,7 @@
 
 #include "dictionary/gbk.h"
 #include "engine/operations.h"
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 #include "main/termination_watcher.h"
 #include "program_fixture.h"
 #include "records/player_name.h"

@@ -1,5 +1,5 @@
 // The About box: layout, the hover effect of the two links and what their clicks open.
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -128,7 +128,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap, QR
 
 }  // namespace
 
-TAboutBox::TAboutBox(Links links, QWidget* parent) : QDialog(parent), links_(std::move(links)) {
+AboutDialog::AboutDialog(Links links, QWidget* parent) : QDialog(parent), links_(std::move(links)) {
   setWindowTitle(QCoreApplication::translate("AboutBox", "关于"));
   setFixedSize(BoxWidth, BoxHeight);
   setModal(true);
@@ -148,7 +148,7 @@ TAboutBox::TAboutBox(Links links, QWidget* parent) : QDialog(parent), links_(std
   BuildButton(images);
 }
 
-void TAboutBox::BuildBeads(const view::BeadImages& images) {
+void AboutDialog::BuildBeads(const view::BeadImages& images) {
   boardCorner = MakePicture(suiForm1, "Image1", DrawBoardCorner(images),
                             QRect(8, 33, BoardCornerSide, BoardCornerSide));
   boardCorner->setToolTip(QCoreApplication::translate("Maker", IdiomDataCredit));
@@ -164,7 +164,7 @@ void TAboutBox::BuildBeads(const view::BeadImages& images) {
   }
 }
 
-void TAboutBox::BuildTexts() {
+void AboutDialog::BuildTexts() {
   lVer = widgets::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
   mailLink = MakeLinkLabel("Label5", links_.MailAddress, 106);
@@ -173,7 +173,7 @@ void TAboutBox::BuildTexts() {
   buttonBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
 }
 
-QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
+QLabel* AboutDialog::MakeLinkLabel(const char* name, const QString& text, int y) {
   const QRect geometry(132, y, 160, 16);
   QLabel* label =
       widgets::MakeLayoutLabel(suiForm1, name, text, geometry,
@@ -184,7 +184,7 @@ QLabel* TAboutBox::MakeLinkLabel(const char* name, const QString& text, int y) {
   return label;
 }
 
-void TAboutBox::BuildButton(const view::BeadImages& images) {
+void AboutDialog::BuildButton(const view::BeadImages& images) {
   closeButton = new QPushButton(QCoreApplication::translate("AboutBox", "关闭"), suiForm1);
   closeButton->setObjectName("suiButton1");
   closeButton->setGeometry(196, 160, 80, 25);
@@ -198,7 +198,7 @@ void TAboutBox::BuildButton(const view::BeadImages& images) {
   connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -206,17 +206,17 @@ void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TAboutBox::FormShow() { lVer->setText(QString::fromStdString(ProgramVersionText())); }
+void AboutDialog::FormShow() { lVer->setText(QString::fromStdString(ProgramVersionText())); }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);
   if (label != mailLink && label != homePageLink) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Enter:
-      Label5MouseEnter(label);
+      LinkMouseEnter(label);
       break;
     case QEvent::Leave:
-      Label5MouseLeave(label);
+      LinkMouseLeave(label);
       break;
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -234,22 +234,22 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::Label5MouseEnter(QLabel* label) {
+void AboutDialog::LinkMouseEnter(QLabel* label) {
   QFont font = label->font();
   font.setBold(true);
   font.setUnderline(true);
   label->setFont(font);
 }
 
-void TAboutBox::Label5MouseLeave(QLabel* label) {
+void AboutDialog::LinkMouseLeave(QLabel* label) {
   QFont font = label->font();
   font.setBold(false);
   font.setUnderline(false);
   label->setFont(font);
 }
 
-void TAboutBox::Label5Click() { links_.WriteMail(); }
+void AboutDialog::Label5Click() { links_.WriteMail(); }
 
-void TAboutBox::Label6Click() { links_.OpenHomePage(); }
+void AboutDialog::Label6Click() { links_.OpenHomePage(); }
 
 }  // namespace jadeink::main

@@ -1,5 +1,5 @@
 // The About box on the offscreen platform: layout, the link hover, what the links open, closing.
-#include "main/about_box.h"
+#include "main/about_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ class AboutBoxTest : public ::testing::Test {
   }
 
   std::vector<std::string> opened;
-  TAboutBox box{
+  AboutDialog box{
       {"mail@studio.test", [this] { opened.push_back("mail"); }, [this] { opened.push_back("home"); }}};
 };
 
@@ -140,7 +140,7 @@ TEST_F(AboutBoxTest, LinksWriteAMailAndOpenTheHomePage) {
 }
 
 TEST_F(AboutBoxTest, WithoutAMailAddressTheMailLineIsHidden) {
-  TAboutBox withoutMail({{}, [] {}, [] {}});
+  AboutDialog withoutMail({{}, [] {}, [] {}});
   withoutMail.show();
   auto* mail = withoutMail.findChild<QLabel*>("Label5");
   ASSERT_NE(mail, nullptr);

@@ -1,4 +1,4 @@
-// The About box TAboutBox: the title on four beads, the version, and the maker's mail and home page.
+// The About box (TAboutBox in the layout): the title on four beads, the version, the maker's links.
 #pragma once
 
 #include <QDialog>
@@ -21,7 +21,7 @@ namespace jadeink::main {
 // 314 x 195 around the game's frame; the controls stand at the positions of the box's layout,
 // counted from the frame's top-left corner, each with its layout name as object name. Shown modally with
 // exec(); the button, Enter and the title bar's close button all close it.
-class TAboutBox : public QDialog {
+class AboutDialog : public QDialog {  // TAboutBox
   Q_OBJECT
 
  public:
@@ -32,7 +32,7 @@ class TAboutBox : public QDialog {
     std::function<void()> OpenHomePage;
   };
 
-  explicit TAboutBox(Links links, QWidget* parent = nullptr);
+  explicit AboutDialog(Links links, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -45,8 +45,8 @@ class TAboutBox : public QDialog {
   QLabel* MakeLinkLabel(const char* name, const QString& text, int y);
 
   void FormShow();
-  void Label5MouseEnter(QLabel* label);
-  void Label5MouseLeave(QLabel* label);
+  void LinkMouseEnter(QLabel* label);  // Label5MouseEnter, shared by both links
+  void LinkMouseLeave(QLabel* label);  // Label5MouseLeave, shared by both links
   void Label5Click();
   void Label6Click();
 
