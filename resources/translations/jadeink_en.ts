@@ -130,6 +130,61 @@
     </message>
 </context>
 <context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>没有找到能显示网页的程序，帮助页面未能打开。
+帮助页面在：</source>
+        <translation>The help page could not be opened: no program to show web pages was found.
+The help page is at: </translation>
+    </message>
+    <message>
+        <source>没有找到帮助页面 help.htm。
+找过的位置：
+</source>
+        <translation>The help page (help.htm) was not found.
+The game looked in:
+</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>Home Page</translation>
+    </message>
+    <message>
+        <source>没有找到网页浏览器，主页未能打开。
+主页地址：</source>
+        <translation>The home page could not be opened: no web browser was found.
+Its address is: </translation>
+    </message>
+    <message>
+        <source>邮件</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>没有找到邮件程序，无法写信。
+邮件地址：</source>
+        <translation>No mail program was found to write the message.
+The address is: </translation>
+    </message>
+    <message>
+        <source>音量控制</source>
+        <translation>Volume Control</translation>
+    </message>
+    <message>
+        <source>没有找到音量控制程序。
+请安装 pavucontrol（PulseAudio 音量控制）。</source>
+        <translation>No volume control was found.
+Please install pavucontrol (PulseAudio Volume Control).</translation>
+    </message>
+    <message>
+        <source>音量控制程序未能启动：</source>
+        <translation>The volume control could not be started: </translation>
+    </message>
+</context>
+<context>
     <name>HighScoreDialog</name>
     <message>
         <source>姓名         得分     难度</source>
@@ -335,6 +390,26 @@
         <source>成语本：无法读取（%1）。</source>
         <translation>Idiom book: could not be read (%1).</translation>
     </message>
+    <message>
+        <source>成语本：无法使用 %1（%2），本次游戏不记录成语。</source>
+        <translation>Idiom book: %1 cannot be used (%2); no idioms are recorded in this game.</translation>
+    </message>
+    <message>
+        <source>成语本：无法写入文件夹 %1，本次游戏不记录成语。</source>
+        <translation>Idiom book: the folder %1 cannot be written to; no idioms are recorded in this game.</translation>
+    </message>
+    <message>
+        <source>成语本 %1 已损坏（%2），已移到 %3，</source>
+        <translation>The idiom book %1 was damaged (%2) and has been moved to %3; </translation>
+    </message>
+    <message>
+        <source>并新建了成语本。</source>
+        <translation>a new idiom book has been started.</translation>
+    </message>
+    <message>
+        <source>新成语本也无法建立（%1），本次游戏不记录成语。</source>
+        <translation>a new one could not be made either (%1), so no idioms are recorded in this game.</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookDialog</name>
@@ -421,6 +496,11 @@
     <message>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>成语本.tsv</source>
+        <extracomment>The file name the export suggests.</extracomment>
+        <translation>idiom-book.tsv</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,6 @@ constexpr char HelpPage[] = "help.htm";
 // The PulseAudio mixer, which Debian packages under the same name.
 constexpr char VolumeControl[] = "pavucontrol";
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
 DesktopLinks::DesktopLinks(MakerLinks links, UrlOpener opener, ProgramStarter startProgram, Notifier notify)
@@ -36,17 +34,17 @@ void DesktopLinks::OpenHelp(const std::string& exeFolder) {
   for (const QString& page : pages) {
     if (!QFileInfo(page).isFile()) continue;
     opener_(QUrl::fromLocalFile(page), [notify = notify_, page] {
-      notify(Text("帮助"), Text("没有找到能显示网页的程序，帮助页面未能打开。\n帮助页面在：") + page);
+      notify(tr("帮助"), tr("没有找到能显示网页的程序，帮助页面未能打开。\n帮助页面在：") + page);
     });
     return;
   }
-  notify_(Text("帮助"), Text("没有找到帮助页面 help.htm。\n找过的位置：\n") + here + '\n' + beside);
+  notify_(tr("帮助"), tr("没有找到帮助页面 help.htm。\n找过的位置：\n") + here + '\n' + beside);
 }
 
 void DesktopLinks::OpenHomePage(const std::string& exeFolder) {
   if (links_.HomePage.isEmpty()) return OpenHelp(exeFolder);
   opener_(QUrl(links_.HomePage), [notify = notify_, page = links_.HomePage] {
-    notify(Text("主页"), Text("没有找到网页浏览器，主页未能打开。\n主页地址：") + page);
+    notify(tr("主页"), tr("没有找到网页浏览器，主页未能打开。\n主页地址：") + page);
   });
 }
 
@@ -54,16 +52,16 @@ void DesktopLinks::WriteMail() {
   if (links_.MailAddress.isEmpty()) return;
   opener_(QUrl(QStringLiteral("mailto:") + links_.MailAddress),
           [notify = notify_, address = links_.MailAddress] {
-            notify(Text("邮件"), Text("没有找到邮件程序，无法写信。\n邮件地址：") + address);
+            notify(tr("邮件"), tr("没有找到邮件程序，无法写信。\n邮件地址：") + address);
           });
 }
 
 void DesktopLinks::OpenVolumeControl() {
   const QString program = QStandardPaths::findExecutable(VolumeControl);
   if (program.isEmpty()) {
-    notify_(Text("音量控制"), Text("没有找到音量控制程序。\n请安装 pavucontrol（PulseAudio 音量控制）。"));
+    notify_(tr("音量控制"), tr("没有找到音量控制程序。\n请安装 pavucontrol（PulseAudio 音量控制）。"));
   } else if (!startProgram_(program)) {
-    notify_(Text("音量控制"), Text("音量控制程序未能启动：") + program);
+    notify_(tr("音量控制"), tr("音量控制程序未能启动：") + program);
   }
 }
 

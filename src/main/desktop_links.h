@@ -2,6 +2,7 @@
 // desktop cannot open them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace jadeink::main {
 // Each request goes to the desktop; when nothing can open it, a message box names what could not
 // be opened and where it is (the page's path, the address), so that the player can go there.
 class DesktopLinks {
+  Q_DECLARE_TR_FUNCTIONS(DesktopLinks)
+
  public:
   DesktopLinks(MakerLinks links, UrlOpener opener, ProgramStarter startProgram, Notifier notify);
 

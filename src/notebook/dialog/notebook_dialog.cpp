@@ -219,7 +219,8 @@ void NotebookDialog::ShowSelectedEntry() {
 }
 
 void NotebookDialog::ExportButtonClick() {
-  const QString path = chooser_(this, QStringLiteral("成语本.tsv"));
+  //: The file name the export suggests.
+  const QString path = chooser_(this, tr("成语本.tsv"));
   if (path.isEmpty()) return;
   if (const std::optional<QString> failure = store::ExportFlashCards(path, model_->Entries()))
     QMessageBox::warning(this, windowTitle(),

@@ -10,8 +10,6 @@
 namespace jadeink::notebook::store {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("jadeink::notebook", text); }
-
 // The free name "<path>.broken-<date>", then "-2", "-3", ... on later breaks of the same day.
 QString BrokenName(const QString& path, const QDate& today) {
   const QString base = path + ".broken-" + today.toString(Qt::ISODate);
@@ -31,7 +29,8 @@ std::optional<QString> MoveAside(const QString& path, const QDate& today) {
 }
 
 QString Unavailable(const QString& path, const QString& reason) {
-  return Tr("成语本：无法使用 %1（%2），本次游戏不记录成语。").arg(QDir::toNativeSeparators(path), reason);
+  return QCoreApplication::translate("jadeink::notebook", "成语本：无法使用 %1（%2），本次游戏不记录成语。")
+      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace
@@ -44,8 +43,9 @@ QString NotebookPath(const QString& folder) { return QDir(folder).filePath("note
 
 OpenedNotebook OpenNotebook(const QString& folder, const QDate& today) {
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
-    return {nullptr,
-            Tr("成语本：无法写入文件夹 %1，本次游戏不记录成语。").arg(QDir::toNativeSeparators(folder))};
+    return {nullptr, QCoreApplication::translate("jadeink::notebook",
+                                                 "成语本：无法写入文件夹 %1，本次游戏不记录成语。")
+                         .arg(QDir::toNativeSeparators(folder))};
   const QString path = NotebookPath(folder);
   auto opened = NotebookDatabase::Open(path);
   if (auto* database = std::get_if<std::unique_ptr<NotebookDatabase>>(&opened))
@@ -57,13 +57,14 @@ OpenedNotebook OpenNotebook(const QString& folder, const QDate& today) {
   if (!brokenPath) return {nullptr, Unavailable(path, problem.Message)};
   auto fresh = NotebookDatabase::Open(path);
   const QString moved =
-      Tr("成语本 %1 已损坏（%2），已移到 %3，")
+      QCoreApplication::translate("jadeink::notebook", "成语本 %1 已损坏（%2），已移到 %3，")
           .arg(QDir::toNativeSeparators(path), problem.Message, QDir::toNativeSeparators(*brokenPath));
   if (auto* database = std::get_if<std::unique_ptr<NotebookDatabase>>(&fresh))
-    return {std::move(*database), moved + Tr("并新建了成语本。")};
-  return {
-      nullptr,
-      moved + Tr("新成语本也无法建立（%1），本次游戏不记录成语。").arg(std::get<OpenProblem>(fresh).Message)};
+    return {std::move(*database),
+            moved + QCoreApplication::translate("jadeink::notebook", "并新建了成语本。")};
+  return {nullptr, moved + QCoreApplication::translate("jadeink::notebook",
+                                                       "新成语本也无法建立（%1），本次游戏不记录成语。")
+                               .arg(std::get<OpenProblem>(fresh).Message)};
 }
 
 std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder) {
