@@ -85,6 +85,21 @@
         <source>已找到 %1 个</source>
         <translation>%1 found so far</translation>
     </message>
+    <message numerus="yes">
+        <source>总共%n个</source>
+        <translation>
+            <numerusform>%n idiom in all</numerusform>
+            <numerusform>%n idioms in all</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已证明最长</source>
+        <translation>Proven to be the longest</translation>
+    </message>
+    <message>
+        <source>上限 %1</source>
+        <translation>No chain can be longer than %1</translation>
+    </message>
 </context>
 <context>
     <name>ColourNames</name>

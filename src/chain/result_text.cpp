@@ -13,12 +13,10 @@ constexpr std::string_view Total = "\xD7\xDC\xB9\xB2";
 constexpr std::string_view Piece = "\xB8\xF6";
 constexpr std::string_view Break = "\r\n";
 
-}  // namespace
-
-std::string ResultTextGbk(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms) {
+std::string IdiomLinesGbk(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms) {
   std::string text;
-  text.reserve(16 + idioms.size() * 10 + idioms.size() / 4 * 3);
-  text.append(Total).append(std::to_string(idioms.size())).append(Piece).append(Break).append(" ");
+  text.reserve(3 + idioms.size() * 10 + idioms.size() / 4 * 3);
+  text.append(Break).append(" ");
   for (std::size_t k = 0; k < idioms.size(); ++k) {
     text.append(" ").append(table.IdiomText(idioms[k]));
     if (k % 4 == 3) text.append(Break).append(" ");
@@ -26,14 +24,30 @@ std::string ResultTextGbk(const dictionary::IdiomTable& table, std::span<const R
   return text;
 }
 
-std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
-                           LineBreak lineBreak) {
-  std::string gbk = ResultTextGbk(table, idioms);
+std::string Utf8Of(std::string gbk, LineBreak lineBreak) {
   if (lineBreak == LineBreak::Lf) std::erase(gbk, '\r');
   // The table holds GBK texts only, checked when it was built.
   const auto utf8 = dictionary::GbkToUtf8(gbk);
   assert(utf8);
   return utf8.value_or(std::string());
+}
+
+}  // namespace
+
+std::string ResultTextGbk(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms) {
+  std::string text;
+  text.append(Total).append(std::to_string(idioms.size())).append(Piece);
+  return text.append(IdiomLinesGbk(table, idioms));
+}
+
+std::string IdiomLinesUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
+                           LineBreak lineBreak) {
+  return Utf8Of(IdiomLinesGbk(table, idioms), lineBreak);
+}
+
+std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
+                           LineBreak lineBreak) {
+  return Utf8Of(ResultTextGbk(table, idioms), lineBreak);
 }
 
 std::string LongestResultTextUtf8(const dictionary::IdiomTable& table, const LongestChain& chain,

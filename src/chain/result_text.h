@@ -16,6 +16,11 @@ enum class LineBreak { CrLf, Lf };
 // with a line break and a space after every fourth. GBK bytes, CR LF line breaks.
 std::string ResultTextGbk(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms);
 
+// The text above without its count, from the line break on, in UTF-8: the window puts the count
+// line in the player's language before it.
+std::string IdiomLinesUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
+                           LineBreak lineBreak);
+
 // The same text in UTF-8; LF suits text widgets and terminals, which show CR LF no differently.
 std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const RecordNumber> idioms,
                            LineBreak lineBreak);

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
 
+#include "chain/dialog/shown_result.h"
 #include "language/translations.h"
 #include "program_fixture.h"
 #include "widgets/skinned_frame.h"
@@ -146,6 +150,29 @@ TEST_F(TranslationTest, EnglishDesktopReadsEnglishThatFitsEveryControl) {
   EXPECT_TRUE(program.windows.hsBox->rowLabels[0]->text().endsWith("Low"));
 }
 
+// The count and the verdict follow the language; the idioms stay Chinese.
+TEST_F(TranslationTest, EnglishDesktopReadsTheChainResultLinesInEnglish) {
+  Speak({"en-GB"}, "en");
+  TestProgram program;
+  chain::dialog::ChainDialog& box = *program.windows.jlbox;
+  const auto search = [&box](const char* count, bool longest) {
+    Named<QLineEdit>(box, "eSJ")->setText("0");
+    Named<QLineEdit>(box, "eNB")->setText(count);
+    Named<QCheckBox>(box, "longestBox")->setChecked(longest);
+    Named<QPushButton>(box, "BitBtn1")->click();
+    box.FinishSearch();
+    return Named<QPlainTextEdit>(box, "mmHY")->toPlainText();
+  };
+  EXPECT_EQ(search("3", false), QStringLiteral("3 idioms in all\n  我负子戴 戴高帽子 子丑寅卯"));
+  EXPECT_EQ(search("1", false), QStringLiteral("1 idiom in all\n  我负子戴"));
+  const QString longest = search("1", true);
+  EXPECT_TRUE(longest.startsWith(QStringLiteral("4060 idioms in all\n  我")))
+      << longest.left(30).toStdString();
+  EXPECT_TRUE(longest.endsWith("\nProven to be the longest"));
+  EXPECT_EQ(chain::dialog::ShownLongestResult(program.windows.A->Game().Table, {{}, 5}),
+            "0 idioms in all\n \nNo chain can be longer than 5");
+}
+
 TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
   Speak({"zh-CN", "zh-Hans-CN", "zh"}, QString());
   TestProgram program;
@@ -187,6 +214,7 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
       {Text(*windows.jlbox, "Label3"), "最多个数"},
       {Text(*windows.jlbox, "BitBtn1"), "接龙"},
       {Text(*windows.jlbox, "BitBtn2"), "关闭"},
+      {chain::dialog::ShownLongestResult(windows.A->Game().Table, {{}, 5}), "总共0个\n \n上限 5"},
   };
   for (const auto& [shown, design] : texts) EXPECT_EQ(shown, design);
   ShowTable(program);

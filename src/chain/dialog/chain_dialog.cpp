@@ -18,9 +18,9 @@
 #include "chain/dialog/gbk_byte_limit.h"
 #include "chain/dialog/search_progress.h"
 #include "chain/dialog/search_worker.h"
+#include "chain/dialog/shown_result.h"
 #include "chain/edit_text.h"
 #include "chain/longest_chain.h"
-#include "chain/result_text.h"
 #include "dictionary/gbk.h"
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
@@ -171,13 +171,12 @@ void ChainDialog::suitempBitBtn1Click() {
   if (longestBox->isChecked()) {
     const CharCode start = StartCharacter(edits.start);
     worker_->Start([this, start](std::stop_token) {
-      return LongestResultTextUtf8(table_, FindLongestChain(*graph_, start), LineBreak::Lf);
+      return ShownLongestResult(table_, FindLongestChain(*graph_, start));
     });
     progress_->ShowOpen(QCoreApplication::translate("ChainDialog", "正在寻找最长接龙"));
   } else {
     worker_->Start([this, edits](std::stop_token stop) {
-      return ResultTextUtf8(table_, RunChainRequest(*search_, table_, edits, std::move(stop)).idioms,
-                            LineBreak::Lf);
+      return ShownResult(table_, RunChainRequest(*search_, table_, edits, std::move(stop)).idioms);
     });
     const std::int32_t seconds = std::clamp(ReadSignedDecimal(edits.seconds), 0, MaxSeconds);
     progress_->ShowTimed(seconds * 1000, [this] { return search_->LongestSoFar(); });

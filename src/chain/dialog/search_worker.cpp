@@ -29,7 +29,7 @@ void SearchWorker::Start(Job job) {
 void SearchWorker::Finish() {
   if (!Running()) return;
   thread_.join();
-  emit Finished(QString::fromStdString(text_));
+  emit Finished(text_);
 }
 
 void SearchWorker::Stop() {

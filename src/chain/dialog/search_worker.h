@@ -5,7 +5,6 @@
 #include <QString>
 #include <functional>
 #include <stop_token>
-#include <string>
 #include <thread>
 
 namespace jadeink::chain::dialog {
@@ -17,7 +16,7 @@ class SearchWorker : public QObject {
   Q_OBJECT
 
  public:
-  using Job = std::function<std::string(std::stop_token)>;
+  using Job = std::function<QString(std::stop_token)>;
 
   using QObject::QObject;
   ~SearchWorker() override;
@@ -34,7 +33,7 @@ class SearchWorker : public QObject {
   void Finished(const QString& text);
 
  private:
-  std::string text_;
+  QString text_;
   // Which search a queued end belongs to, so that one arriving after its search was already
   // finished by hand does not wait for the next search.
   int generation_ = 0;
