@@ -9,8 +9,12 @@
 #include <iterator>
 #include <string_view>
 
+#include "texts/translate.h"
+
 namespace jadeink::audio {
 namespace {
+
+using texts::Translate;
 
 constexpr std::size_t ChunkHeaderSize = 8;
 constexpr std::size_t HeaderDataSize = 6;
@@ -23,19 +27,20 @@ std::uint32_t BigEndian32(std::string_view bytes) {
 
 // The file's chunks: "MThd" with at least six bytes of data first, then whole chunks to the end.
 std::optional<std::string> ChunkProblem(std::string_view bytes) {
-  if (!bytes.starts_with("MThd")) return "is not a MIDI file";
+  if (!bytes.starts_with("MThd")) return Translate("MidiFileCheck", "is not a MIDI file");
   if (bytes.size() < ChunkHeaderSize + HeaderDataSize || BigEndian32(bytes.substr(4)) < HeaderDataSize)
-    return "is cut short: its MIDI header is incomplete";
+    return Translate("MidiFileCheck", "is cut short: its MIDI header is incomplete");
   int tracks = 0;
   for (std::size_t at = 0; at < bytes.size();) {
-    if (bytes.size() - at < ChunkHeaderSize) return "is cut short: its last chunk has no whole header";
+    if (bytes.size() - at < ChunkHeaderSize)
+      return Translate("MidiFileCheck", "is cut short: its last chunk has no whole header");
     const std::uint32_t length = BigEndian32(bytes.substr(at + 4));
     if (bytes.size() - at - ChunkHeaderSize < length)
-      return "is cut short: a chunk ends before its stated length";
+      return Translate("MidiFileCheck", "is cut short: a chunk ends before its stated length");
     if (bytes.substr(at, 4) == "MTrk") ++tracks;
     at += ChunkHeaderSize + length;
   }
-  if (tracks == 0) return "holds no track, so there is no music to play";
+  if (tracks == 0) return Translate("MidiFileCheck", "holds no track, so there is no music to play");
   return std::nullopt;
 }
 
@@ -43,11 +48,12 @@ std::optional<std::string> ChunkProblem(std::string_view bytes) {
 
 std::optional<std::string> MidiFileProblem(const std::string& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return "is a folder, not a MIDI file";
+  if (std::filesystem::is_directory(path, error))
+    return Translate("MidiFileCheck", "is a folder, not a MIDI file");
   std::ifstream file(path, std::ios::binary);
-  if (!file) return std::string("cannot be read: ") + std::strerror(errno);
+  if (!file) return Translate("MidiFileCheck", "cannot be read: ") + std::strerror(errno);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return "cannot be read";
+  if (file.bad()) return Translate("MidiFileCheck", "cannot be read");
   return ChunkProblem(bytes);
 }
 

@@ -17,9 +17,12 @@
 #include "chain/result_text.h"
 #include "cli/option_checks.h"
 #include "dictionary/gbk.h"
+#include "texts/translate.h"
 
 namespace jadeink::cli {
 namespace {
+
+using texts::Translate;
 
 constexpr long long MostSeconds = 86400;
 constexpr long long MostIdioms = 9999;
@@ -57,11 +60,12 @@ CLI::Validator OneChineseCharacter() {
         while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32)
           trimmed.remove_prefix(1);
         while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32) trimmed.remove_suffix(1);
-        if (!IsChineseCharacter(trimmed)) return "needs one Chinese character, not '" + text + "'";
+        if (!IsChineseCharacter(trimmed))
+          return texts::Filled(Translate("ChainCommand", "needs one Chinese character, not '%1'"), {text});
         text = std::string(trimmed);
         return std::string();
       },
-      "one Chinese character");
+      Translate("ChainCommand", "one Chinese character"));
 }
 
 int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) {
@@ -86,18 +90,21 @@ int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) 
 
 CommandRunner DeclareChain(CLI::App& app) {
   auto options = std::make_shared<ChainOptions>();
-  app.add_option("--chain", options->start, "the character the chain starts with")
+  app.add_option("--chain", options->start, Translate("ChainCommand", "the character the chain starts with"))
       ->required()
       ->type_name("START")
       ->transform(OneChineseCharacter());
-  CLI::Option* seconds = app.add_option("--seconds", options->seconds, "how long the search may run")
-                             ->type_name("S")
-                             ->transform(WholeNumber(0, MostSeconds));
-  CLI::Option* maxCount = app.add_option("--max", options->maxCount, "the most idioms the chain may hold")
+  CLI::Option* seconds =
+      app.add_option("--seconds", options->seconds, Translate("ChainCommand", "how long the search may run"))
+          ->type_name("S")
+          ->transform(WholeNumber(0, MostSeconds));
+  CLI::Option* maxCount = app.add_option("--max", options->maxCount,
+                                         Translate("ChainCommand", "the most idioms the chain may hold"))
                               ->type_name("N")
                               ->transform(WholeNumber(1, MostIdioms));
   // The longest chain takes neither a time nor a count: it is found whole, in under a second.
-  app.add_flag("--longest", options->longest, "the longest chain there is, and whether it is proven")
+  app.add_flag("--longest", options->longest,
+               Translate("ChainCommand", "the longest chain there is, and whether it is proven"))
       ->excludes(seconds)
       ->excludes(maxCount);
   return [options](CommandContext& context) { return RunChain(*options, context.out, context.err); };

@@ -8,28 +8,43 @@
 #include "cli/chain_command.h"
 #include "cli/dictionary_commands.h"
 #include "cli/selfplay_command.h"
+#include "texts/translate.h"
 
 namespace jadeink::cli {
 namespace {
 
+using texts::Translate;
+
 constexpr char ProgramName[] = "jadeink";
+
+// The parser's own words in the help, and the help option, in the player's language.
+void TranslateHelp(CLI::App& app) {
+  const auto formatter = app.get_formatter();
+  formatter->label("Usage", Translate("CommandLine", "Usage"));
+  formatter->label("OPTIONS", Translate("CommandLine", "OPTIONS"));
+  formatter->label("REQUIRED", Translate("CommandLine", "REQUIRED"));
+  formatter->label("Excludes", Translate("CommandLine", "Excludes"));
+  app.option_defaults()->group(Translate("CommandLine", "Options"));
+  app.set_help_flag("-h,--help", Translate("CommandLine", "print this usage and exit"));
+}
 
 // The usage: the program's own options, then one line per command as the README lists them.
 void DeclareUsage(CLI::App& app, const std::vector<Command>& commands) {
-  app.description(
-      "翰墨方阵 (Jade Ink Board), a puzzle of Chinese idioms. Without a command it starts the game.");
-  app.set_help_flag("-h,--help", "print this usage and exit");
+  app.description(Translate(
+      "CommandLine",
+      "翰墨方阵 (Jade Ink Board), a puzzle of Chinese idioms. Without a command it starts the game."));
   app.set_version_flag("--version", std::string(ProgramName) + ' ' + JADEINK_VERSION_TEXT,
-                       "print the program's name and version and exit");
+                       Translate("CommandLine", "print the program's name and version and exit"));
   for (const Command& command : commands) {
     CLI::Option* line = command.synopsis.empty()
                             ? app.add_flag(command.option)
                             : app.add_option(command.option)->type_name(command.synopsis);
-    line->description(command.summary)->group("Commands");
+    line->description(command.summary)->group(Translate("CommandLine", "Commands"));
   }
-  app.footer(
+  app.footer(Translate(
+      "CommandLine",
       "Exit status: 0 when the command did its work, 1 when it failed (no such idiom, a file that\n"
-      "cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state.");
+      "cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state."));
   app.get_formatter()->column_width(46);
 }
 
@@ -55,14 +70,20 @@ int UsageError(const std::vector<Command>& commands, const CLI::ParseError& erro
 
 std::vector<Command> HeadlessCommands() {
   return {
-      {"--dump-table", "", "every idiom of the built-in table, one per line", &DeclareDumpTable},
-      {"--lookup", "FOUR", "the idiom the game finds for these four characters, with its explanation",
+      {"--dump-table", "", Translate("CommandLine", "every idiom of the built-in table, one per line"),
+       &DeclareDumpTable},
+      {"--lookup", "FOUR",
+       Translate("CommandLine", "the idiom the game finds for these four characters, with its explanation"),
        &DeclareLookup},
       {"--selfplay", "N [--seed S] [--level L] [--trace FILE]",
-       "plays N games with a simple player and prints their totals", &DeclareSelfplay},
+       Translate("CommandLine", "plays N games with a simple player and prints their totals"),
+       &DeclareSelfplay},
       {"--chain", "START [--seconds S] [--max N] | [--longest]",
-       "a long idiom chain from a start character, or the longest one", &DeclareChain},
-      {"--chain-survey", "", "the longest chain from every start: share proven, times", &DeclareChainSurvey},
+       Translate("CommandLine", "a long idiom chain from a start character, or the longest one"),
+       &DeclareChain},
+      {"--chain-survey", "",
+       Translate("CommandLine", "the longest chain from every start: share proven, times"),
+       &DeclareChainSurvey},
   };
 }
 
@@ -71,6 +92,7 @@ std::optional<int> RunCommandLine(const std::vector<Command>& commands, CommandC
   if (words.empty()) return std::nullopt;
   const Command* command = SelectedCommand(commands, words);
   CLI::App app(command ? command->summary : std::string(), ProgramName);
+  TranslateHelp(app);
   CommandRunner run;
   if (command)
     run = command->declare(app);
@@ -94,6 +116,7 @@ std::optional<int> RunCommandLine(const std::vector<Command>& commands, CommandC
 
 void PrintUsage(const std::vector<Command>& commands, std::ostream& stream) {
   CLI::App app(std::string(), ProgramName);
+  TranslateHelp(app);
   DeclareUsage(app, commands);
   stream << app.help();
 }

@@ -14,6 +14,7 @@
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
 #include "dictionary/idiom_text.h"
+#include "texts/translate.h"
 
 namespace jadeink::cli {
 namespace {
@@ -38,7 +39,11 @@ int DumpTable(std::ostream& out, std::ostream& err) {
 int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
   const auto idiom = dictionary::EncodeIdiomText(text);
   if (std::holds_alternative<dictionary::IdiomTextError>(idiom)) {
-    err << "jadeink: \"" << text << "\" is not four Chinese characters that GBK can encode\n";
+    err << "jadeink: "
+        << texts::Filled(texts::Translate("DictionaryCommands",
+                                          "\"%1\" is not four Chinese characters that GBK can encode"),
+                         {text})
+        << '\n';
     return ExitUsage;
   }
   const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
@@ -47,7 +52,11 @@ int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
   const int record = table->FindIdiom(dictionary::CharAt(gbk, 0), dictionary::CharAt(gbk, 1),
                                       dictionary::CharAt(gbk, 2), dictionary::CharAt(gbk, 3));
   if (record < 0) {
-    err << "jadeink: no idiom consists of the characters of \"" << text << "\"\n";
+    err << "jadeink: "
+        << texts::Filled(
+               texts::Translate("DictionaryCommands", "no idiom consists of the characters of \"%1\""),
+               {text})
+        << '\n';
     return ExitNotFound;
   }
   out << record << '\t' << dictionary::ExplanationLineUtf8(*table, record) << '\n';
@@ -61,7 +70,10 @@ CommandRunner DeclareDumpTable(CLI::App& app) {
 
 CommandRunner DeclareLookup(CLI::App& app) {
   auto text = std::make_shared<std::string>();
-  app.add_option("--lookup", *text, "four Chinese characters, in any order")->required()->type_name("FOUR");
+  app.add_option("--lookup", *text,
+                 texts::Translate("DictionaryCommands", "four Chinese characters, in any order"))
+      ->required()
+      ->type_name("FOUR");
   return [text](CommandContext& context) { return Lookup(*text, context.out, context.err); };
 }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "texts/translate.h"
+
 namespace jadeink::cli {
 
 int FinishOutput(int status, std::ostream& err) {
@@ -14,7 +16,7 @@ int FinishOutput(int status, std::ostream& err) {
   const bool flushed = std::fflush(stdout) == 0;
   const int error = errno;
   if (flushed && std::cout.good() && !std::ferror(stdout)) return status;
-  err << "jadeink: could not write the output";
+  err << "jadeink: " << texts::Translate("Output", "could not write the output");
   if (error != 0) err << ": " << std::strerror(error);
   err << '\n';
   return status == 0 ? 1 : status;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/translate.h"
+
 namespace jadeink::cli {
 namespace {
 
@@ -23,11 +25,13 @@ std::optional<long long> ParseNumber(std::string_view text, long long low, long 
 }  // namespace
 
 CLI::Validator WholeNumber(long long low, long long high) {
-  const std::string range = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  const std::string range = texts::Filled(texts::Translate("OptionChecks", "a whole number from %1 to %2"),
+                                          {std::to_string(low), std::to_string(high)});
   return CLI::Validator(
       [low, high, range](std::string& text) {
         const std::optional<long long> value = ParseNumber(text, low, high);
-        if (!value) return "needs " + range + ", not '" + text + "'";
+        if (!value)
+          return texts::Filled(texts::Translate("OptionChecks", "needs %1, not '%2'"), {range, text});
         text = std::to_string(*value);
         return std::string();
       },

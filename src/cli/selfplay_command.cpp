@@ -15,8 +15,12 @@
 #include "cli/option_checks.h"
 #include "cli/selfplay_game.h"
 #include "engine/game.h"
+#include "texts/translate.h"
 
 namespace jadeink::cli {
+
+using texts::Translate;
+
 namespace {
 
 constexpr long long MaxGames = 1000000;
@@ -68,8 +72,12 @@ int RunSelfplay(const dictionary::IdiomTable& table, const SelfplayOptions& opti
     const auto result =
         PlaySelfplayGame(game, recorder, GameSeed(options.seed, number), number, trace ? &*trace : nullptr);
     if (const auto* broken = std::get_if<BrokenInvariant>(&result)) {
-      err << "jadeink: the game state broke an invariant after step " << broken->step << " of game " << number
-          << " (run seed " << options.seed << ")\n";
+      err << "jadeink: "
+          << texts::Filled(
+                 Translate("SelfplayCommand",
+                           "the game state broke an invariant after step %1 of game %2 (run seed %3)"),
+                 {std::to_string(broken->step), std::to_string(number), std::to_string(options.seed)})
+          << '\n';
       return ExitInvariantBroken;
     }
     PrintGame(out, number, std::get<GameTally>(result));
@@ -97,7 +105,10 @@ int RunSelfplayRequest(const SelfplayRequest& request, std::ostream& out, std::o
   if (request.tracePath) {
     traceFile.open(*request.tracePath, std::ios::binary | std::ios::trunc);
     if (!traceFile) {
-      err << "jadeink: cannot write the trace file " << *request.tracePath << '\n';
+      err << "jadeink: "
+          << texts::Filled(Translate("SelfplayCommand", "cannot write the trace file %1"),
+                           {*request.tracePath})
+          << '\n';
       return ExitTraceError;
     }
     options.trace = &traceFile;
@@ -106,7 +117,10 @@ int RunSelfplayRequest(const SelfplayRequest& request, std::ostream& out, std::o
   if (!table) return ExitTableError;
   const int status = RunSelfplay(*table, options, out, err);
   if (options.trace && !traceFile.flush()) {
-    err << "jadeink: writing the trace file " << *request.tracePath << " failed\n";
+    err << "jadeink: "
+        << texts::Filled(Translate("SelfplayCommand", "writing the trace file %1 failed"),
+                         {*request.tracePath})
+        << '\n';
     return ExitTraceError;
   }
   return status;
@@ -116,22 +130,23 @@ int RunSelfplayRequest(const SelfplayRequest& request, std::ostream& out, std::o
 
 CommandRunner DeclareSelfplay(CLI::App& app) {
   auto request = std::make_shared<SelfplayRequest>();
-  app.add_option("--selfplay", request->games, "how many games to play")
+  app.add_option("--selfplay", request->games, Translate("SelfplayCommand", "how many games to play"))
       ->required()
       ->type_name("N")
       ->transform(WholeNumber(1, MaxGames));
   app.add_option_function<long long>(
          "--seed", [request](const long long& seed) { request->seed = seed; },
-         "the run's seed; the clock's by default")
+         Translate("SelfplayCommand", "the run's seed; the clock's by default"))
       ->type_name("S")
       ->transform(WholeNumber(0, std::numeric_limits<long long>::max()));
   app.add_option_function<long long>(
-         "--level", [request](const long long& level) { request->level = level; }, "the level of every game")
+         "--level", [request](const long long& level) { request->level = level; },
+         Translate("SelfplayCommand", "the level of every game"))
       ->type_name("L")
       ->transform(WholeNumber(1, 3));
   app.add_option_function<std::string>(
          "--trace", [request](const std::string& path) { request->tracePath = path; },
-         "writes every step as a JSON line to FILE")
+         Translate("SelfplayCommand", "writes every step as a JSON line to FILE"))
       ->type_name("FILE");
   return
       [request](CommandContext& context) { return RunSelfplayRequest(*request, context.out, context.err); };

@@ -5,19 +5,20 @@
 #include <cstring>
 
 #include "dictionary/idiom_key.h"
+#include "texts/translate.h"
 
 namespace jadeink::dictionary {
 
-std::string_view Describe(TableError error) {
+std::string Describe(TableError error) {
   switch (error) {
     case TableError::Missing:
-      return "the idiom table cy_tab is missing from the program";
+      return texts::Translate("IdiomTable", "the idiom table cy_tab is missing from the program");
     case TableError::TooShort:
-      return "the idiom table cy_tab is shorter than one record";
+      return texts::Translate("IdiomTable", "the idiom table cy_tab is shorter than one record");
     case TableError::TooLarge:
-      return "the idiom table cy_tab holds more than 13000 records";
+      return texts::Translate("IdiomTable", "the idiom table cy_tab holds more than 13000 records");
   }
-  return "the idiom table cy_tab cannot be loaded";
+  return texts::Translate("IdiomTable", "the idiom table cy_tab cannot be loaded");
 }
 
 std::variant<IdiomTable, TableError> IdiomTable::Load(std::span<const std::byte> asset) {

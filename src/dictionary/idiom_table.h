@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -18,7 +19,8 @@ enum class TableError {
   TooLarge,  // more records than the key array has room for
 };
 
-std::string_view Describe(TableError error);
+// The error as the player reads it, in the player's language.
+std::string Describe(TableError error);
 
 class IdiomTable {
  public:

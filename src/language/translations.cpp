@@ -1,4 +1,4 @@
-// Loading the built-in translation files and Qt's own into the application.
+// Loading the built-in translation files and Qt's own into the application, and the terminal's.
 #include "language/translations.h"
 
 #include <QCoreApplication>
@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "language/language_choice.h"
 
@@ -37,6 +38,7 @@ QStringList ShippedTranslations() {
   QStringList languages;
   for (const QString& file : QDir(Folder).entryList({Prefix + "*.qm"}, QDir::Files, QDir::Name))
     languages << file.mid(Prefix.size()).chopped(3);
+  languages.removeOne(QString::fromLatin1(ChineseName));
   return languages;
 }
 
@@ -50,6 +52,17 @@ QString InstallTranslations(QCoreApplication& application, const QStringList& ui
   Install(application, "qtbase_" + *chosen, qtFolder);
   Install(application, Prefix + *chosen, Folder);
   return *chosen;
+}
+
+// For English the chosen file holds none of these texts, so they stay as the sources write them.
+texts::Translator TerminalTranslator(const QStringList& uiLanguages) {
+  const QString language =
+      ChooseTranslation(uiLanguages, ShippedTranslations()).value_or(QString::fromLatin1(ChineseName));
+  auto translator = std::make_shared<QTranslator>();
+  if (!translator->load(Prefix + language, Folder)) return {};
+  return [translator](const char* context, const char* text) {
+    return translator->translate(context, text).toStdString();
+  };
 }
 
 }  // namespace jadeink::language

@@ -10,18 +10,26 @@
 #include "notebook/store/notebook_files.h"
 #include "notebook/store/notebook_opening.h"
 #include "notebook/tsv.h"
+#include "texts/translate.h"
 
 namespace jadeink::main {
 namespace {
+
+using texts::Translate;
 
 using Entries = std::vector<notebook::NotebookEntry>;
 
 // The entries, or nothing after the reason went to `err`. Qt SQL needs an application object.
 std::optional<Entries> ReadEntries(cli::CommandContext& context) {
   QCoreApplication application(context.argc, context.argv);
-  auto read = notebook::store::ReadNotebook(notebook::store::DefaultNotebookFolder());
+  const QString folder = notebook::store::DefaultNotebookFolder();
+  auto read = notebook::store::ReadNotebook(folder);
   if (auto* entries = std::get_if<Entries>(&read)) return std::move(*entries);
-  context.err << "jadeink: " << std::get<QString>(read).toStdString() << '\n';
+  context.err << "jadeink: "
+              << texts::Filled(Translate("NotebookCommands", "cannot read the notebook %1: %2"),
+                               {notebook::store::NotebookPath(folder).toStdString(),
+                                std::get<QString>(read).toStdString()})
+              << '\n';
   return std::nullopt;
 }
 
@@ -30,7 +38,8 @@ int ListNotebook(cli::CommandContext& context) {
   if (!entries) return 1;
   notebook::WriteListing(context.out, *entries, notebook::store::ListingDate);
   if (!context.out.flush()) {
-    context.err << "jadeink: cannot write the notebook's listing\n";
+    context.err << "jadeink: " << Translate("NotebookCommands", "cannot write the notebook's listing")
+                << '\n';
     return 1;
   }
   return 0;
@@ -41,13 +50,18 @@ int ExportNotebook(cli::CommandContext& context, const std::string& file) {
   if (!entries) return 1;
   const auto failure = notebook::store::ExportFlashCards(QString::fromStdString(file), *entries);
   if (!failure) return 0;
-  context.err << "jadeink: cannot write " << file << ": " << failure->toStdString() << '\n';
+  context.err << "jadeink: "
+              << texts::Filled(Translate("NotebookCommands", "cannot write %1: %2"),
+                               {file, failure->toStdString()})
+              << '\n';
   return 1;
 }
 
 // A file name, not the next option.
 std::string CheckFileName(const std::string& name) {
-  return name.empty() || name.starts_with("-") ? "needs the name of the file to write" : std::string();
+  return name.empty() || name.starts_with("-")
+             ? Translate("NotebookCommands", "needs the name of the file to write")
+             : std::string();
 }
 
 }  // namespace
@@ -59,7 +73,8 @@ cli::CommandRunner DeclareNotebook(CLI::App& app) {
 
 cli::CommandRunner DeclareNotebookExport(CLI::App& app) {
   auto file = std::make_shared<std::string>();
-  app.add_option("--notebook-export", *file, "the flash-card file to write (UTF-8 TSV)")
+  app.add_option("--notebook-export", *file,
+                 Translate("NotebookCommands", "the flash-card file to write (UTF-8 TSV)"))
       ->required()
       ->type_name("FILE")
       ->check(CLI::Validator(CheckFileName, ""));

@@ -13,9 +13,12 @@
 #include "audio/music_thread.h"
 #include "audio/reply_number.h"
 #include "cli/option_checks.h"
+#include "texts/translate.h"
 
 namespace jadeink::main {
 namespace {
+
+using texts::Translate;
 
 constexpr long long MostSeconds = 86400;
 
@@ -24,14 +27,14 @@ struct PlayRequest {
   std::optional<long long> seconds;  // nothing: to the end of the piece
 };
 
-std::string_view Reason(audio::OpenError error) {
+std::string Reason(audio::OpenError error) {
   switch (error) {
     case audio::OpenError::NotMidi:
-      return "is not a MIDI file";
+      return Translate("PlayMusicCommand", "is not a MIDI file");
     case audio::OpenError::NoSoundFont:
-      return "cannot be played: the sound font cannot be loaded";
+      return Translate("PlayMusicCommand", "cannot be played: the sound font cannot be loaded");
     case audio::OpenError::NoAudioOutput:
-      return "cannot be played: no audio output is available";
+      return Translate("PlayMusicCommand", "cannot be played: no audio output is available");
   }
   return {};
 }
@@ -70,13 +73,17 @@ int PlayMusic(const PlayRequest& request, std::ostream& out, std::ostream& err) 
 
 cli::CommandRunner DeclarePlayMusic(CLI::App& app) {
   auto request = std::make_shared<PlayRequest>();
-  app.add_option("--play-music", request->path, "the MIDI file to play")
+  app.add_option("--play-music", request->path, Translate("PlayMusicCommand", "the MIDI file to play"))
       ->required()
       ->type_name("FILE")
-      ->check(CLI::Validator([](const std::string& path) { return path.empty() ? "needs a file" : ""; }, ""));
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            return path.empty() ? Translate("PlayMusicCommand", "needs a file") : std::string();
+          },
+          ""));
   app.add_option_function<long long>(
          "--seconds", [request](const long long& seconds) { request->seconds = seconds; },
-         "how long to play; to the end of the piece by default")
+         Translate("PlayMusicCommand", "how long to play; to the end of the piece by default"))
       ->type_name("N")
       ->transform(cli::WholeNumber(1, MostSeconds));
   return [request](cli::CommandContext& context) { return PlayMusic(*request, context.out, context.err); };

@@ -13,9 +13,12 @@
 #include "cli/option_checks.h"
 #include "main/guarded_application.h"
 #include "main/startup.h"
+#include "texts/translate.h"
 
 namespace jadeink::main {
 namespace {
+
+using texts::Translate;
 
 constexpr long long LargestScale = 4;
 
@@ -48,7 +51,8 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
     windows.A->show();
     while (!windows.A->Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!windows.A->grab().save(QString::fromStdString(request.file), "PNG")) {
-      err << "jadeink: cannot write " << request.file << '\n';
+      err << "jadeink: " << texts::Filled(Translate("ScreenshotCommand", "cannot write %1"), {request.file})
+          << '\n';
       return 1;
     }
   } catch (const std::exception& error) {
@@ -60,25 +64,27 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
 
 // A file name, not the next option: "--screenshot --seed 5" names no file.
 std::string CheckFileName(const std::string& name) {
-  return name.empty() || name.starts_with("-") ? "needs the name of the PNG file to write" : std::string();
+  return name.empty() || name.starts_with("-")
+             ? Translate("ScreenshotCommand", "needs the name of the PNG file to write")
+             : std::string();
 }
 
 }  // namespace
 
 cli::CommandRunner DeclareScreenshot(CLI::App& app) {
   auto request = std::make_shared<ScreenshotRequest>();
-  app.add_option("--screenshot", request->file, "the PNG file to write")
+  app.add_option("--screenshot", request->file, Translate("ScreenshotCommand", "the PNG file to write"))
       ->required()
       ->type_name("FILE")
       ->check(CLI::Validator(CheckFileName, ""));
   app.add_option_function<long long>(
          "--seed", [request](const long long& seed) { request->seed = static_cast<std::uint64_t>(seed); },
-         "the seed of the dealt game")
+         Translate("ScreenshotCommand", "the seed of the dealt game"))
       ->type_name("S")
       ->transform(cli::WholeNumber(0, std::numeric_limits<long long>::max()));
   app.add_option_function<long long>(
          "--scale", [request](const long long& scale) { request->scale = scale; },
-         "device pixels per pixel of the layout")
+         Translate("ScreenshotCommand", "device pixels per pixel of the layout"))
       ->type_name("N")
       ->transform(cli::WholeNumber(1, LargestScale));
   return [request](cli::CommandContext& context) {

@@ -5,26 +5,37 @@
 #include "main/notebook_commands.h"
 #include "main/play_music_command.h"
 #include "main/screenshot.h"
+#include "texts/translate.h"
 
 namespace jadeink::main {
+
+using texts::Translate;
 
 std::vector<cli::Command> ProgramCommands() {
   std::vector<cli::Command> commands = cli::HeadlessCommands();
   commands.push_back(
       {"--screenshot", "FILE [--seed S] [--scale N]",
-       "saves the window, with a first game dealt from seed S, as a PNG at N (1 to 4) times its size, "
-       "without showing it",
+       Translate(
+           "WindowCommands",
+           "saves the window, with a first game dealt from seed S, as a PNG at N (1 to 4) times its size, "
+           "without showing it"),
        &DeclareScreenshot});
-  commands.push_back({"--play-music", "FILE [--seconds N]",
-                      "plays a MIDI file through the game's music device for N seconds or to its end",
-                      &DeclarePlayMusic});
-  commands.push_back({"--notebook", "",
-                      "the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, first, "
-                      "last, explanation",
-                      &DeclareNotebook});
-  commands.push_back({"--notebook-export", "FILE",
-                      "writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)",
-                      &DeclareNotebookExport});
+  commands.push_back(
+      {"--play-music", "FILE [--seconds N]",
+       Translate("WindowCommands",
+                 "plays a MIDI file through the game's music device for N seconds or to its end"),
+       &DeclarePlayMusic});
+  commands.push_back(
+      {"--notebook", "",
+       Translate("WindowCommands",
+                 "the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, "
+                 "first, last, explanation"),
+       &DeclareNotebook});
+  commands.push_back(
+      {"--notebook-export", "FILE",
+       Translate("WindowCommands",
+                 "writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)"),
+       &DeclareNotebookExport});
   return commands;
 }
 

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "cli/command_run.h"
+#include "texts/translate.h"
 
 namespace jadeink::cli {
 namespace {
@@ -46,6 +47,27 @@ TEST(CommandLine, WordsThatNameNoCommandAreAUsageError) {
     EXPECT_TRUE(run.out.empty());
   }
   EXPECT_EQ(RunCommand({}).status, std::nullopt);
+}
+
+// The usage and the argument errors reach the player through the installed translator; this
+// one puts every text it is given in brackets, so that a text left out shows unbracketed.
+TEST(CommandLine, UsageAndArgumentErrorsGoThroughTheTranslator) {
+  texts::SetTranslator([](const char*, const char* text) { return '[' + std::string(text) + ']'; });
+  const CommandRun help = RunCommand({"--help"});
+  const CommandRun chainHelp = RunCommand({"--chain", "我", "--help"});
+  const CommandRun wrong = RunCommand({"--chain", "我", "--seconds", "x"});
+  const CommandRun notFound = RunCommand({"--lookup", "一一一一"});
+  texts::SetTranslator({});
+  for (const char* shown :
+       {"[Usage]: jadeink [[OPTIONS]]", "[Options]:", "[print this usage and exit]",
+        "[Commands]:", "[every idiom of the built-in table, one per line]", "[Exit status: "})
+    EXPECT_NE(help.out.find(shown), std::string::npos) << shown << '\n' << help.out;
+  for (const char* shown :
+       {"[how long the search may run]", "[Excludes]: --longest", "[print this usage and exit]"})
+    EXPECT_NE(chainHelp.out.find(shown), std::string::npos) << shown << '\n' << chainHelp.out;
+  EXPECT_NE(wrong.err.find("[needs [a whole number from 0 to 86400], not 'x']"), std::string::npos)
+      << wrong.err;
+  EXPECT_EQ(notFound.err, "jadeink: [no idiom consists of the characters of \"一一一一\"]\n");
 }
 
 }  // namespace

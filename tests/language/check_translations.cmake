@@ -1,14 +1,20 @@
 # Fails when a translation file lacks a text of the sources, or keeps one that they have dropped:
 # lupdate brings a copy of each file up to date, and every entry it leaves unfinished, obsolete or
-# empty is named. Run as: cmake -DLUPDATE=... -DSOURCE_DIR=... -DTS_FILES=... -DWORK_DIR=... -P
+# empty is named. The window's file takes the texts of tr and its kin, the terminal's those of
+# Translate alone (TERMINAL_ALIASES, as the build gives them). Run as: cmake -DLUPDATE=...
+# -DSOURCE_DIR=... -DWINDOW_TS=... -DTERMINAL_TS=... -DTERMINAL_ALIASES=... -DWORK_DIR=... -P
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(faults)
-foreach(ts IN LISTS TS_FILES)
+foreach(ts IN ITEMS "${WINDOW_TS}" "${TERMINAL_TS}")
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
+  set(aliases)
+  if("${ts}" STREQUAL "${TERMINAL_TS}")
+    set(aliases -tr-function-alias "${TERMINAL_ALIASES}")
+  endif()
   execute_process(
-    COMMAND "${LUPDATE}" -silent -locations none -I "${SOURCE_DIR}" "${SOURCE_DIR}" -ts "${copy}"
+    COMMAND "${LUPDATE}" -silent -locations none ${aliases} -I "${SOURCE_DIR}" "${SOURCE_DIR}" -ts "${copy}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
@@ -32,5 +38,4 @@ if(faults)
   message(FATAL_ERROR "Translations out of step with the sources (build update_translations, "
                       "then translate):\n${report}")
 endif()
-list(LENGTH TS_FILES count)
-message(STATUS "${count} translation file(s) complete")
+message(STATUS "${WINDOW_TS} and ${TERMINAL_TS} complete")

@@ -29,6 +29,9 @@ TEST(LostOutput, ACommandWhoseOutputCannotBeWrittenFails) {
     for (const Output& output : outputs) {
       SCOPED_TRACE(arguments.join(' ').toStdString() + " to " + output.Name);
       QProcess process;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert("LANGUAGE", "en");  // the language of the message checked
+      process.setProcessEnvironment(environment);
       output.Set(process);
       process.start(JADEINK_EXECUTABLE, arguments);
       ASSERT_TRUE(process.waitForFinished(60000));

@@ -24,6 +24,7 @@ QProcessEnvironment UserFolders(const QTemporaryDir& temp) {
   environment.insert("XDG_DATA_HOME", temp.filePath("share"));
   environment.insert("XDG_CONFIG_HOME", temp.filePath("config"));
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("LANGUAGE", "en");  // the language of the messages checked
   return environment;
 }
 

@@ -7,6 +7,8 @@
 set -euo pipefail
 
 built=$1
+# The program's messages in English, the language the checks below read.
+export LANGUAGE=en
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"

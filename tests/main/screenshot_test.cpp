@@ -10,8 +10,12 @@
 
 namespace {
 
+// In English, the language of the messages checked.
 int RunJadeink(const QStringList& arguments, QString* errors = nullptr) {
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LANGUAGE", "en");
+  process.setProcessEnvironment(environment);
   process.start(JADEINK_EXECUTABLE, arguments);
   if (!process.waitForFinished(60000)) return -1;
   if (errors) *errors = QString::fromLocal8Bit(process.readAllStandardError());

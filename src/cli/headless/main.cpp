@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "cli/finish_output.h"
+#include "texts/translate.h"
 
 int main(int argc, char** argv) {
   namespace cli = jadeink::cli;
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
   cli::CommandContext context{argc, argv, std::cout, std::cerr};
   if (const auto status = cli::RunCommandLine(commands, context))
     return cli::FinishOutput(*status, std::cerr);
-  std::cerr << "jadeink: this build has no window; name a command\n";
+  std::cerr << "jadeink: "
+            << jadeink::texts::Translate("CommandLine", "this build has no window; name a command") << '\n';
   cli::PrintUsage(commands, std::cerr);
   return cli::ExitUsage;
 }

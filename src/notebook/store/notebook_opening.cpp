@@ -71,8 +71,7 @@ std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& fo
   const QString path = NotebookPath(folder);
   if (!QFileInfo::exists(path)) return std::vector<NotebookEntry>{};
   auto opened = NotebookDatabase::Open(path);
-  if (auto* problem = std::get_if<OpenProblem>(&opened))
-    return QStringLiteral("cannot read the notebook %1: %2").arg(path, problem->Message);
+  if (auto* problem = std::get_if<OpenProblem>(&opened)) return problem->Message;
   return std::get<std::unique_ptr<NotebookDatabase>>(opened)->Entries();
 }
 

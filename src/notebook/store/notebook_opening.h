@@ -28,7 +28,7 @@ struct OpenedNotebook {
 OpenedNotebook OpenNotebook(const QString& folder, const QDate& today);
 
 // The entries for reading, most recent first, without creating or moving anything: none when
-// there is no notebook yet; a message when the file cannot be read.
+// there is no notebook yet; the reason when the file cannot be read.
 std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder);
 
 }  // namespace jadeink::notebook::store

@@ -10,9 +10,13 @@
 #include "records/store/distribution_folder.h"
 #include "records/store/file_lock.h"
 #include "records/store/replace_file.h"
+#include "texts/translate.h"
 
 namespace jadeink::records::store {
 namespace {
+
+using texts::Filled;
+using texts::Translate;
 
 QString FileIn(const QString& folder) { return QDir(folder).filePath(HighScoreFileName); }
 
@@ -42,7 +46,8 @@ QString DefaultFallbackFolder() {
 TableFileRead ReadTableFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return {};
-  if (!info.isFile()) return Unreadable("it is not a file");
+  if (!info.isFile())
+    return Unreadable(QString::fromStdString(Translate("HighScoreFile", "it is not a file")));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Unreadable(file.errorString());
   const QByteArray bytes = file.read(static_cast<qint64>(TableFileSize));
@@ -65,18 +70,23 @@ HighScoreTable HighScoreFile::Load(std::ostream& errors) const {
   if (!besidePath_.isEmpty()) {
     const TableFileRead beside = ReadTableFile(besidePath_);
     if (beside.state == TableFileRead::State::Unreadable) {
-      errors << "jadeink: cannot read the high scores in " << Native(besidePath_) << " ("
-             << beside.reason.toStdString()
-             << "); the file is left as it is, and the high scores are kept in " << Native(writePath_)
-             << " instead\n";
+      errors << "jadeink: "
+             << Filled(Translate("HighScoreFile",
+                                 "cannot read the high scores in %1 (%2); the file is left as it is, and the "
+                                 "high scores are kept in %3 instead"),
+                       {Native(besidePath_), beside.reason.toStdString(), Native(writePath_)})
+             << '\n';
     }
     if (own.state == TableFileRead::State::Absent && beside.state == TableFileRead::State::Read)
       return LoadTable(beside.bytes);
   }
   if (own.state == TableFileRead::State::Unreadable) {
-    errors << "jadeink: cannot read the high scores in " << Native(writePath_) << " ("
-           << own.reason.toStdString()
-           << "); the file is left as it is, and this game's scores will not be saved\n";
+    errors << "jadeink: "
+           << Filled(Translate("HighScoreFile",
+                               "cannot read the high scores in %1 (%2); the file is left as it is, and this "
+                               "game's scores will not be saved"),
+                     {Native(writePath_), own.reason.toStdString()})
+           << '\n';
   }
   if (own.state != TableFileRead::State::Read) return LoadTable(std::nullopt);
   return LoadTable(own.bytes);
@@ -89,9 +99,12 @@ std::optional<HighScoreTable> HighScoreFile::Save(const HighScoreTable& current,
   const auto lock = LockBeside(writePath_);
   const TableFileRead onDisk = ReadTableFile(writePath_);
   if (onDisk.state == TableFileRead::State::Unreadable) {
-    errors << "jadeink: could not save the high scores to " << Native(writePath_)
-           << ": the file there cannot be read (" << onDisk.reason.toStdString()
-           << "), so it is left as it is\n";
+    errors << "jadeink: "
+           << Filled(Translate("HighScoreFile",
+                               "could not save the high scores to %1: the file there cannot be read (%2), so "
+                               "it is left as it is"),
+                     {Native(writePath_), onDisk.reason.toStdString()})
+           << '\n';
     return std::nullopt;
   }
   HighScoreTable table = current;
@@ -107,8 +120,11 @@ bool HighScoreFile::Replace(const HighScoreTable& table, std::ostream& errors) c
   QDir().mkpath(QFileInfo(writePath_).absolutePath());
   QString reason;
   if (ReplaceFile(writePath_, TableBytes(table), reason)) return true;
-  errors << "jadeink: could not save the high scores to " << Native(writePath_) << ": "
-         << reason.toStdString() << "; the file there is left as it was\n";
+  errors << "jadeink: "
+         << Filled(Translate("HighScoreFile",
+                             "could not save the high scores to %1: %2; the file there is left as it was"),
+                   {Native(writePath_), reason.toStdString()})
+         << '\n';
   return false;
 }
 

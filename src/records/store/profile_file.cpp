@@ -11,6 +11,7 @@
 #include "records/profile_text.h"
 #include "records/store/file_lock.h"
 #include "records/store/replace_file.h"
+#include "texts/translate.h"
 
 namespace jadeink::records::store {
 namespace {
@@ -71,8 +72,10 @@ bool SaveProfile(const QString& path, const Preferences& preferences, std::ostre
           reason)) {
     return true;
   }
-  errors << "jadeink: could not save the options to " << QDir::toNativeSeparators(path).toStdString() << ": "
-         << reason.toStdString() << '\n';
+  errors << "jadeink: "
+         << texts::Filled(texts::Translate("ProfileFile", "could not save the options to %1: %2"),
+                          {QDir::toNativeSeparators(path).toStdString(), reason.toStdString()})
+         << '\n';
   return false;
 }
 

@@ -6,6 +6,9 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <string>
+
+#include "texts/translate.h"
 
 namespace jadeink::records::store {
 
@@ -22,7 +25,9 @@ bool ReplaceFile(const QString& path, std::string_view bytes, QString& reason) {
   const qint64 written = file.write(bytes.data(), size);
   if (written != size) {
     reason = written < 0 ? file.errorString()
-                         : QString("only %1 of %2 bytes could be written").arg(written).arg(size);
+                         : QString::fromStdString(texts::Filled(
+                               texts::Translate("ReplaceFile", "only %1 of %2 bytes could be written"),
+                               {std::to_string(written), std::to_string(size)}));
     file.cancelWriting();
     return false;
   }

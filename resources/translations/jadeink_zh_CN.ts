@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>ChainCommand</name>
+    <message>
+        <source>needs one Chinese character, not &apos;%1&apos;</source>
+        <translation>需要一个汉字，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>one Chinese character</source>
+        <translation>一个汉字</translation>
+    </message>
+    <message>
+        <source>the character the chain starts with</source>
+        <translation>接龙龙头的字</translation>
+    </message>
+    <message>
+        <source>how long the search may run</source>
+        <translation>计算时间（秒）</translation>
+    </message>
+    <message>
+        <source>the most idioms the chain may hold</source>
+        <translation>接龙最多的成语个数</translation>
+    </message>
+    <message>
+        <source>the longest chain there is, and whether it is proven</source>
+        <translation>最长的接龙，以及它是否已证明最长</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage</source>
+        <translation>用法</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>必需</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>不可同用</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>print this usage and exit</source>
+        <translation>显示本用法后退出</translation>
+    </message>
+    <message>
+        <source>翰墨方阵 (Jade Ink Board), a puzzle of Chinese idioms. Without a command it starts the game.</source>
+        <translation>翰墨方阵：成语益智游戏。不带命令时开始游戏。</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s name and version and exit</source>
+        <translation>显示程序名和版本后退出</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the command did its work, 1 when it failed (no such idiom, a file that
+cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state.</source>
+        <translation>退出状态：0 表示命令已完成；1 表示失败（没有这个成语，文件无法读取或写入）；
+2 表示参数有误；3 表示 --selfplay 发现游戏状态出错。</translation>
+    </message>
+    <message>
+        <source>every idiom of the built-in table, one per line</source>
+        <translation>列出内置成语表的全部成语，每行一个</translation>
+    </message>
+    <message>
+        <source>the idiom the game finds for these four characters, with its explanation</source>
+        <translation>游戏由这四个字找到的成语及其注解</translation>
+    </message>
+    <message>
+        <source>plays N games with a simple player and prints their totals</source>
+        <translation>由简单的玩家自动玩 N 局，并显示总计</translation>
+    </message>
+    <message>
+        <source>a long idiom chain from a start character, or the longest one</source>
+        <translation>从龙头字起的一条长成语接龙，或最长的一条</translation>
+    </message>
+    <message>
+        <source>the longest chain from every start: share proven, times</source>
+        <translation>从每个龙头字起的最长接龙：已证明的比例和用时</translation>
+    </message>
+    <message>
+        <source>this build has no window; name a command</source>
+        <translation>这个版本没有窗口，请指定一个命令</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryCommands</name>
+    <message>
+        <source>&quot;%1&quot; is not four Chinese characters that GBK can encode</source>
+        <translation>“%1”不是四个能用 GBK 编码的汉字</translation>
+    </message>
+    <message>
+        <source>no idiom consists of the characters of &quot;%1&quot;</source>
+        <translation>没有由“%1”这几个字组成的成语</translation>
+    </message>
+    <message>
+        <source>four Chinese characters, in any order</source>
+        <translation>四个汉字，顺序不限</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreFile</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>cannot read the high scores in %1 (%2); the file is left as it is, and the high scores are kept in %3 instead</source>
+        <translation>无法读取 %1 中的英雄榜（%2）；该文件保持原样，英雄榜改存在 %3</translation>
+    </message>
+    <message>
+        <source>cannot read the high scores in %1 (%2); the file is left as it is, and this game&apos;s scores will not be saved</source>
+        <translation>无法读取 %1 中的英雄榜（%2）；该文件保持原样，本次游戏的得分不会保存</translation>
+    </message>
+    <message>
+        <source>could not save the high scores to %1: the file there cannot be read (%2), so it is left as it is</source>
+        <translation>英雄榜未能保存到 %1：那里的文件无法读取（%2），因此保持原样</translation>
+    </message>
+    <message>
+        <source>could not save the high scores to %1: %2; the file there is left as it was</source>
+        <translation>英雄榜未能保存到 %1：%2；那里的文件保持原样</translation>
+    </message>
+</context>
+<context>
+    <name>IdiomTable</name>
+    <message>
+        <source>the idiom table cy_tab is missing from the program</source>
+        <translation>程序中缺少成语表 cy_tab</translation>
+    </message>
+    <message>
+        <source>the idiom table cy_tab is shorter than one record</source>
+        <translation>成语表 cy_tab 不足一条记录</translation>
+    </message>
+    <message>
+        <source>the idiom table cy_tab holds more than 13000 records</source>
+        <translation>成语表 cy_tab 超过 13000 条记录</translation>
+    </message>
+    <message>
+        <source>the idiom table cy_tab cannot be loaded</source>
+        <translation>无法载入成语表 cy_tab</translation>
+    </message>
+</context>
+<context>
+    <name>MidiFileCheck</name>
+    <message>
+        <source>is not a MIDI file</source>
+        <translation>不是 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>is cut short: its MIDI header is incomplete</source>
+        <translation>不完整：MIDI 文件头残缺</translation>
+    </message>
+    <message>
+        <source>is cut short: its last chunk has no whole header</source>
+        <translation>不完整：最后一块没有完整的块头</translation>
+    </message>
+    <message>
+        <source>is cut short: a chunk ends before its stated length</source>
+        <translation>不完整：有一块短于它标明的长度</translation>
+    </message>
+    <message>
+        <source>holds no track, so there is no music to play</source>
+        <translation>没有音轨，无乐可放</translation>
+    </message>
+    <message>
+        <source>is a folder, not a MIDI file</source>
+        <translation>是文件夹，不是 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>无法读取：</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookCommands</name>
+    <message>
+        <source>cannot read the notebook %1: %2</source>
+        <translation>无法读取成语本 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the notebook&apos;s listing</source>
+        <translation>无法输出成语本的列表</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>needs the name of the file to write</source>
+        <translation>需要要写入的文件名</translation>
+    </message>
+    <message>
+        <source>the flash-card file to write (UTF-8 TSV)</source>
+        <translation>要写入的学习卡片文件（UTF-8 TSV）</translation>
+    </message>
+</context>
+<context>
+    <name>OptionChecks</name>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 的整数</translation>
+    </message>
+    <message>
+        <source>needs %1, not &apos;%2&apos;</source>
+        <translation>需要%1，而不是“%2”</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>could not write the output</source>
+        <translation>无法写出输出</translation>
+    </message>
+</context>
+<context>
+    <name>PlayMusicCommand</name>
+    <message>
+        <source>is not a MIDI file</source>
+        <translation>不是 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>cannot be played: the sound font cannot be loaded</source>
+        <translation>无法播放：无法载入音色库</translation>
+    </message>
+    <message>
+        <source>cannot be played: no audio output is available</source>
+        <translation>无法播放：没有可用的音频输出</translation>
+    </message>
+    <message>
+        <source>the MIDI file to play</source>
+        <translation>要播放的 MIDI 文件</translation>
+    </message>
+    <message>
+        <source>needs a file</source>
+        <translation>需要一个文件</translation>
+    </message>
+    <message>
+        <source>how long to play; to the end of the piece by default</source>
+        <translation>播放多少秒；默认播放到曲终</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>could not save the options to %1: %2</source>
+        <translation>选项未能保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFile</name>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>%2 字节中只写入了 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotCommand</name>
+    <message>
+        <source>cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>needs the name of the PNG file to write</source>
+        <translation>需要要写入的 PNG 文件名</translation>
+    </message>
+    <message>
+        <source>the PNG file to write</source>
+        <translation>要写入的 PNG 文件</translation>
+    </message>
+    <message>
+        <source>the seed of the dealt game</source>
+        <translation>所发一局的种子</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the layout</source>
+        <translation>布局中每个像素对应的设备像素数</translation>
+    </message>
+</context>
+<context>
+    <name>SelfplayCommand</name>
+    <message>
+        <source>the game state broke an invariant after step %1 of game %2 (run seed %3)</source>
+        <translation>第 %2 局第 %1 步之后游戏状态违反了不变式（运行种子 %3）</translation>
+    </message>
+    <message>
+        <source>cannot write the trace file %1</source>
+        <translation>无法写入跟踪文件 %1</translation>
+    </message>
+    <message>
+        <source>writing the trace file %1 failed</source>
+        <translation>写入跟踪文件 %1 失败</translation>
+    </message>
+    <message>
+        <source>how many games to play</source>
+        <translation>要玩的局数</translation>
+    </message>
+    <message>
+        <source>the run&apos;s seed; the clock&apos;s by default</source>
+        <translation>本次运行的种子；默认取自时钟</translation>
+    </message>
+    <message>
+        <source>the level of every game</source>
+        <translation>每局的难度</translation>
+    </message>
+    <message>
+        <source>writes every step as a JSON line to FILE</source>
+        <translation>把每一步作为一行 JSON 写入 FILE</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommands</name>
+    <message>
+        <source>saves the window, with a first game dealt from seed S, as a PNG at N (1 to 4) times its size, without showing it</source>
+        <translation>不显示窗口，以种子 S 发第一局，把窗口按 N 倍（1 到 4）大小存为 PNG</translation>
+    </message>
+    <message>
+        <source>plays a MIDI file through the game&apos;s music device for N seconds or to its end</source>
+        <translation>用游戏的音乐设备播放一个 MIDI 文件 N 秒或到曲终</translation>
+    </message>
+    <message>
+        <source>the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, first, last, explanation</source>
+        <translation>以 TSV 列出成语本中的成语，最近的在前：成语、拼音、次数、首次、最近、注解</translation>
+    </message>
+    <message>
+        <source>writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)</source>
+        <translation>把成语本写成学习卡片（UTF-8 TSV：成语；拼音和注解）</translation>
+    </message>
+</context>
+</TS>
