@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>最长接龙</source>
-        <translation>Longest chain</translation>
+        <translation>Longest</translation>
     </message>
     <message>
         <source>正在寻找最长接龙</source>
@@ -474,11 +474,11 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     </message>
     <message>
         <source>最近消除</source>
-        <translation>Most recent</translation>
+        <translation>Latest</translation>
     </message>
     <message>
         <source>消除最多</source>
-        <translation>Most cleared</translation>
+        <translation>Most often</translation>
     </message>
     <message>
         <source>拼音顺序</source>

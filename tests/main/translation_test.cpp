@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTranslator>
 
 #include "chain/dialog/shown_result.h"
@@ -77,6 +79,29 @@ std::vector<ShownText> TextsOf(QWidget& window) {
     texts.push_back({where(button), button->text(), Width(button->fontMetrics(), button->text()) + icon,
                      ButtonRoom(*button), false});
   }
+  for (const auto* box : window.findChildren<QCheckBox*>()) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    texts.push_back({where(box), box->text(), Width(box->fontMetrics(), box->text()),
+                     box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width(), false});
+  }
+  for (const auto* box : window.findChildren<QComboBox*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    for (int item = 0; item < box->count(); ++item)
+      texts.push_back(
+          {where(box), box->itemText(item), Width(box->fontMetrics(), box->itemText(item)), room, false});
+  }
+  for (const auto* edit : window.findChildren<QLineEdit*>()) {
+    // The placeholder stands 2 pixels in from each side of the edit's contents.
+    if (!edit->placeholderText().isEmpty())
+      texts.push_back({where(edit) + " placeholder", edit->placeholderText(),
+                       Width(edit->fontMetrics(), edit->placeholderText()), edit->contentsRect().width() - 4,
+                       false});
+  }
   for (const auto* group : window.findChildren<QGroupBox*>()) {
     // The title starts 8 pixels in and needs as much room after it.
     texts.push_back({where(group), group->title(), Width(group->fontMetrics(), group->title()),
@@ -125,11 +150,13 @@ class TranslationTest : public ::testing::Test {
       delete translator;
     }
   }
-  // The main window shown (its records loaded) and the high-score table filled.
+  // The main window shown (its records loaded), the high-score table and the notebook filled.
   static std::vector<QWidget*> Windows(TestProgram& program) {
     ProgramWindows& windows = program.windows;
     ShowTable(program);
-    return {windows.A.get(), windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()};
+    windows.notebookBox->SetEntries({});
+    return {windows.A.get(), windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get(),
+            windows.notebookBox.get()};
   }
 };
 
