@@ -96,6 +96,26 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <source>this build has no window; name a command</source>
         <translation>这个版本没有窗口，请指定一个命令</translation>
     </message>
+    <message>
+        <source>The following argument was not expected: %1</source>
+        <translation>多余的参数：%1</translation>
+    </message>
+    <message>
+        <source>The following arguments were not expected: %1</source>
+        <translation>多余的参数：%1</translation>
+    </message>
+    <message>
+        <source>%1 excludes %2</source>
+        <translation>%1 不能与 %2 同用</translation>
+    </message>
+    <message>
+        <source>%1: %2 required %3 missing</source>
+        <translation>%1：缺少 %2 个 %3</translation>
+    </message>
+    <message>
+        <source>%1: At Most %2 required but received %3</source>
+        <translation>%1：最多 %2 个，却给了 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryCommands</name>

@@ -7,6 +7,7 @@
 
 #include "cli/chain_command.h"
 #include "cli/dictionary_commands.h"
+#include "cli/parse_error_text.h"
 #include "cli/selfplay_command.h"
 #include "texts/translate.h"
 
@@ -61,7 +62,7 @@ const Command* SelectedCommand(const std::vector<Command>& commands, const std::
 }
 
 int UsageError(const std::vector<Command>& commands, const CLI::ParseError& error, std::ostream& err) {
-  err << ProgramName << ": " << error.what() << '\n';
+  err << ProgramName << ": " << ParseErrorText(error) << '\n';
   PrintUsage(commands, err);
   return ExitUsage;
 }

@@ -57,6 +57,9 @@ TEST(CommandLine, UsageAndArgumentErrorsGoThroughTheTranslator) {
   const CommandRun chainHelp = RunCommand({"--chain", "我", "--help"});
   const CommandRun wrong = RunCommand({"--chain", "我", "--seconds", "x"});
   const CommandRun notFound = RunCommand({"--lookup", "一一一一"});
+  const CommandRun excluded = RunCommand({"--chain", "我", "--longest", "--max", "3"});
+  const CommandRun missing = RunCommand({"--lookup"});
+  const CommandRun extra = RunCommand({"--selfplay", "1", "2"});
   texts::SetTranslator({});
   for (const char* shown :
        {"[Usage]: jadeink [[OPTIONS]]", "[Options]:", "[print this usage and exit]",
@@ -67,6 +70,10 @@ TEST(CommandLine, UsageAndArgumentErrorsGoThroughTheTranslator) {
     EXPECT_NE(chainHelp.out.find(shown), std::string::npos) << shown << '\n' << chainHelp.out;
   EXPECT_NE(wrong.err.find("[needs [a whole number from 0 to 86400], not 'x']"), std::string::npos)
       << wrong.err;
+  // The parser's own errors too.
+  EXPECT_TRUE(excluded.err.starts_with("jadeink: [--max excludes --longest]\n")) << excluded.err;
+  EXPECT_TRUE(missing.err.starts_with("jadeink: [--lookup: 1 required FOUR missing]\n")) << missing.err;
+  EXPECT_TRUE(extra.err.starts_with("jadeink: [The following argument was not expected: 2]\n")) << extra.err;
   EXPECT_EQ(notFound.err, "jadeink: [no idiom consists of the characters of \"一一一一\"]\n");
 }
 

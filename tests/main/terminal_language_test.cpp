@@ -35,14 +35,15 @@ TEST(TerminalLanguage, UsageAndMessagesFollowTheDesktopsLanguage) {
     const char* usage;    // in --help
     const char* command;  // a window command's line in --help
     const char* wrongArgument;
+    const char* excluded;  // the option parser's own message
     const char* noIdiom;
   } cases[] = {
       {"en", "Usage: jadeink [OPTIONS]", "saves the window", "--chain: needs one Chinese character, not 'ab'",
-       "jadeink: no idiom consists of the characters of \"一一一一\""},
+       "--max excludes --longest", "jadeink: no idiom consists of the characters of \"一一一一\""},
       {"zh_CN", "用法: jadeink [选项]", "不显示窗口", "--chain: 需要一个汉字，而不是“ab”",
-       "jadeink: 没有由“一一一一”这几个字组成的成语"},
+       "--max 不能与 --longest 同用", "jadeink: 没有由“一一一一”这几个字组成的成语"},
       {"de", "用法: jadeink [选项]", "不显示窗口", "--chain: 需要一个汉字，而不是“ab”",
-       "jadeink: 没有由“一一一一”这几个字组成的成语"},
+       "--max 不能与 --longest 同用", "jadeink: 没有由“一一一一”这几个字组成的成语"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -53,6 +54,10 @@ TEST(TerminalLanguage, UsageAndMessagesFollowTheDesktopsLanguage) {
     const Outcome wrong = RunIn(c.language, {"--chain", "ab"});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_TRUE(wrong.err.contains(QString::fromUtf8(c.wrongArgument))) << wrong.err.toStdString();
+    const Outcome excluded =
+        RunIn(c.language, {"--chain", QString::fromUtf8("我"), "--longest", "--max", "3"});
+    EXPECT_EQ(excluded.status, 2);
+    EXPECT_TRUE(excluded.err.contains(QString::fromUtf8(c.excluded))) << excluded.err.toStdString();
     const Outcome lookup = RunIn(c.language, {"--lookup", QString::fromUtf8("一一一一")});
     EXPECT_EQ(lookup.status, 1);
     EXPECT_EQ(lookup.err.trimmed(), QString::fromUtf8(c.noIdiom));
