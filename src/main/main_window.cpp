@@ -82,7 +82,8 @@ MainWindow::MainWindow(Options options)
       game_{table_, hooks_, engine::GameState()},
       keeper_(options_.Records.value_or(records::store::DefaultRecordPaths())),
       links_(options_.Links, options_.Opener, options_.StartProgram, options_.Notify),
-      commands_(*this, links_) {
+      commands_(*this, links_),
+      dialogs_(keeper_, table_, AboutLinks()) {
   BuildWindow();
   BuildComponents();
   PlaceComponents();
@@ -273,9 +274,9 @@ void MainWindow::IdiomCleared(int record) {
 
 void MainWindow::ShowNotebook() {
   if (notebook_) {
-    dialogs_.notebookBox->ShowNotebook(notebook_->Entries(), notebook_->Notice());
+    dialogs_.NotebookBox().ShowNotebook(notebook_->Entries(), notebook_->Notice());
   } else {
-    dialogs_.notebookBox->ShowNotebook({});
+    dialogs_.NotebookBox().ShowNotebook({});
   }
 }
 
@@ -351,10 +352,10 @@ void MainWindow::PlayEffect(engine::Effect effect, bool stopFirst) {
 
 bool MainWindow::CheckHighScore() {
   Step("CheckHighScore");
-  return keeper_.CheckHighScore(game_.State.Score, *dialogs_.hsBox);
+  return keeper_.CheckHighScore(game_.State.Score, dialogs_);
 }
 
-void MainWindow::ShowHighScores() { dialogs_.hsBox->ShowTable(); }
+void MainWindow::ShowHighScores() { dialogs_.HighScoreBox().ShowTable(); }
 
 void MainWindow::Timer1Timer() {
   pbScore->Tick(game_.State.Score);

@@ -1,7 +1,6 @@
 // The main window (TA in the layout): its components, creation, first show, close and destruction.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "main/main_menu.h"
 #include "main/menu_commands.h"
 #include "main/shell_requests.h"
+#include "main/window_dialogs.h"
 #include "main/window_hooks.h"
 #include "notebook/store/notebook_keeper.h"
 #include "records/store/record_keeper.h"
@@ -45,15 +45,6 @@ namespace jadeink::audio {
 class EffectThread;
 class MusicThread;
 }  // namespace jadeink::audio
-namespace jadeink::chain::dialog {
-class ChainDialog;
-}
-namespace jadeink::records::dialog {
-class HighScoreDialog;
-}
-namespace jadeink::notebook::dialog {
-class NotebookDialog;
-}
 
 namespace jadeink::main {
 
@@ -72,7 +63,7 @@ std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
 // on their own thread; once the window's first frame is on screen, the first game is dealt (so
 // that its beads appear where the player sees them) and the music thread starts. Closing offers
 // the score to the high-score table, and destruction writes the records back, then stops the
-// audio. The dialogs are made after the window and attached to it before it is shown.
+// audio. The dialogs are made only when first needed (WindowDialogs).
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -104,25 +95,15 @@ class MainWindow : public QWidget {
     MusicDeviceMaker MakeMusicDevice = jadeink::main::MakeMusicDevice;
   };
 
-  // The dialogs, created hidden after the window and shown only modally.
-  struct Dialogs {
-    QPointer<records::dialog::HighScoreDialog> hsBox;
-    QPointer<AboutDialog> AboutBox;
-    QPointer<chain::dialog::ChainDialog> jlbox;
-    QPointer<notebook::dialog::NotebookDialog> notebookBox;
-  };
-
   explicit MainWindow(Options options);
   MainWindow() : MainWindow(Options{}) {}
   ~MainWindow() override;
 
-  void AttachDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
-  const Dialogs& GetDialogs() const { return dialogs_; }
+  // The dialogs, each made at its first use and shown only modally.
+  WindowDialogs& Dialogs() { return dialogs_; }
 
   engine::Game& Game() { return game_; }
   records::store::RecordKeeper& Records() { return keeper_; }
-  // What the About box's mail and home page links do: the same requests as the menu's.
-  AboutDialog::Links AboutLinks();
   // The executable's folder with a trailing '/'; empty until the first show.
   const std::string& ExeFolder() const { return exeFolder_; }
   const audio::MusicList& MusicList() const { return musicList_; }
@@ -175,6 +156,8 @@ class MainWindow : public QWidget {
 
  private:
   static dictionary::IdiomTable LoadIdiomTable();
+  // What the About box's mail and home page links do: the same requests as the menu's.
+  AboutDialog::Links AboutLinks();
   void BuildWindow();
   void BuildComponents();
   void PlaceComponents();
@@ -210,9 +193,10 @@ class MainWindow : public QWidget {
   engine::Game game_;
   records::store::RecordKeeper keeper_;
   std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
-  Dialogs dialogs_;
   DesktopLinks links_;
   MenuCommands commands_;
+  // After what they show and the links the About box follows; they go before the table and records.
+  WindowDialogs dialogs_;
   // The tile set il, the digits img0_9 and the LitTiles, released with the window.
   view::BeadImages images_;
   std::string exeFolder_;

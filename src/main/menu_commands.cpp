@@ -48,7 +48,7 @@ void MenuCommands::bNewGameClick() {
   window_.NewGame();
 }
 
-void MenuCommands::N9Click() { window_.GetDialogs().jlbox->exec(); }
+void MenuCommands::N9Click() { window_.Dialogs().ChainBox().exec(); }
 
 void MenuCommands::NotebookItemClick() { window_.ShowNotebook(); }
 
@@ -82,6 +82,6 @@ void MenuCommands::N6Click() { links_.OpenHelp(window_.ExeFolder()); }
 
 void MenuCommands::N3Click() { links_.OpenHomePage(window_.ExeFolder()); }
 
-void MenuCommands::N8Click() { window_.GetDialogs().AboutBox->exec(); }
+void MenuCommands::N8Click() { window_.Dialogs().AboutBox().exec(); }
 
 }  // namespace jadeink::main

@@ -47,10 +47,10 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
     quiet.FirstGameSeed = request.seed;
     quiet.Audio = false;
     quiet.KeepRecords = false;
-    ProgramWindows windows = CreateWindows(std::move(quiet));
-    windows.A->show();
-    while (!windows.A->Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (!windows.A->grab().save(QString::fromStdString(request.file), "PNG")) {
+    MainWindow window(std::move(quiet));
+    window.show();
+    while (!window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!window.grab().save(QString::fromStdString(request.file), "PNG")) {
       err << "jadeink: " << texts::Filled(Translate("ScreenshotCommand", "cannot write %1"), {request.file})
           << '\n';
       return 1;

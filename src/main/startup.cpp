@@ -1,4 +1,4 @@
-// Start-up: the guarded application, the windows in their order, then the event loop.
+// Start-up: the guarded application, the main window, then the event loop.
 #include "main/startup.h"
 
 #include <QLocale>
@@ -20,19 +20,6 @@ void SetUpApplication() {
   QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("MainWindow", "翰墨方阵"));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
   QApplication::setWindowIcon(ApplicationIcon());
-}
-
-ProgramWindows CreateWindows(MainWindow::Options options) {
-  ProgramWindows windows;
-  windows.A = std::make_unique<MainWindow>(std::move(options));
-  windows.hsBox = std::make_unique<records::dialog::HighScoreDialog>(windows.A->Records());
-  windows.AboutBox = std::make_unique<AboutDialog>(windows.A->AboutLinks());
-  windows.jlbox = std::make_unique<chain::dialog::ChainDialog>(windows.A->Game().Table);
-  windows.notebookBox =
-      std::make_unique<notebook::dialog::NotebookDialog>(windows.A->Game().Table.RecordCount());
-  windows.A->AttachDialogs(
-      {windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get(), windows.notebookBox.get()});
-  return windows;
 }
 
 void EndOnTermination(TerminationWatcher& watcher, MainWindow& window) {
@@ -63,11 +50,11 @@ int RunWindowProgram(int& argc, char** argv) {
     TerminationWatcher watcher;
     MainWindow::Options options;
     options.SaveFailed = [&saveFailure](const std::string& report) { saveFailure = report; };
-    ProgramWindows windows = CreateWindows(std::move(options));
-    EndOnTermination(watcher, *windows.A);
-    windows.A->show();
+    MainWindow window(std::move(options));
+    EndOnTermination(watcher, window);
+    window.show();
     application.exec();
-    terminated = windows.A->Records().Terminating();
+    terminated = window.Records().Terminating();
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromUtf8(error.what()));
     return 1;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "chain/dialog/chain_dialog.h"
 #include "program_fixture.h"
 #include "widgets/skinned_frame.h"
 
@@ -74,10 +75,11 @@ Measured CaptionContrast(widgets::SkinnedFrame& frame) {
 
 TEST(CaptionContrast, EveryWindowsCaptionReadsOnItsTitleBar) {
   TestProgram program;
-  const std::pair<const char*, QWidget*> windows[] = {{"main window", program.windows.A.get()},
-                                                      {"high scores", program.windows.hsBox.get()},
-                                                      {"about", program.windows.AboutBox.get()},
-                                                      {"idiom chain", program.windows.jlbox.get()}};
+  WindowDialogs& dialogs = program.A().Dialogs();
+  const std::pair<const char*, QWidget*> windows[] = {{"main window", &program.A()},
+                                                      {"high scores", &dialogs.HighScoreBox()},
+                                                      {"about", &dialogs.AboutBox()},
+                                                      {"idiom chain", &dialogs.ChainBox()}};
   for (const auto& [name, window] : windows) {
     SCOPED_TRACE(name);
     auto* frame = window->findChild<widgets::SkinnedFrame*>("suiForm1");
@@ -92,7 +94,7 @@ TEST(CaptionContrast, EveryWindowsCaptionReadsOnItsTitleBar) {
 // 墨 is blue like the other title characters; its bead must be light enough for it to read.
 TEST(CaptionContrast, TheAboutBoxTitleCharacterReadsOnItsBead) {
   TestProgram program;
-  auto* frame = program.windows.AboutBox->findChild<widgets::SkinnedFrame*>("suiForm1");
+  auto* frame = program.A().Dialogs().AboutBox().findChild<widgets::SkinnedFrame*>("suiForm1");
   ASSERT_NE(frame, nullptr);
   const auto* label = frame->findChild<QLabel*>("Label2");
   ASSERT_NE(label, nullptr);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,13 +13,17 @@
 
 #include "chain/dialog/chain_dialog.h"
 #include "main/about_dialog.h"
+#include "main/version_text.h"
+#include "notebook/dialog/notebook_dialog.h"
 #include "program_fixture.h"
+#include "records/dialog/high_score_dialog.h"
 #include "records/player_name.h"
 
 namespace jadeink::main {
 namespace {
 
 using testing::DialogPlayer;
+using testing::HighScorePlayer;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -65,8 +70,8 @@ TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
     state.BonusCount = 1;
     const engine::Board oldBoard = state.Board;
     bool oldBoardWhileAsked = false;
-    const DialogPlayer hsBox(*program.windows.hsBox, [&] {
-      oldBoardWhileAsked = program.windows.hsBox->eName->isVisible() && state.Board.Chars == oldBoard.Chars;
+    const HighScorePlayer hsBox([&](records::dialog::HighScoreDialog& box) {
+      oldBoardWhileAsked = box.eName->isVisible() && state.Board.Chars == oldBoard.Chars;
     });
 
     newGame(window);
@@ -79,32 +84,83 @@ TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
   }
 }
 
-TEST(MenuCommands, DialogsOpenModallyFromTheirItemsAndButton) {
-  TestProgram program;
-  MainWindow& window = program.A();
-  ShowRunning(window);
-  const MainMenu& menu = window.MainMenu1;
-  const std::vector<std::tuple<const char*, QDialog*, std::function<void()>>> cases{
-      {"成语接龙", program.windows.jlbox.get(), [&] { menu.chainItem->trigger(); }},
-      {"关于", program.windows.AboutBox.get(), [&] { menu.aboutItem->trigger(); }},
-      {"英雄榜 item", program.windows.hsBox.get(), [&] { menu.highScoreItem->trigger(); }},
-      {"英雄榜 button", program.windows.hsBox.get(),
-       [&] { QTest::mouseClick(window.bHighScore, Qt::LeftButton); }},
+// No dialog is made before its first use; that use makes it and shows it modally, filled from the
+// window's records, table or version (a label that shows it), and the next use shows the same
+// dialog again, with what was typed in it (an edit that keeps its text).
+TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
+  using Made = WindowDialogs::Made;
+  const struct {
+    const char* name;
+    std::function<QDialog*(const Made&)> made;
+    std::function<void(MainWindow&)> use;
+    const char* filledLabel;
+    std::function<QString(MainWindow&)> filledWith;
+    const char* keptEdit;
+  } cases[] = {
+      {"成语接龙",
+       [](const Made& made) -> QDialog* { return made.jlbox; },
+       [](MainWindow& window) { window.MainMenu1.chainItem->trigger(); },
+       nullptr,
+       {},
+       "eLT"},
+      {"成语本", [](const Made& made) -> QDialog* { return made.notebookBox; },
+       [](MainWindow& window) { window.MainMenu1.notebookItem->trigger(); }, "countLabel",
+       [](MainWindow& window) { return QString::number(window.Game().Table.RecordCount()); }, "searchEdit"},
+      {"关于", [](const Made& made) -> QDialog* { return made.AboutBox; },
+       [](MainWindow& window) { window.MainMenu1.aboutItem->trigger(); }, "lVer",
+       [](MainWindow&) { return QString::fromStdString(ProgramVersionText()); }, nullptr},
+      {"英雄榜 item", [](const Made& made) -> QDialog* { return made.hsBox; },
+       [](MainWindow& window) { window.MainMenu1.highScoreItem->trigger(); }, "lhs1",
+       [](MainWindow&) { return QString("1182"); }, nullptr},
+      {"英雄榜 button", [](const Made& made) -> QDialog* { return made.hsBox; },
+       [](MainWindow& window) { QTest::mouseClick(window.bHighScore, Qt::LeftButton); }, "lhs1",
+       [](MainWindow&) { return QString("1182"); }, nullptr},
   };
-  for (const auto& [name, dialog, choose] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestProgram program;
+    MainWindow& window = program.A();
+    ShowRunning(window);
+    ASSERT_EQ(test.made(program.Dialogs()), nullptr);
+    std::vector<QDialog*> shownDialogs;
     bool modal = false;
-    bool nameEdit = true;
-    const DialogPlayer player(*dialog, [&, dialog = dialog] {
-      modal = QApplication::activeModalWidget() == dialog;
-      nameEdit = program.windows.hsBox->eName->isVisible();
+    bool nameEdit = false;
+    QString filled;
+    QString keptText;
+    const DialogPlayer<QDialog> player([&](QDialog& dialog) {
+      shownDialogs.push_back(&dialog);
+      modal = QApplication::activeModalWidget() == &dialog;
+      if (const auto* hsBox = qobject_cast<records::dialog::HighScoreDialog*>(&dialog))
+        nameEdit = hsBox->eName->isVisible();
+      if (test.filledLabel) filled = dialog.findChild<QLabel*>(test.filledLabel)->text();
+      if (!test.keptEdit) return;
+      auto* edit = dialog.findChild<QLineEdit*>(test.keptEdit);
+      keptText = edit->text();
+      edit->setText(QString::fromUtf8("天"));
     });
-    choose();
-    EXPECT_EQ(player.shown, 1);
+
+    test.use(window);
+    QDialog* const dialog = test.made(program.Dialogs());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(shownDialogs, std::vector<QDialog*>{dialog});
     EXPECT_TRUE(modal);
     EXPECT_FALSE(nameEdit);  // the table is only viewed
+    if (test.filledLabel) {
+      EXPECT_TRUE(filled.contains(test.filledWith(window))) << filled.toStdString();
+    }
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_FALSE(dialog->isVisible());
+
+    modal = false;
+    test.use(window);
+    EXPECT_EQ(test.made(program.Dialogs()), dialog);
+    EXPECT_EQ(shownDialogs, (std::vector<QDialog*>{dialog, dialog}));
+    EXPECT_TRUE(modal);
+    if (test.keptEdit) {
+      EXPECT_EQ(keptText, QString::fromUtf8("天"));
+    }
+    EXPECT_EQ(window.Records().Table().Rows[0].EntryScore, 1182);
   }
-  EXPECT_EQ(window.Records().Table().Rows[0].EntryScore, 1182);
 }
 
 // Choosing an option twice brings it back to where it was, check mark included, from on or off.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "dictionary/gbk.h"
+#include "notebook/dialog/notebook_dialog.h"
 #include "notebook/dialog/notebook_model.h"
 #include "program_fixture.h"
 #include "view/hint_bar.h"
@@ -41,10 +42,9 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   EXPECT_EQ((std::tuple{entries[0].Times, entries[0].LastCleared, entries[0].BestLevel}),
             (std::tuple{1, std::int64_t{1'800'000'000'000}, 3}));
 
-  notebook::dialog::NotebookDialog& box = *program.windows.notebookBox;
   QString count;
   QString pane;
-  const DialogPlayer player(box, [&] {
+  const DialogPlayer<notebook::dialog::NotebookDialog> player([&](notebook::dialog::NotebookDialog& box) {
     count = box.findChild<QLabel*>("countLabel")->text();
     pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText();
   });
@@ -72,8 +72,9 @@ TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
   EXPECT_EQ(window.Game().State.BonusCount, 2);
 
   QString pane;
-  notebook::dialog::NotebookDialog& box = *program.windows.notebookBox;
-  const DialogPlayer player(box, [&] { pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText(); });
+  const DialogPlayer<notebook::dialog::NotebookDialog> player([&](notebook::dialog::NotebookDialog& box) {
+    pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText();
+  });
   window.MainMenu1.notebookItem->trigger();
   EXPECT_TRUE(pane.contains(QDir::toNativeSeparators(blocked)));
 }

@@ -1,5 +1,6 @@
-// The program's four windows for the shell's tests: records and files in a temporary folder of
-// their own, the desktop's requests written down, and animations that do not wait.
+// The program's main window for the shell's tests, its dialogs made as it needs them: records and
+// files in a temporary folder of their own, the desktop's requests written down, and animations
+// that do not wait.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,17 +10,20 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "file_bytes.h"
 #include "main/startup.h"
+#include "records/dialog/high_score_dialog.h"
 #include "records/high_score_table.h"
 #include "test_application.h"
 #include "view/board_view.h"
@@ -66,11 +70,12 @@ class TestProgram {
       notices.push_back(title + ": " + text);
     };
     options.NotebookFolder = options.NotebookFolder.value_or(NotebookFolder());
-    windows = CreateWindows(std::move(options));
-    windows.A->pb->SetPause([](int) {});
+    window = std::make_unique<MainWindow>(std::move(options));
+    window->pb->SetPause([](int) {});
   }
 
-  MainWindow& A() { return *windows.A; }
+  MainWindow& A() { return *window; }
+  WindowDialogs::Made Dialogs() { return window->Dialogs().MadeSoFar(); }
   QString ProgramFolder() const { return temp.filePath("program") + '/'; }
   QString ProfilePath() const { return temp.filePath("config/jadeink.ini"); }
   QString HighScorePath() const { return ProgramFolder() + "HIGH_SCO.DAT"; }
@@ -87,8 +92,9 @@ class TestProgram {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   }
 
-  // The main window goes, as at the end of the program, running its destruction steps.
-  void DestroyWindows() { windows = {}; }
+  // The main window goes, with the dialogs it made, as at the end of the program, running its
+  // destruction steps.
+  void DestroyWindows() { window.reset(); }
 
   QTemporaryDir temp;
   Steps steps;
@@ -97,35 +103,39 @@ class TestProgram {
   QStringList started;
   bool desktopFails = false;  // the desktop has nothing to open addresses or start programs with
   QStringList notices;        // "title: text" of each message box
-  ProgramWindows windows;
+  std::unique_ptr<MainWindow> window;
 };
 
-// Counts the showings of a modal dialog and lets `player` act while it is up; whatever the player
-// leaves open is then closed, so that no test waits on a dialog.
+// Counts the showings of every modal dialog of type `Dialog`, whether made before the player or
+// after it, and lets `player` act on each while it is up; whatever the player leaves open is then
+// closed, so that no test waits on a dialog.
+template <class Dialog>
 class DialogPlayer : public QObject {
  public:
-  explicit DialogPlayer(QDialog& dialog, std::function<void()> player = {})
-      : dialog_(dialog), player_(std::move(player)) {
-    dialog.installEventFilter(this);
+  explicit DialogPlayer(std::function<void(Dialog&)> player = {}) : player_(std::move(player)) {
+    QCoreApplication::instance()->installEventFilter(this);
   }
 
   int shown = 0;
 
  protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* dialog = qobject_cast<Dialog*>(watched)) {
       ++shown;
-      QTimer::singleShot(0, this, [this] {
-        if (player_) player_();
-        if (dialog_.isVisible()) dialog_.close();
+      QTimer::singleShot(0, this, [this, dialog = QPointer<Dialog>(dialog)] {
+        if (!dialog) return;
+        if (player_) player_(*dialog);
+        if (dialog->isVisible()) dialog->close();
       });
     }
     return false;
   }
 
  private:
-  QDialog& dialog_;
-  std::function<void()> player_;
+  std::function<void(Dialog&)> player_;
 };
+
+using HighScorePlayer = DialogPlayer<records::dialog::HighScoreDialog>;
 
 }  // namespace jadeink::main::testing

@@ -59,8 +59,7 @@ int main(int argc, char** argv) {
   options.FirstGameSeed = 7;
   options.ProgramFolder = (folder + '/').toStdString();
   options.Records = records::store::RecordPaths{folder + "/jadeink.ini", folder};
-  main::ProgramWindows windows = main::CreateWindows(std::move(options));
-  main::MainWindow& window = *windows.A;
+  main::MainWindow window(std::move(options));
   window.pb->SetPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();

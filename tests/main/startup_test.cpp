@@ -1,7 +1,8 @@
-// Start-up and shutdown with the records: the four windows, the options and the table loaded at
-// the first show, the score offered at the close, everything saved as the window goes.
+// Start-up and shutdown with the records: the main window alone, the options and the table loaded
+// at the first show, the score offered at the close, everything saved as the window goes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -18,7 +19,7 @@
 namespace jadeink::main {
 namespace {
 
-using testing::DialogPlayer;
+using testing::HighScorePlayer;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -30,21 +31,17 @@ QString SavedOption(const TestProgram& program, const char* key) {
       .toString();
 }
 
-TEST(StartUp, CreatesTheMainWindowThenItsThreeDialogsHiddenAndAttached) {
+// The dialogs are made at their first use (the menu's tests), none with the window.
+TEST(StartUp, MakesTheMainWindowAndNoDialog) {
   TestProgram program;
-  ProgramWindows& windows = program.windows;
-  ASSERT_TRUE(windows.A && windows.hsBox && windows.AboutBox && windows.jlbox);
-  const MainWindow::Dialogs& attached = windows.A->GetDialogs();
-  EXPECT_EQ(attached.hsBox, windows.hsBox.get());
-  EXPECT_EQ(attached.AboutBox, windows.AboutBox.get());
-  EXPECT_EQ(attached.jlbox, windows.jlbox.get());
-  ShowRunning(*windows.A);
-  for (const QWidget* dialog : std::initializer_list<const QWidget*>{
-           windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get()}) {
-    SCOPED_TRACE(dialog->windowTitle().toStdString());
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(dialog->isWindow());
-  }
+  ShowRunning(program.A());
+  const WindowDialogs::Made made = program.Dialogs();
+  EXPECT_EQ(made.hsBox, nullptr);
+  EXPECT_EQ(made.AboutBox, nullptr);
+  EXPECT_EQ(made.jlbox, nullptr);
+  EXPECT_EQ(made.notebookBox, nullptr);
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<const QDialog*>(window), nullptr) << window->metaObject()->className();
 }
 
 // A stored level 3 scores at once, while the pool keeps the capacity of level 1 until the player
@@ -62,9 +59,10 @@ TEST(StartUp, StoredOptionsSetTheChecksAndTheLevelButNotThePoolCapacity) {
   EXPECT_EQ(window.Game().State.Level, 3);
   EXPECT_EQ(window.Game().State.PoolCapacity, 8);
 
-  const DialogPlayer hsBox(*program.windows.hsBox);
+  const HighScorePlayer hsBox;
   window.close();  // score 0 does not rank
   EXPECT_EQ(hsBox.shown, 0);
+  EXPECT_EQ(program.Dialogs().hsBox, nullptr);
   program.DestroyWindows();
   EXPECT_EQ(SavedOption(program, "sound"), "0");
   EXPECT_EQ(SavedOption(program, "music"), "0");
@@ -87,9 +85,8 @@ TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
   MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Score = 5000;
-  records::dialog::HighScoreDialog& hsBox = *program.windows.hsBox;
   bool nameAsked = false;
-  const DialogPlayer player(hsBox, [&] {
+  const HighScorePlayer player([&](records::dialog::HighScoreDialog& hsBox) {
     nameAsked = hsBox.eName->isVisible() && hsBox.EntryRow() == 0;
     hsBox.eName->setText(QString::fromUtf8("墨客"));
   });
@@ -107,26 +104,40 @@ TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
 }
 
 // The end of a game reaches the dialog through the engine's hooks: a ranking score is named and
-// then cleared, any other score shows the table for viewing.
+// then cleared, any other score shows the table for viewing. The named score reaches the records
+// and their file whether the dialog was made for a viewing before or is made by this end.
 TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
   const struct {
     std::int32_t score;
+    bool viewedBefore;
     bool nameAsked;
     std::int32_t scoreAfter;
-  } cases[] = {{5000, true, 0}, {100, false, 100}};
+  } cases[] = {
+      {5000, false, true, 0}, {5000, true, true, 0}, {100, false, false, 100}, {100, true, false, 100}};
   for (const auto& test : cases) {
-    SCOPED_TRACE(test.score);
+    SCOPED_TRACE(::testing::Message() << test.score << (test.viewedBefore ? ", table viewed before" : ""));
     TestProgram program;
     MainWindow& window = program.A();
     ShowRunning(window);
-    window.Game().State.Score = test.score;
     bool nameAsked = false;
-    const DialogPlayer hsBox(*program.windows.hsBox,
-                             [&] { nameAsked = program.windows.hsBox->eName->isVisible(); });
+    const HighScorePlayer hsBox([&](records::dialog::HighScoreDialog& box) {
+      nameAsked = box.eName->isVisible();
+      if (nameAsked) box.eName->setText(QString::fromUtf8("墨客"));
+    });
+    if (test.viewedBefore) window.MainMenu1.highScoreItem->trigger();
+    ASSERT_EQ(program.Dialogs().hsBox != nullptr, test.viewedBefore);
+    window.Game().State.Score = test.score;
     engine::GameOver(window.Game());
-    EXPECT_EQ(hsBox.shown, 1);
+    EXPECT_EQ(hsBox.shown, test.viewedBefore ? 2 : 1);
     EXPECT_EQ(nameAsked, test.nameAsked);
     EXPECT_EQ(window.Game().State.Score, test.scoreAfter);
+
+    program.DestroyWindows();
+    const records::HighScoreEntry top = program.SavedTable().Rows[0];
+    EXPECT_EQ(top.EntryScore, test.nameAsked ? 5000 : 1182);
+    if (test.nameAsked) {
+      EXPECT_EQ(records::NameOf(top), Gbk("墨客"));
+    }
   }
 }
 
@@ -137,11 +148,12 @@ TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   EndOnTermination(watcher, window);
   ShowRunning(window);
   window.Game().State.Score = 5000;
-  const DialogPlayer hsBox(*program.windows.hsBox);
+  const HighScorePlayer hsBox;
 
   std::raise(SIGTERM);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
   EXPECT_EQ(hsBox.shown, 0);
+  EXPECT_EQ(program.Dialogs().hsBox, nullptr);  // the name is not asked, so no dialog is made
   program.DestroyWindows();
   const records::HighScoreEntry saved = program.SavedTable().Rows[0];
   EXPECT_EQ(records::NameOf(saved), records::AnonymousName);
@@ -159,7 +171,7 @@ TEST(StartUp, AFailedSaveIsHandedOnForThePlayerAndTheScoresAreKept) {
   MainWindow& window = program.A();
   window.show();
   window.Game().State.Score = 5000;
-  const DialogPlayer hsBox(*program.windows.hsBox);
+  const HighScorePlayer hsBox;
   window.close();
   program.DestroyWindows();
   ASSERT_EQ(reports.size(), 1U);

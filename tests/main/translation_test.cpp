@@ -18,8 +18,10 @@
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 
+#include "chain/dialog/chain_dialog.h"
 #include "chain/dialog/shown_result.h"
 #include "language/translations.h"
+#include "notebook/dialog/notebook_dialog.h"
 #include "program_fixture.h"
 #include "widgets/skinned_frame.h"
 
@@ -137,8 +139,8 @@ class TranslationTest : public ::testing::Test {
  protected:
   static void ShowTable(TestProgram& program) {
     program.A().show();
-    program.windows.hsBox->show();
-    program.windows.hsBox->hide();
+    program.A().Dialogs().HighScoreBox().show();
+    program.A().Dialogs().HighScoreBox().hide();
   }
   static void Speak(const QStringList& uiLanguages, const QString& expected) {
     testing::EnsureApplication();
@@ -150,13 +152,14 @@ class TranslationTest : public ::testing::Test {
       delete translator;
     }
   }
-  // The main window shown (its records loaded), the high-score table and the notebook filled.
+  // The main window shown (its records loaded), every dialog made, the high-score table and the
+  // notebook filled.
   static std::vector<QWidget*> Windows(TestProgram& program) {
-    ProgramWindows& windows = program.windows;
+    WindowDialogs& dialogs = program.A().Dialogs();
     ShowTable(program);
-    windows.notebookBox->SetEntries({});
-    return {windows.A.get(), windows.hsBox.get(), windows.AboutBox.get(), windows.jlbox.get(),
-            windows.notebookBox.get()};
+    dialogs.NotebookBox().SetEntries({});
+    return {&program.A(), &dialogs.HighScoreBox(), &dialogs.AboutBox(), &dialogs.ChainBox(),
+            &dialogs.NotebookBox()};
   }
 };
 
@@ -172,16 +175,16 @@ TEST_F(TranslationTest, EnglishDesktopReadsEnglishThatFitsEveryControl) {
       EXPECT_LE(shown.needed, shown.room);
     }
   }
-  EXPECT_EQ(program.windows.A->bNewGame->text(), "New Game");
+  EXPECT_EQ(program.A().bNewGame->text(), "New Game");
   EXPECT_EQ(QCoreApplication::translate("MainMenu", "英雄榜(&H)..."), "&High Scores...");
-  EXPECT_TRUE(program.windows.hsBox->rowLabels[0]->text().endsWith("Low"));
+  EXPECT_TRUE(program.A().Dialogs().HighScoreBox().rowLabels[0]->text().endsWith("Low"));
 }
 
 // The count and the verdict follow the language; the idioms stay Chinese.
 TEST_F(TranslationTest, EnglishDesktopReadsTheChainResultLinesInEnglish) {
   Speak({"en-GB"}, "en");
   TestProgram program;
-  chain::dialog::ChainDialog& box = *program.windows.jlbox;
+  chain::dialog::ChainDialog& box = program.A().Dialogs().ChainBox();
   const auto search = [&box](const char* count, bool longest) {
     Named<QLineEdit>(box, "eSJ")->setText("0");
     Named<QLineEdit>(box, "eNB")->setText(count);
@@ -196,18 +199,19 @@ TEST_F(TranslationTest, EnglishDesktopReadsTheChainResultLinesInEnglish) {
   EXPECT_TRUE(longest.startsWith(QStringLiteral("4060 idioms in all\n  我")))
       << longest.left(30).toStdString();
   EXPECT_TRUE(longest.endsWith("\nProven to be the longest"));
-  EXPECT_EQ(chain::dialog::ShownLongestResult(program.windows.A->Game().Table, {{}, 5}),
+  EXPECT_EQ(chain::dialog::ShownLongestResult(program.A().Game().Table, {{}, 5}),
             "0 idioms in all\n \nNo chain can be longer than 5");
 }
 
 TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
   Speak({"zh-CN", "zh-Hans-CN", "zh"}, QString());
   TestProgram program;
-  ProgramWindows& windows = program.windows;
-  const MainMenu& menu = windows.A->MainMenu1;
+  MainWindow& window = program.A();
+  WindowDialogs& dialogs = window.Dialogs();
+  const MainMenu& menu = window.MainMenu1;
   const std::vector<std::pair<QString, QString>> texts{
-      {windows.A->windowTitle(), "翰墨方阵"},
-      {windows.A->suiForm1->Style().Caption, " 翰墨方阵"},
+      {window.windowTitle(), "翰墨方阵"},
+      {window.suiForm1->Style().Caption, " 翰墨方阵"},
       {menu.gameMenu->title(), "游戏(&G)"},
       {menu.newGameItem->text(), "新游戏(&N)"},
       {menu.chainItem->text(), "成语接龙"},
@@ -225,33 +229,33 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
       {menu.helpItem->text(), "帮助 (&H)"},
       {menu.homePageItem->text(), "主页 (&W)"},
       {menu.aboutItem->text(), "关于 (&A)"},
-      {windows.A->scoreLabel->text(), "Score"},
-      {windows.A->lBonus->text(), "Bonus: 3"},
-      {windows.A->bNewGame->text(), "新游戏"},
-      {windows.A->bHighScore->text(), "英雄榜"},
-      {windows.hsBox->suiForm1->Style().Caption, "英雄榜"},
-      {windows.hsBox->headingLabel->text(), "姓名         得分     难度"},
-      {windows.hsBox->closeButton->text(), "关闭"},
-      {Caption(*windows.AboutBox), " 关于"},
-      {Text(*windows.AboutBox, "suiButton1"), "关闭"},
-      {Caption(*windows.jlbox), " 成语接龙"},
-      {Named<QGroupBox>(*windows.jlbox, "GroupBox1")->title(), "接龙设置"},
-      {Text(*windows.jlbox, "Label1"), "接龙龙头"},
-      {Text(*windows.jlbox, "Label2"), "计算时间(秒)"},
-      {Text(*windows.jlbox, "Label3"), "最多个数"},
-      {Text(*windows.jlbox, "BitBtn1"), "接龙"},
-      {Text(*windows.jlbox, "BitBtn2"), "关闭"},
-      {chain::dialog::ShownLongestResult(windows.A->Game().Table, {{}, 5}), "总共0个\n \n上限 5"},
+      {window.scoreLabel->text(), "Score"},
+      {window.lBonus->text(), "Bonus: 3"},
+      {window.bNewGame->text(), "新游戏"},
+      {window.bHighScore->text(), "英雄榜"},
+      {dialogs.HighScoreBox().suiForm1->Style().Caption, "英雄榜"},
+      {dialogs.HighScoreBox().headingLabel->text(), "姓名         得分     难度"},
+      {dialogs.HighScoreBox().closeButton->text(), "关闭"},
+      {Caption(dialogs.AboutBox()), " 关于"},
+      {Text(dialogs.AboutBox(), "suiButton1"), "关闭"},
+      {Caption(dialogs.ChainBox()), " 成语接龙"},
+      {Named<QGroupBox>(dialogs.ChainBox(), "GroupBox1")->title(), "接龙设置"},
+      {Text(dialogs.ChainBox(), "Label1"), "接龙龙头"},
+      {Text(dialogs.ChainBox(), "Label2"), "计算时间(秒)"},
+      {Text(dialogs.ChainBox(), "Label3"), "最多个数"},
+      {Text(dialogs.ChainBox(), "BitBtn1"), "接龙"},
+      {Text(dialogs.ChainBox(), "BitBtn2"), "关闭"},
+      {chain::dialog::ShownLongestResult(window.Game().Table, {{}, 5}), "总共0个\n \n上限 5"},
   };
   for (const auto& [shown, design] : texts) EXPECT_EQ(shown, design);
   ShowTable(program);
-  EXPECT_TRUE(windows.hsBox->rowLabels[0]->text().endsWith("低"));
+  EXPECT_TRUE(dialogs.HighScoreBox().rowLabels[0]->text().endsWith("低"));
 }
 
 TEST_F(TranslationTest, UntranslatedDesktopReadsTheGameOwnTexts) {
   Speak({"de-DE", "de"}, QString());
   TestProgram program;
-  EXPECT_EQ(program.windows.A->bHighScore->text(), "英雄榜");
+  EXPECT_EQ(program.A().bHighScore->text(), "英雄榜");
 }
 
 }  // namespace

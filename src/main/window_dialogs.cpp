@@ -1,0 +1,43 @@
+// The main window's dialogs, made at their first use.
+#include "main/window_dialogs.h"
+
+#include "chain/dialog/chain_dialog.h"
+#include "dictionary/idiom_table.h"
+#include "notebook/dialog/notebook_dialog.h"
+#include "records/dialog/high_score_dialog.h"
+
+namespace jadeink::main {
+
+WindowDialogs::WindowDialogs(records::store::RecordKeeper& keeper, const dictionary::IdiomTable& table,
+                             AboutDialog::Links aboutLinks)
+    : keeper_(keeper), table_(table), aboutLinks_(std::move(aboutLinks)) {}
+
+WindowDialogs::~WindowDialogs() = default;
+
+records::dialog::HighScoreDialog& WindowDialogs::HighScoreBox() {
+  if (!hsBox_) hsBox_ = std::make_unique<records::dialog::HighScoreDialog>(keeper_);
+  return *hsBox_;
+}
+
+AboutDialog& WindowDialogs::AboutBox() {
+  if (!aboutBox_) aboutBox_ = std::make_unique<AboutDialog>(aboutLinks_);
+  return *aboutBox_;
+}
+
+chain::dialog::ChainDialog& WindowDialogs::ChainBox() {
+  if (!jlbox_) jlbox_ = std::make_unique<chain::dialog::ChainDialog>(table_);
+  return *jlbox_;
+}
+
+notebook::dialog::NotebookDialog& WindowDialogs::NotebookBox() {
+  if (!notebookBox_) notebookBox_ = std::make_unique<notebook::dialog::NotebookDialog>(table_.RecordCount());
+  return *notebookBox_;
+}
+
+WindowDialogs::Made WindowDialogs::MadeSoFar() const {
+  return {hsBox_.get(), aboutBox_.get(), jlbox_.get(), notebookBox_.get()};
+}
+
+std::string WindowDialogs::AskName(int row) { return HighScoreBox().AskName(row); }
+
+}  // namespace jadeink::main

@@ -1,0 +1,71 @@
+// The main window's dialogs, each made the first time it is needed and kept until the window goes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "main/about_dialog.h"
+#include "records/check_high_score.h"
+
+namespace jadeink::dictionary {
+class IdiomTable;
+}
+namespace jadeink::records::store {
+class RecordKeeper;
+}
+namespace jadeink::records::dialog {
+class HighScoreDialog;
+}
+namespace jadeink::chain::dialog {
+class ChainDialog;
+}
+namespace jadeink::notebook::dialog {
+class NotebookDialog;
+}
+
+namespace jadeink::main {
+
+// hsBox, AboutBox, jlbox and the notebook dialog. A player may open none of them in a session, so
+// none is made with the window: each is made hidden, without a parent, by the first call that
+// asks for it, and then kept with what it holds between openings (typed text, sort order, the
+// last chain) until the window goes. None of them reads or records anything at construction, and
+// the translations are installed before any window, so a late dialog reads as an early one would.
+// As the keeper's NameEntry, it makes hsBox only when a score ranks and its name is asked.
+class WindowDialogs final : public records::NameEntry {
+ public:
+  // The dialogs made so far; null where one has not been needed yet.
+  struct Made {
+    records::dialog::HighScoreDialog* hsBox = nullptr;
+    AboutDialog* AboutBox = nullptr;
+    chain::dialog::ChainDialog* jlbox = nullptr;
+    notebook::dialog::NotebookDialog* notebookBox = nullptr;
+  };
+
+  // The keeper and the table must outlive the dialogs.
+  WindowDialogs(records::store::RecordKeeper& keeper, const dictionary::IdiomTable& table,
+                AboutDialog::Links aboutLinks);
+  ~WindowDialogs() override;
+  WindowDialogs(const WindowDialogs&) = delete;
+  WindowDialogs& operator=(const WindowDialogs&) = delete;
+
+  records::dialog::HighScoreDialog& HighScoreBox();
+  AboutDialog& AboutBox();
+  chain::dialog::ChainDialog& ChainBox();
+  notebook::dialog::NotebookDialog& NotebookBox();
+  Made MadeSoFar() const;
+
+  // hsBox asks the name of the entry at `row`.
+  std::string AskName(int row) override;
+
+ private:
+  records::store::RecordKeeper& keeper_;
+  const dictionary::IdiomTable& table_;
+  AboutDialog::Links aboutLinks_;
+  // Destroyed in the reverse order of this list, whatever order they were made in.
+  std::unique_ptr<records::dialog::HighScoreDialog> hsBox_;
+  std::unique_ptr<AboutDialog> aboutBox_;
+  std::unique_ptr<chain::dialog::ChainDialog> jlbox_;
+  std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox_;
+};
+
+}  // namespace jadeink::main
