@@ -6,7 +6,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+
+#include "audio/subset_font_loader.h"
 
 namespace jadeink::audio {
 namespace {
@@ -25,10 +29,17 @@ void SilenceLibraries() {
   });
 }
 
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (!file || file.bad()) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
-FluidSynthDevice::FluidSynthDevice(std::string soundFont, AudioOutput output)
-    : soundFont_(std::move(soundFont)), output_(output) {
+FluidSynthDevice::FluidSynthDevice(std::string soundFont, AudioOutput output, FontPresets presets)
+    : soundFont_(std::move(soundFont)), output_(output), presets_(presets) {
   SilenceLibraries();
 }
 
@@ -49,13 +60,48 @@ bool FluidSynthDevice::MakeSynth() {
   // Every voice is allocated up front, about 10 KB each.
   fluid_settings_setint(settings_, "synth.polyphony", MusicPolyphony);
   synth_ = new_fluid_synth(settings_);
-  if (synth_ && fluid_synth_sfload(synth_, soundFont_.c_str(), 1) != FLUID_FAILED) {
-    // Reading the font's presets leaves some 2 MB of freed blocks that malloc would otherwise keep.
-    malloc_trim(0);
-    return true;
-  }
-  ReleaseSynth();
-  return false;
+  if (!synth_) return false;
+  // Without it every font is loaded whole.
+  if (fluid_sfloader_t* loader = NewSubsetFontLoader(settings_)) fluid_synth_add_sfloader(synth_, loader);
+  return true;
+}
+
+// Loads the font `piece` needs unless it is loaded already: the presets its program changes could
+// select, or the whole font when the piece cannot be read for them or the font cannot be cut.
+bool FluidSynthDevice::LoadFontFor(std::string_view piece) {
+  std::optional<ProgramSet> programs;
+  if (presets_ == FontPresets::PieceOnly) programs = ProgramsInMidi(piece);
+  if (programs) programs->set(0);
+  if (fontId_ != FLUID_FAILED && fontPrograms_ == programs) return true;
+  if (programs && LoadSubset(*programs)) return true;
+  if (fontId_ != FLUID_FAILED && !fontPrograms_) return true;
+  UnloadFont();
+  fontId_ = fluid_synth_sfload(synth_, soundFont_.c_str(), 1);
+  // Reading the font's presets leaves some 2 MB of freed blocks that malloc would otherwise keep.
+  malloc_trim(0);
+  return fontId_ != FLUID_FAILED;
+}
+
+bool FluidSynthDevice::LoadSubset(const ProgramSet& programs) {
+  std::optional<SubsetFontFile> subset = SubsetFontFile::Make(soundFont_, programs);
+  if (!subset) return false;
+  UnloadFont();
+  auto registration = std::make_unique<SubsetFontRegistration>(std::move(*subset));
+  fontId_ = fluid_synth_sfload(synth_, registration->Name().c_str(), 1);
+  malloc_trim(0);
+  if (fontId_ == FLUID_FAILED) return false;
+  subset_ = std::move(registration);
+  fontPrograms_ = programs;
+  return true;
+}
+
+// The synthesiser frees a font only once no voice plays it; Close has silenced them all, and a font
+// being unloaded loads no more samples, so its name can go at once.
+void FluidSynthDevice::UnloadFont() {
+  if (fontId_ != FLUID_FAILED) fluid_synth_sfunload(synth_, fontId_, 1);
+  fontId_ = FLUID_FAILED;
+  fontPrograms_.reset();
+  subset_.reset();
 }
 
 // The memory goes back to the system at once: without a sound output the music thread may rest
@@ -65,13 +111,22 @@ void FluidSynthDevice::ReleaseSynth() {
   if (settings_) delete_fluid_settings(settings_);
   synth_ = nullptr;
   settings_ = nullptr;
+  fontId_ = FLUID_FAILED;
+  fontPrograms_.reset();
+  subset_.reset();
   malloc_trim(0);
 }
 
 std::optional<OpenError> FluidSynthDevice::OpenPiece(const std::string& path) {
   Close();
   if (!fluid_is_midifile(path.c_str())) return OpenError::NotMidi;
-  if (!MakeSynth()) return OpenError::NoSoundFont;
+  // The player plays the very bytes whose program changes chose the presets.
+  const std::optional<std::string> piece = ReadWholeFile(path);
+  if (!piece) return OpenError::NotMidi;
+  if (!MakeSynth() || !LoadFontFor(*piece)) {
+    ReleaseSynth();
+    return OpenError::NoSoundFont;
+  }
   if (output_ == AudioOutput::System) {
     driver_ = new_fluid_audio_driver(settings_, synth_);
     if (!driver_) {
@@ -81,7 +136,7 @@ std::optional<OpenError> FluidSynthDevice::OpenPiece(const std::string& path) {
     }
   }
   player_ = new_fluid_player(synth_);
-  if (!player_ || fluid_player_add(player_, path.c_str()) == FLUID_FAILED) {
+  if (!player_ || fluid_player_add_mem(player_, piece->data(), piece->size()) == FLUID_FAILED) {
     Close();
     return OpenError::NotMidi;
   }
@@ -126,6 +181,16 @@ void FluidSynthDevice::Close() {
 
 int FluidSynthDevice::VoicesSounding() const {
   return synth_ ? fluid_synth_get_active_voice_count(synth_) : 0;
+}
+
+int FluidSynthDevice::PresetsLoaded() const {
+  fluid_sfont_t* font =
+      synth_ && fontId_ != FLUID_FAILED ? fluid_synth_get_sfont_by_id(synth_, fontId_) : nullptr;
+  if (!font) return 0;
+  int count = 0;
+  fluid_sfont_iteration_start(font);
+  while (fluid_sfont_iteration_next(font)) ++count;
+  return count;
 }
 
 std::vector<std::int16_t> FluidSynthDevice::Render(int frames) {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/media_device.h"
+#include "audio/midi_programs.h"
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -28,14 +31,24 @@ enum class AudioOutput { System, Buffer };
 
 enum class OpenError { NotMidi, NoSoundFont, NoAudioOutput };
 
+// Which of the font's presets the synthesiser holds: all of them, or those a piece's program
+// changes could select (any bank) and those of program 0, which every channel starts on and which
+// FluidSynth falls back to for a missing preset. Both sound the same; the second needs far less
+// memory, and falls back to the whole font whenever the subset cannot be made.
+enum class FontPresets { All, PieceOnly };
+
+class SubsetFontRegistration;
+
 // Length and position are the piece's total ticks and the player's current tick. The synthesiser
-// and its sound font are made at the first Open and kept while the audio output can be opened;
-// the audio output lives only while a piece is open, so a closed device makes no sound and holds
-// no sound card. FluidSynth's own messages are silenced: the music fails silently.
+// and its sound font are made at the first Open and kept while the audio output can be opened; the
+// font is loaded again only for a piece that needs other presets. The audio output lives only
+// while a piece is open, so a closed device makes no sound and holds no sound card. FluidSynth's
+// own messages are silenced: the music fails silently.
 class FluidSynthDevice final : public MediaDevice {
  public:
   explicit FluidSynthDevice(std::string soundFont = DefaultSoundFont,
-                            AudioOutput output = AudioOutput::System);
+                            AudioOutput output = AudioOutput::System,
+                            FontPresets presets = FontPresets::PieceOnly);
   ~FluidSynthDevice() override;
   FluidSynthDevice(const FluidSynthDevice&) = delete;
   FluidSynthDevice& operator=(const FluidSynthDevice&) = delete;
@@ -55,18 +68,28 @@ class FluidSynthDevice final : public MediaDevice {
   std::vector<std::int16_t> Render(int frames);
   // The synthesiser's voices sounding now, counting those still dying away.
   int VoicesSounding() const;
+  // The presets of the loaded font, 0 before the first piece.
+  int PresetsLoaded() const;
 
  private:
   bool MakeSynth();
+  bool LoadFontFor(std::string_view piece);
+  bool LoadSubset(const ProgramSet& programs);
+  void UnloadFont();
   void ReleaseSynth();
   bool Playing() const;
 
   std::string soundFont_;
   AudioOutput output_;
+  FontPresets presets_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
   fluid_player_t* player_ = nullptr;
+  int fontId_ = -1;
+  // The programs whose presets the loaded font holds; nothing for the whole font.
+  std::optional<ProgramSet> fontPrograms_;
+  std::unique_ptr<SubsetFontRegistration> subset_;
 };
 
 }  // namespace jadeink::audio

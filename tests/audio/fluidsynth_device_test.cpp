@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "audio/reply_number.h"
+#include "midi_bytes.h"
 
 namespace jadeink::audio {
 namespace {
@@ -58,6 +60,78 @@ TEST(FluidSynthDevice, FilesThatAreNotMidiFailToOpen) {
     device.Stop();
     device.Close();
   }
+}
+
+// The sound of a piece from its start until it has ended and two seconds more, for its voices to die.
+std::vector<std::int16_t> RenderWhole(FluidSynthDevice& device, const std::string& path) {
+  EXPECT_EQ(device.OpenPiece(path), std::nullopt);
+  device.Play();
+  constexpr int Frames = MusicSampleRate / 10;
+  std::vector<std::int16_t> sound;
+  while (Read(device.Position()) < Read(device.Length()) && sound.size() < 400U * MusicSampleRate) {
+    const std::vector<std::int16_t> part = device.Render(Frames);
+    sound.insert(sound.end(), part.begin(), part.end());
+  }
+  const std::vector<std::int16_t> tail = device.Render(2 * MusicSampleRate);
+  sound.insert(sound.end(), tail.begin(), tail.end());
+  device.Stop();
+  device.Close();
+  return sound;
+}
+
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+// Program changes on several channels, running status, a bank select to a bank without the
+// program and a missing drum kit (FluidSynth falls back to other presets), percussion on channel
+// 10, and a channel left on the program it starts with.
+std::string FixturePiece() {
+  const std::string end = " 00 FF 2F 00";
+  return MidiFile({"00 FF 51 03 07 A1 20" + end,
+                   "00 C0 19 00 90 3C 50 60 80 3C 00 00 90 40 50 60 80 40 00" + end,
+                   "00 B1 00 08 00 C1 30 00 91 37 50 81 40 81 37 00" + end,
+                   "00 C2 49 00 92 48 50 60 82 48 00 00 C2 50 00 92 4A 50 60 82 4A 00" + end,
+                   "00 C9 01 00 99 24 64 30 89 24 00 00 99 26 64 30 89 26 00 00 99 2A 64 30 89 2A 00" + end,
+                   "00 93 30 40 81 00 83 30 00" + end});
+}
+
+// One device of each kind plays every piece in turn, so the subset device also loads the font
+// anew between pieces.
+TEST(FluidSynthDevice, SoundsTheSameBitForBitWithThePiecesPresetsAsWithTheWholeFont) {
+  if (!std::filesystem::exists(DefaultSoundFont))
+    GTEST_SKIP() << "no General MIDI font at " << DefaultSoundFont;
+  FluidSynthDevice whole(DefaultSoundFont, AudioOutput::Buffer, FontPresets::All);
+  FluidSynthDevice subset(DefaultSoundFont, AudioOutput::Buffer, FontPresets::PieceOnly);
+  const std::string pieces[] = {
+      WriteFile("fixture.mid", FixturePiece()), JADEINK_AUDIO_ASSETS "/midi/molihua.mid",
+      JADEINK_AUDIO_ASSETS "/midi/caiyun.mid", JADEINK_AUDIO_ASSETS "/midi/hanmei.mid"};
+  for (const std::string& piece : pieces) {
+    SCOPED_TRACE(piece);
+    const std::vector<std::int16_t> expected = RenderWhole(whole, piece);
+    const std::vector<std::int16_t> sound = RenderWhole(subset, piece);
+    ASSERT_EQ(sound.size(), expected.size());
+    const auto difference = std::mismatch(sound.begin(), sound.end(), expected.begin());
+    EXPECT_TRUE(difference.first == sound.end())
+        << "first different sample at " << difference.first - sound.begin();
+    EXPECT_GT(*std::max_element(sound.begin(), sound.end()), 1000) << "silent";
+    EXPECT_GT(subset.PresetsLoaded(), 0);
+    EXPECT_LT(4 * subset.PresetsLoaded(), whole.PresetsLoaded());
+  }
+}
+
+TEST(FluidSynthDevice, APieceWhoseProgramsCannotBeKnownGetsTheWholeFont) {
+  if (!std::filesystem::exists(DefaultSoundFont))
+    GTEST_SKIP() << "no General MIDI font at " << DefaultSoundFont;
+  FluidSynthDevice whole(DefaultSoundFont, AudioOutput::Buffer, FontPresets::All);
+  FluidSynthDevice subset(DefaultSoundFont, AudioOutput::Buffer, FontPresets::PieceOnly);
+  // A note-on cut short by its track's end: what follows cannot be read for certain.
+  const std::string piece = WriteFile("cut.mid", MidiFile({"00 C0 05 00 90 3C"}));
+  ASSERT_EQ(whole.OpenPiece(piece), std::nullopt);
+  ASSERT_EQ(subset.OpenPiece(piece), std::nullopt);
+  EXPECT_EQ(subset.PresetsLoaded(), whole.PresetsLoaded());
 }
 
 TEST(FluidSynthDevice, AMissingSoundFontFailsToOpen) {
