@@ -1,10 +1,15 @@
-// FindIdiom against its linear-scan yardstick, on the lines of four of a full board.
+// FindIdiom against its linear-scan yardstick, on the lines of four of a full board; loading the
+// table with its keys and index computed from the records against loading the build's.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <iostream>
 #include <random>
+#include <span>
 #include <vector>
 
+#include "assets/assets.h"
+#include "assets/builtin_table.h"
 #include "dictionary/idiom_table.h"
 #include "shipped_table.h"
 
@@ -68,5 +73,19 @@ void BM_FindIdiomLinearScan(benchmark::State& state) { RunLookups<&IdiomTable::F
 
 BENCHMARK(BM_FindIdiom);
 BENCHMARK(BM_FindIdiomLinearScan);
+
+// What any table other than the built-in one costs to load: every record's key and the index.
+void BM_LoadComputingKeysAndIndex(benchmark::State& state) {
+  const std::span<const std::byte> records = jadeink::assets::FindAsset("cy_tab");
+  for (auto _ : state) benchmark::DoNotOptimize(IdiomTable::Load(records));
+}
+
+// What the program pays at start-up: checks of sizes and alignment only.
+void BM_LoadBuiltinTable(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(jadeink::assets::LoadBuiltinTable(std::cerr));
+}
+
+BENCHMARK(BM_LoadComputingKeysAndIndex);
+BENCHMARK(BM_LoadBuiltinTable);
 
 }  // namespace

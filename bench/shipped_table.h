@@ -1,4 +1,5 @@
-// The idiom table compiled into the program, loaded once for every benchmark that reads it.
+// The idiom table compiled into the program, loaded once, as the program loads it, for every
+// benchmark that reads it.
 #pragma once
 
 #include "dictionary/idiom_table.h"

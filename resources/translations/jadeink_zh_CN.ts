@@ -173,6 +173,18 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <source>the idiom table cy_tab cannot be loaded</source>
         <translation>无法载入成语表 cy_tab</translation>
     </message>
+    <message>
+        <source>the keys built into the program for the idiom table cy_tab are not one per record</source>
+        <translation>程序内置的成语表 cy_tab 的键数与记录数不符</translation>
+    </message>
+    <message>
+        <source>the index built into the program for the idiom table cy_tab has the wrong number of slots</source>
+        <translation>程序内置的成语表 cy_tab 的索引槽数不对</translation>
+    </message>
+    <message>
+        <source>the keys or the index built into the program for the idiom table cy_tab are not aligned in memory</source>
+        <translation>程序内置的成语表 cy_tab 的键或索引在内存中没有对齐</translation>
+    </message>
 </context>
 <context>
     <name>MidiFileCheck</name>

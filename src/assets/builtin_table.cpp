@@ -2,11 +2,13 @@
 #include "assets/builtin_table.h"
 
 #include "assets/assets.h"
+#include "assets/embedded.h"
 
 namespace jadeink::assets {
+namespace {
 
-std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset, std::ostream& err) {
-  auto table = dictionary::IdiomTable::Load(asset);
+std::optional<dictionary::IdiomTable> Reported(
+    std::variant<dictionary::IdiomTable, dictionary::TableError> table, std::ostream& err) {
   if (const auto* error = std::get_if<dictionary::TableError>(&table)) {
     err << "jadeink: " << dictionary::Describe(*error) << '\n';
     return std::nullopt;
@@ -14,8 +16,15 @@ std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset
   return std::move(std::get<dictionary::IdiomTable>(table));
 }
 
+}  // namespace
+
+std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset, std::ostream& err) {
+  return Reported(dictionary::IdiomTable::Load(asset), err);
+}
+
 std::optional<dictionary::IdiomTable> LoadBuiltinTable(std::ostream& err) {
-  return LoadTable(FindAsset("cy_tab"), err);
+  return Reported(
+      dictionary::IdiomTable::LoadPrebuilt(FindAsset("cy_tab"), CyTabKeyBytes(), CyTabIndexBytes()), err);
 }
 
 }  // namespace jadeink::assets

@@ -10,9 +10,11 @@
 
 namespace jadeink::assets {
 
-// The table from these asset bytes; on failure prints the reason to `err` and gives nothing.
+// The table from these asset bytes, its keys and index computed; on failure prints the reason to
+// `err` and gives nothing.
 std::optional<dictionary::IdiomTable> LoadTable(std::span<const std::byte> asset, std::ostream& err);
-// LoadTable on the built-in asset "cy_tab".
+// The built-in asset "cy_tab" with the keys and index the build computed for it, all read in place
+// (neither reads the records nor allocates); errors as LoadTable's.
 std::optional<dictionary::IdiomTable> LoadBuiltinTable(std::ostream& err);
 
 }  // namespace jadeink::assets

@@ -1,4 +1,5 @@
-// The raw bytes of each embedded asset; FindAsset is the public way to them.
+// The raw bytes of each embedded asset. FindAsset is the public way to the assets, LoadBuiltinTable
+// to the table's prebuilt keys and index.
 #pragma once
 
 #include <cstddef>
@@ -7,5 +8,7 @@
 namespace jadeink::assets {
 
 std::span<const std::byte> CyTabBytes();
+std::span<const std::byte> CyTabKeyBytes();    // one IdiomKey per record of cy_tab
+std::span<const std::byte> CyTabIndexBytes();  // the KeySlots of its KeyIndex
 
 }  // namespace jadeink::assets

@@ -26,4 +26,13 @@ IdiomKey IdiomKeyOf(std::string_view idiomText) {
   return IdiomKeyOf(CharAt(idiomText, 0), CharAt(idiomText, 1), CharAt(idiomText, 2), CharAt(idiomText, 3));
 }
 
+std::vector<IdiomKey> RecordKeys(std::span<const std::byte> records) {
+  std::vector<IdiomKey> keys(records.size() / RecordSize);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const char* idiom = reinterpret_cast<const char*>(records.data() + i * RecordSize + IdiomOffset);
+    keys[i] = IdiomKeyOf(std::string_view(idiom, IdiomTextSize));
+  }
+  return keys;
+}
+
 }  // namespace jadeink::dictionary

@@ -1,14 +1,17 @@
-// The idiom table on in-memory fixtures: loading, record access, keys and FindIdiom.
+// The idiom table on in-memory fixtures: loading, with or without prebuilt keys and index, record
+// access, keys and FindIdiom.
 #include "dictionary/idiom_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "dictionary/explanation_line.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
+#include "dictionary/key_index.h"
 #include "support/idiom_table_builder.h"
 
 namespace jadeink::dictionary {
@@ -57,6 +60,82 @@ TEST(IdiomTableLoad, IgnoresBytesPastTheLastWholeRecord) {
   bytes.push_back(std::byte{0x41});
   ASSERT_EQ(bytes.size(), 1'893'315u);
   EXPECT_EQ(LoadOrFail(bytes).RecordCount(), 11983);
+}
+
+// Keys and slots as the build lays them out, in buffers of 8-byte numbers with room to spare, so
+// that a case can shift or resize them.
+struct PrebuiltBuffers {
+  explicit PrebuiltBuffers(std::span<const std::byte> records)
+      : keys(RecordKeys(records)), slots(KeyIndex::BuildSlots(keys)) {
+    keys.resize(keys.size() + 2);
+    slots.resize(slots.size() * 2);
+  }
+  std::span<const std::byte> Keys(std::size_t offset, std::size_t count) const {
+    return std::as_bytes(std::span(keys)).subspan(offset, count * sizeof(IdiomKey));
+  }
+  std::span<const std::byte> Slots(std::size_t offset, std::size_t count) const {
+    return std::as_bytes(std::span(slots)).subspan(offset, count * sizeof(KeySlot));
+  }
+  std::vector<IdiomKey> keys;
+  std::vector<KeySlot> slots;
+};
+
+TEST(IdiomTableLoadPrebuilt, ReadsTheKeysAndIndexInPlaceAndFindsWhatLoadFinds) {
+  const auto bytes = QuotedRecordsTable();
+  const IdiomTable computed = LoadOrFail(bytes);
+  PrebuiltBuffers prebuilt(bytes);
+  const std::size_t slotCount = KeyIndex::SlotCountFor(2400);
+  auto loaded = IdiomTable::LoadPrebuilt(bytes, prebuilt.Keys(0, 2400), prebuilt.Slots(0, slotCount));
+  ASSERT_TRUE(std::holds_alternative<IdiomTable>(loaded));
+  const IdiomTable& table = std::get<IdiomTable>(loaded);
+  ASSERT_EQ(table.RecordCount(), 2400);
+  for (const char* idiom : {"阿党相为", "国邦安定", "之为自好", "阿党相国"}) {
+    const auto c = CharactersOf(idiom);
+    EXPECT_EQ(table.FindIdiom(c[0], c[1], c[2], c[3]), computed.FindIdiom(c[0], c[1], c[2], c[3])) << idiom;
+  }
+  EXPECT_EQ(table.IdiomText(76).data(), computed.IdiomText(76).data());
+  // Read in place, never recomputed from the records: a change to the buffer shows through.
+  prebuilt.keys[5] = 42;
+  EXPECT_EQ(table.Key(5), 42u);
+}
+
+TEST(IdiomTableLoadPrebuilt, RejectsKeysAndIndexThatCannotBelongToTheRecords) {
+  const std::vector<std::byte> bytes = testing::FillerTable(100);
+  const PrebuiltBuffers prebuilt(bytes);
+  const std::size_t slotCount = KeyIndex::SlotCountFor(100);
+  ASSERT_EQ(slotCount, 256u);
+  struct Case {
+    const char* what;
+    std::span<const std::byte> records, keys, slots;
+    TableError error;
+  };
+  const Case cases[] = {
+      {"no records", {}, prebuilt.Keys(0, 100), prebuilt.Slots(0, slotCount), TableError::Missing},
+      {"a key short", bytes, prebuilt.Keys(0, 99), prebuilt.Slots(0, slotCount), TableError::KeysMismatch},
+      {"a key over", bytes, prebuilt.Keys(0, 101), prebuilt.Slots(0, slotCount), TableError::KeysMismatch},
+      {"a key's byte short", bytes, prebuilt.Keys(0, 100).first(799), prebuilt.Slots(0, slotCount),
+       TableError::KeysMismatch},
+      {"no keys", bytes, {}, prebuilt.Slots(0, slotCount), TableError::KeysMismatch},
+      {"twice the slots", bytes, prebuilt.Keys(0, 100), prebuilt.Slots(0, 2 * slotCount),
+       TableError::IndexMismatch},
+      {"half the slots", bytes, prebuilt.Keys(0, 100), prebuilt.Slots(0, slotCount / 2),
+       TableError::IndexMismatch},
+      {"not a power of two", bytes, prebuilt.Keys(0, 100), prebuilt.Slots(0, slotCount - 1),
+       TableError::IndexMismatch},
+      {"a slot's byte over", bytes, prebuilt.Keys(0, 100), prebuilt.Slots(0, slotCount + 1).first(4097),
+       TableError::IndexMismatch},
+      {"no slots", bytes, prebuilt.Keys(0, 100), {}, TableError::IndexMismatch},
+      {"keys off by a byte", bytes, prebuilt.Keys(1, 100), prebuilt.Slots(0, slotCount),
+       TableError::IndexMisaligned},
+      {"slots off by four bytes", bytes, prebuilt.Keys(0, 100), prebuilt.Slots(4, slotCount),
+       TableError::IndexMisaligned},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto loaded = IdiomTable::LoadPrebuilt(c.records, c.keys, c.slots);
+    ASSERT_TRUE(std::holds_alternative<TableError>(loaded));
+    EXPECT_EQ(std::get<TableError>(loaded), c.error);
+  }
 }
 
 TEST(IdiomTableRecords, FieldsReadUpToTheirNulAndIgnoreLeftovers) {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "assets/assets.h"
@@ -18,8 +20,14 @@
 namespace jadeink::dictionary {
 namespace {
 
+// As the program loads it: with the keys and index the build computed.
 const IdiomTable& Shipped() {
-  static const IdiomTable table = std::get<IdiomTable>(IdiomTable::Load(assets::FindAsset("cy_tab")));
+  static const IdiomTable table = [] {
+    std::ostringstream err;
+    std::optional<IdiomTable> builtin = assets::LoadBuiltinTable(err);
+    if (!builtin) throw std::runtime_error(err.str());
+    return std::move(*builtin);
+  }();
   return table;
 }
 
@@ -77,6 +85,23 @@ TEST(ShippedTable, EveryRecordIsWellFormed) {
     ASSERT_TRUE(zeroFrom(i, PinyinOffset + table.Pinyin(i).size(), ExplanationOffset));
     ASSERT_TRUE(GbkToUtf8(table.Explanation(i)).has_value());
     ASSERT_TRUE(zeroFrom(i, ExplanationOffset + table.Explanation(i).size(), RecordSize));
+  }
+}
+
+// The build's keys and index against the ones computed from the records by Load.
+TEST(ShippedTable, PrebuiltKeysAndIndexAgreeWithTheRecords) {
+  const IdiomTable& table = Shipped();
+  const IdiomTable computed = std::get<IdiomTable>(IdiomTable::Load(assets::FindAsset("cy_tab")));
+  ASSERT_EQ(computed.RecordCount(), table.RecordCount());
+  EXPECT_EQ(table.IdiomText(0).data(), computed.IdiomText(0).data());
+  for (int i = 0; i < table.RecordCount(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(table.Key(i), computed.Key(i));
+    const CharCode c[4] = {table.Character(i, 0), table.Character(i, 1), table.Character(i, 2),
+                           table.Character(i, 3)};
+    const int found = table.FindIdiom(c[0], c[1], c[2], c[3]);
+    ASSERT_EQ(found, table.FindIdiomLinearScan(c[0], c[1], c[2], c[3]));
+    ASSERT_LE(found, i);
   }
 }
 

@@ -135,20 +135,23 @@ TEST(WriteRecords, LaysOutNulTerminatedFieldsWithZeroPadding) {
   EXPECT_EQ(bytes.substr(dictionary::RecordSize), expected);
 }
 
-// The tool itself: a malformed CSV stops it with the line named and leaves no table behind.
+// The tool itself: a malformed CSV stops it with the line named and leaves none of its outputs
+// (table, keys, index) behind.
 TEST(TableCompilerTool, FailsOnAMalformedLineWithoutWritingTheTable) {
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "table_compiler_test";
   std::filesystem::create_directories(folder);
   const auto csv = folder / "bad.csv";
-  const auto table = folder / "cy_tab.bin";
+  const std::filesystem::path outputs[] = {folder / "cy_tab.bin", folder / "cy_tab_keys.bin",
+                                           folder / "cy_tab_index.bin"};
   const auto messages = folder / "messages.txt";
-  std::filesystem::remove(table);
+  for (const auto& output : outputs) std::filesystem::remove(output);
   std::ofstream(csv)
       << Header << "\"安邦定国\",\"ān bāng\",\"安定。\",\"1\"\n\"安邦定\",\"ān bāng\",\"安定。\",\"2\"\n";
-  const std::string command = std::string(TABLE_COMPILER_PATH) + " '" + csv.string() + "' '" +
-                              table.string() + "' 2>'" + messages.string() + "'";
+  std::string command = std::string(TABLE_COMPILER_PATH) + " '" + csv.string() + "'";
+  for (const auto& output : outputs) command += " '" + output.string() + "'";
+  command += " 2>'" + messages.string() + "'";
   EXPECT_NE(std::system(command.c_str()), 0);
-  EXPECT_FALSE(std::filesystem::exists(table));
+  for (const auto& output : outputs) EXPECT_FALSE(std::filesystem::exists(output)) << output;
   std::ifstream in(messages);
   const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(message.find("line 3: the idiom is not four Chinese characters"), std::string::npos) << message;

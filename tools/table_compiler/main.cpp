@@ -1,4 +1,5 @@
-// table_compiler CSV OUTPUT: compiles the idiom CSV into the cy_tab asset, or stops the build.
+// table_compiler CSV TABLE KEYS INDEX: compiles the idiom CSV into the cy_tab asset and its
+// prebuilt keys and index, or stops the build.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -6,10 +7,17 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "table_compiler/prebuilt_index.h"
 #include "table_compiler/table_layout.h"
 
 namespace {
+
+struct Output {
+  std::filesystem::path path;
+  std::string bytes;
+};
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -20,29 +28,43 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   return std::move(text).str();
 }
 
-// Written beside the output and renamed over it, so that a failed run never leaves a table
-// that the build would take for up to date.
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) return false;
+std::filesystem::path PartOf(const std::filesystem::path& path) {
+  std::filesystem::path part = path;
+  part += ".part";
+  return part;
+}
+
+bool WritePart(const Output& output) {
+  std::ofstream out(PartOf(output.path), std::ios::binary | std::ios::trunc);
+  return out.write(output.bytes.data(), static_cast<std::streamsize>(output.bytes.size())) && out.flush();
+}
+
+// Every output is written beside its place first and renamed over it only once all are written,
+// so that a failed run never leaves a table that the build would take for up to date. Names the
+// file that failed.
+std::optional<std::filesystem::path> WriteAll(const std::vector<Output>& outputs) {
+  for (const Output& output : outputs) {
+    if (WritePart(output)) continue;
+    std::error_code ignored;
+    for (const Output& written : outputs) std::filesystem::remove(PartOf(written.path), ignored);
+    return output.path;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
+  for (const Output& output : outputs) {
+    std::error_code error;
+    std::filesystem::rename(PartOf(output.path), output.path, error);
+    if (error) return output.path;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: table_compiler IDIOMS.csv OUTPUT\n";
+  if (argc != 5) {
+    std::cerr << "usage: table_compiler IDIOMS.csv TABLE KEYS INDEX\n";
     return 2;
   }
   const std::filesystem::path csvPath = argv[1];
-  const std::filesystem::path outputPath = argv[2];
   const std::optional<std::string> csv = ReadWhole(csvPath);
   if (!csv) {
     std::cerr << csvPath.string() << ": cannot be read\n";
@@ -53,8 +75,12 @@ int main(int argc, char** argv) {
     std::cerr << csvPath.string() << ": " << Describe(*error) << '\n';
     return 1;
   }
-  if (!WriteWhole(outputPath, std::get<std::string>(table))) {
-    std::cerr << outputPath.string() << ": cannot be written\n";
+  std::string& records = std::get<std::string>(table);
+  jadeink::table_compiler::PrebuiltIndex index = jadeink::table_compiler::BuildPrebuiltIndex(records);
+  const std::vector<Output> outputs = {
+      {argv[2], std::move(records)}, {argv[3], std::move(index.keys)}, {argv[4], std::move(index.slots)}};
+  if (const std::optional<std::filesystem::path> failed = WriteAll(outputs)) {
+    std::cerr << failed->string() << ": cannot be written\n";
     return 1;
   }
   return 0;
