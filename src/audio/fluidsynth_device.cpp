@@ -74,6 +74,7 @@ bool FluidSynthDevice::LoadFontFor(std::string_view piece) {
   if (programs) programs->set(0);
   if (fontId_ != FLUID_FAILED && fontPrograms_ == programs) return true;
   if (programs && LoadSubset(*programs)) return true;
+  // No subset, and the whole font is loaded already.
   if (fontId_ != FLUID_FAILED && !fontPrograms_) return true;
   UnloadFont();
   fontId_ = fluid_synth_sfload(synth_, soundFont_.c_str(), 1);
@@ -130,7 +131,7 @@ std::optional<OpenError> FluidSynthDevice::OpenPiece(const std::string& path) {
   if (output_ == AudioOutput::System) {
     driver_ = new_fluid_audio_driver(settings_, synth_);
     if (!driver_) {
-      // The synthesiser and its font hold some 7 MB that nobody could hear.
+      // The synthesiser and its font hold some 3 to 4 MB (8 with the whole font) that nobody could hear.
       ReleaseSynth();
       return OpenError::NoAudioOutput;
     }

@@ -86,6 +86,7 @@ class FluidSynthDevice final : public MediaDevice {
   fluid_synth_t* synth_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
   fluid_player_t* player_ = nullptr;
+  // FluidSynth's number for the loaded font; -1 (FLUID_FAILED) for none.
   int fontId_ = -1;
   // The programs whose presets the loaded font holds; nothing for the whole font.
   std::optional<ProgramSet> fontPrograms_;
