@@ -207,14 +207,15 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QTimer::singleShot(0, this, &MainWindow::FirstFrameShown);
 }
 
-// Each step needs the ones before it: the records and music need ExeFolder, the first game
-// draws with the prepared images, and the music thread starts once its list is complete. The
-// steps up to the images are quick and give the first frame its board; the deal animates, so it
-// waits for that frame, lest its appearing beads play on a window not yet on screen.
+// Each step needs the ones before it: the records and music need ExeFolder, the effects the
+// option Sound that the records hold, the first game draws with the prepared images, and the
+// music thread starts once its list is complete. The steps up to the images are quick and give the first
+// frame its board; the deal animates, so it waits for that frame, lest its appearing beads play on a window
+// not yet on screen.
 void MainWindow::FormShow() {
   TakeExeFolder();
-  StartEffects();
   LoadRecords();
+  StartEffects();
   CollectMusicFiles();
   PrepareBeadImages();
   firstFramePending_ = true;
@@ -233,8 +234,10 @@ void MainWindow::TakeExeFolder() {
 }
 
 // Finding the audio device can take the better part of a second when no sound server answers.
+// With the option Sound off nothing would be heard: the effects, their thread and their decoded
+// sounds wait until the player switches it on.
 void MainWindow::StartEffects() {
-  if (!options_.Audio) return;
+  if (!options_.Audio || effects_ || keeper_.Options().Sound == 0) return;
   effects_ = std::make_unique<audio::EffectThread>(
       [maker = options_.MakeEffects, folder = exeFolder_] { return maker(folder); });
 }
@@ -302,6 +305,12 @@ void MainWindow::StartMusicThread() {
   if (!options_.Audio) return;
   musicDevice_ = options_.MakeMusicDevice();
   musicThread_ = std::make_unique<audio::MusicThread>(*musicDevice_, musicList_, music_);
+}
+
+void MainWindow::SetSound(std::int32_t sound) {
+  keeper_.Options().Sound = sound;
+  // Before the first show FormShow makes them, once it knows the program's folder.
+  if (!exeFolder_.empty()) StartEffects();
 }
 
 void MainWindow::SetMusic(std::int32_t music) {

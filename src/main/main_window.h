@@ -130,6 +130,9 @@ class MainWindow : public QWidget {
   void NewGame();
   // The option Music, which the music thread reads, together with its stored value.
   void SetMusic(std::int32_t music);
+  // The option Sound, together with its stored value; switching it on makes the effects if they
+  // were not made yet.
+  void SetSound(std::int32_t sound);
 
   // The components: named as in the window's layout where that name says what they are, else by
   // their role with the layout name, their object name, beside them.

@@ -59,8 +59,8 @@ void MenuCommands::bHighScoreClick() { window_.ShowHighScores(); }
 void MenuCommands::X1Click() { window_.close(); }
 
 void MenuCommands::miSoundClick() {
-  std::int32_t& sound = window_.Records().Options().Sound;
-  sound = Flipped(sound);
+  const std::int32_t sound = Flipped(window_.Records().Options().Sound);
+  window_.SetSound(sound);
   window_.MainMenu1.miSound->setChecked(sound != 0);
 }
 

@@ -112,6 +112,25 @@ TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
   EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button, "stop", button}));
 }
 
+// With Sound off at start nothing is made for the effects; switching it on makes them, and the
+// next effect is heard.
+TEST(WindowAudio, EffectsAreMadeOnlyOnceSoundIsOn) {
+  SoundingProgram sounding;
+  sounding.program.WriteProfile("[JadeInkBoard]\nsound=0\n");
+  MainWindow& window = sounding.program.A();
+  ShowRunning(window);
+  QTest::qWait(50);
+  EXPECT_FALSE(window.EffectsReady());
+  EnterButton(window.bNewGame);  // not heard
+
+  window.MainMenu1.miSound->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
+  EnterButton(window.bHighScore);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sounding.effects.Entries().size() >= 2; }, 10000));
+  const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
+  EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button}));
+}
+
 // Finding the audio device may take long: meanwhile the window is on screen with its first game,
 // plays, and closes, and the records are saved before the program waits for the audio's end.
 TEST(WindowAudio, TheWindowPlaysAndClosesWhileTheEffectsAreStillStarting) {
