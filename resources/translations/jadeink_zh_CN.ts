@@ -116,6 +116,10 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <source>%1: At Most %2 required but received %3</source>
         <translation>%1：最多 %2 个，却给了 %3 个</translation>
     </message>
+    <message>
+        <source>replays a review log through the review scheduler: due, stability, difficulty</source>
+        <translation>用复习排程重放一份复习记录：到期时间、稳定性、难度</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryCommands</name>
@@ -130,6 +134,37 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     <message>
         <source>four Chinese characters, in any order</source>
         <translation>四个汉字，顺序不限</translation>
+    </message>
+</context>
+<context>
+    <name>FsrsReplayCommand</name>
+    <message>
+        <source>the line is not UTF-8</source>
+        <translation>这一行不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>needs three fields separated by tabs: card, time, grade</source>
+        <translation>需要以制表符分隔的三栏：卡片、时间、评分</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an ISO-8601 time with its zone, such as 2026-03-01T08:00:00Z</source>
+        <translation>“%1”不是带时区的 ISO-8601 时间，例如 2026-03-01T08:00:00Z</translation>
+    </message>
+    <message>
+        <source>the grade &quot;%1&quot; is not 1 (again), 2 (hard), 3 (good) or 4 (easy)</source>
+        <translation>评分“%1”不是 1（重来）、2（困难）、3（良好）或 4（容易）</translation>
+    </message>
+    <message>
+        <source>the time is before the card&apos;s previous review</source>
+        <translation>时间早于这张卡片的上一次复习</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>a review log: card, ISO-8601 time and grade 1-4 per line</source>
+        <translation>一份复习记录：每行为卡片、ISO-8601 时间和评分 1-4</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "cli/chain_command.h"
 #include "cli/dictionary_commands.h"
+#include "cli/fsrs_replay_command.h"
 #include "cli/parse_error_text.h"
 #include "cli/selfplay_command.h"
 #include "texts/translate.h"
@@ -85,6 +86,10 @@ std::vector<Command> HeadlessCommands() {
       {"--chain-survey", "",
        Translate("CommandLine", "the longest chain from every start: share proven, times"),
        &DeclareChainSurvey},
+      {"--fsrs-replay", "FILE",
+       Translate("CommandLine",
+                 "replays a review log through the review scheduler: due, stability, difficulty"),
+       &DeclareFsrsReplay},
   };
 }
 
