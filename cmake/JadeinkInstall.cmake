@@ -14,8 +14,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The studio, read from the header the program itself shows it from (its name may stand in its
-# translation marker); the home page is the one the build was configured with, and the metainfo
-# names none without it.
+# translation marker); the home page and the screenshots' folder are the ones the build was
+# configured with, and the metainfo names none without them.
 file(STRINGS "${PROJECT_SOURCE_DIR}/src/main/maker.h" maker_lines ENCODING UTF-8
      REGEX "inline constexpr char [A-Za-z]+\\[\\] = (QT_TRANSLATE_NOOP\\(\"Maker\", )?\"")
 foreach(line IN LISTS maker_lines)
@@ -27,10 +27,9 @@ if(NOT JADEINK_MAKER_StudioName)
   message(FATAL_ERROR "src/main/maker.h no longer defines StudioName as a plain string")
 endif()
 set(JADEINK_STUDIO "${JADEINK_MAKER_StudioName}")
-set(JADEINK_HOME_PAGE_URL "")
-if(NOT JADEINK_HOME_PAGE STREQUAL "")
-  set(JADEINK_HOME_PAGE_URL "<url type=\"homepage\">${JADEINK_HOME_PAGE}</url>")
-endif()
+set(JADEINK_SCREENSHOT_URL "" CACHE STRING
+    "The web folder (http:// or https://) holding docs/screenshot.png and docs/screenshot-en.png; empty: the metainfo shows no screenshots")
+include("${CMAKE_CURRENT_LIST_DIR}/JadeinkMetainfo.cmake")
 
 get_target_property(jadeink_program_folder jadeink RUNTIME_OUTPUT_DIRECTORY)
 if(NOT jadeink_program_folder)
@@ -68,8 +67,7 @@ endforeach()
 
 configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/app.desktop.in"
                "${jadeink_desktop_folder}/${JADEINK_APP_ID}.desktop" @ONLY)
-configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/app.metainfo.xml.in"
-               "${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml" @ONLY)
+jadeink_write_metainfo("${jadeink_desktop_folder}/${JADEINK_APP_ID}.metainfo.xml")
 
 # The manual page and the changelog, compressed without a name or time stamp, so that a package
 # built twice holds the same bytes.

@@ -44,7 +44,8 @@ check_metainfo() {
   local app_id=$1
   local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
   [ -f "$metainfo" ] || { fail "no metainfo $metainfo"; return; }
-  appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $metainfo"
+  # --strict fails on every error, warning and info; --pedantic adds hints that do not fail.
+  appstreamcli validate --pedantic --strict --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
   grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
 }
