@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AudioLogFilter</name>
+    <message>
+        <source>no audio device; sound and music stay silent until one appears</source>
+        <translation>没有音频设备；有设备之前，音效和音乐都不会出声</translation>
+    </message>
+</context>
+<context>
     <name>ChainCommand</name>
     <message>
         <source>needs one Chinese character, not &apos;%1&apos;</source>

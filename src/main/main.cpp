@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/finish_output.h"
 #include "language/translations.h"
+#include "main/audio_log_filter.h"
 #include "main/startup.h"
 #include "main/window_commands.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   namespace cli = jadeink::cli;
   // Before the commands' table is made: its summaries are in the player's language.
   jadeink::texts::SetTranslator(jadeink::language::TerminalTranslator(QLocale::system().uiLanguages()));
+  jadeink::main::InstallAudioLogFilter();
   cli::CommandContext context{argc, argv, std::cout, std::cerr};
   if (const auto status = cli::RunCommandLine(jadeink::main::ProgramCommands(), context))
     return cli::FinishOutput(*status, std::cerr);
