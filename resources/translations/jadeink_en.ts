@@ -151,12 +151,6 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>没有找到能显示网页的程序，帮助页面未能打开。
-帮助页面在：</source>
-        <translation>The help page could not be opened: no program to show web pages was found.
-The help page is at: </translation>
-    </message>
-    <message>
         <source>没有找到帮助页面 help.htm。
 找过的位置：
 </source>
@@ -393,6 +387,13 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>目标成语</source>
         <translation>Idioms to find</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::main::HelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

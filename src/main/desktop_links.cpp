@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "main/help_window.h"
+
 namespace jadeink::main {
 namespace {
 
@@ -24,6 +26,7 @@ DesktopLinks::DesktopLinks(MakerLinks links, UrlOpener opener, ProgramStarter st
 // The notices of a failed opening copy what they name: the desktop may report long after.
 // A game started from the desktop's menu runs in the home folder, where no help page lies. The
 // page in the player's language comes first; the game's own Chinese page stands in for it.
+// Without a browser the game shows the page itself, so that help always opens.
 void DesktopLinks::OpenHelp(const std::string& exeFolder) {
   //: The file name of the help page in this language, installed beside the Chinese help.htm.
   const QString translated = QCoreApplication::translate("MenuCommands", "help.htm");
@@ -33,9 +36,7 @@ void DesktopLinks::OpenHelp(const std::string& exeFolder) {
                            QDir::cleanPath(QString::fromStdString(exeFolder) + translated), here, beside};
   for (const QString& page : pages) {
     if (!QFileInfo(page).isFile()) continue;
-    opener_(QUrl::fromLocalFile(page), [notify = notify_, page] {
-      notify(tr("帮助"), tr("没有找到能显示网页的程序，帮助页面未能打开。\n帮助页面在：") + page);
-    });
+    opener_(QUrl::fromLocalFile(page), [page] { HelpWindow::ShowPage(page); });
     return;
   }
   notify_(tr("帮助"), tr("没有找到帮助页面 help.htm。\n找过的位置：\n") + here + '\n' + beside);

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <functional>
 
 #include "chain/dialog/chain_dialog.h"
 #include "main/about_dialog.h"
+#include "main/help_window.h"
 #include "main/version_text.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "program_fixture.h"
@@ -228,9 +231,24 @@ TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {
   EXPECT_EQ(program.steps, testing::Steps({"CheckHighScore"}));
 }
 
+// The game's own help window when it is showing, else null; hidden again for the next case.
+QTextBrowser* ShownHelp() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* help = qobject_cast<HelpWindow*>(widget);
+    if (help && help->isVisible()) return &help->Browser();
+  }
+  return nullptr;
+}
+
+void CloseHelp() {
+  if (QTextBrowser* help = ShownHelp()) help->window()->close();
+}
+
+constexpr char HelpText[] = "<html><body><h1>怎样玩</h1><img src=\"board.png\"></body></html>";
+
 // The page in the current folder comes first; a game started from the desktop's menu has the
-// home folder there and finds the copy beside the program. What cannot be opened is told, with
-// where it is.
+// home folder there and finds the copy beside the program. Without a browser the game shows
+// the page in its own window; a page that is nowhere is told, with where it was looked for.
 TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram) {
   const struct {
     const char* name;
@@ -238,20 +256,22 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
     bool besideProgram;
     bool desktopFails;
     const char* opened;              // relative to the temporary folder; nothing when null
+    const char* shownByGame;         // in the game's own help window; none when null
     std::vector<const char*> named;  // in the notice, relative to the temporary folder
   } cases[] = {
-      {"both", true, true, false, "current/help.htm", {}},
-      {"beside the program only", false, true, false, "program/help.htm", {}},
-      {"nowhere", false, false, false, nullptr, {"current/help.htm", "program/help.htm"}},
-      {"no browser", false, true, true, "program/help.htm", {"program/help.htm"}},
+      {"both", true, true, false, "current/help.htm", nullptr, {}},
+      {"beside the program only", false, true, false, "program/help.htm", nullptr, {}},
+      {"nowhere", false, false, false, nullptr, nullptr, {"current/help.htm", "program/help.htm"}},
+      {"no browser", false, true, true, "program/help.htm", "program/help.htm", {}},
+      {"no browser, in the current folder", true, true, true, "current/help.htm", "current/help.htm", {}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     TestProgram program;
     program.desktopFails = test.desktopFails;
     const CurrentFolder current(program.temp.filePath("current"));
-    if (test.inCurrentFolder) TestProgram::WriteFile(program.temp.filePath("current/help.htm"), "<html/>");
-    if (test.besideProgram) TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
+    if (test.inCurrentFolder) TestProgram::WriteFile(program.temp.filePath("current/help.htm"), HelpText);
+    if (test.besideProgram) TestProgram::WriteFile(program.ProgramFolder() + "help.htm", HelpText);
     ShowRunning(program.A());
     program.A().MainMenu1.helpItem->trigger();
     std::vector<QUrl> expected;
@@ -259,6 +279,12 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
     EXPECT_EQ(program.opened, expected);
     ASSERT_EQ(program.notices.size(), test.named.empty() ? 0 : 1);
     for (const char* path : test.named) EXPECT_TRUE(program.notices[0].contains(program.temp.filePath(path)));
+    QTextBrowser* shown = ShownHelp();
+    ASSERT_EQ(shown != nullptr, test.shownByGame != nullptr);
+    if (!shown) continue;
+    EXPECT_EQ(shown->source(), QUrl::fromLocalFile(program.temp.filePath(test.shownByGame)));
+    EXPECT_TRUE(shown->toPlainText().contains("怎样玩")) << shown->toPlainText().toStdString();
+    CloseHelp();
   }
 }
 
@@ -269,7 +295,7 @@ TEST(MenuCommands, HomePageOpensTheConfiguredAddressElseTheHelpPage) {
     MainWindow::Options options = TestProgram::Quiet();
     if (configured) options.Links.HomePage = "https://studio.test/";
     TestProgram program(std::move(options));
-    TestProgram::WriteFile(program.ProgramFolder() + "help.htm", "<html/>");
+    TestProgram::WriteFile(program.ProgramFolder() + "help.htm", HelpText);
     ShowRunning(program.A());
     program.A().MainMenu1.homePageItem->trigger();
     const QUrl page =
@@ -277,11 +303,19 @@ TEST(MenuCommands, HomePageOpensTheConfiguredAddressElseTheHelpPage) {
     EXPECT_EQ(program.opened, std::vector<QUrl>{page});
     EXPECT_TRUE(program.notices.isEmpty());
 
+    // Without a browser the address is told; the help page shows in the game's own window.
     program.desktopFails = true;
     program.A().MainMenu1.homePageItem->trigger();
-    ASSERT_EQ(program.notices.size(), 1);
-    EXPECT_TRUE(program.notices[0].contains(configured ? page.toString() : page.toLocalFile()))
-        << program.notices[0].toStdString();
+    if (configured) {
+      ASSERT_EQ(program.notices.size(), 1);
+      EXPECT_TRUE(program.notices[0].contains(page.toString())) << program.notices[0].toStdString();
+      EXPECT_EQ(ShownHelp(), nullptr);
+    } else {
+      EXPECT_TRUE(program.notices.isEmpty());
+      ASSERT_NE(ShownHelp(), nullptr);
+      EXPECT_EQ(ShownHelp()->source(), page);
+      CloseHelp();
+    }
   }
 }
 
