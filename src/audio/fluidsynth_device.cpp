@@ -148,27 +148,23 @@ void FluidSynthDevice::Play() {
   if (player_) fluid_player_play(player_);
 }
 
-// The player reads its file only once it plays, and its ticks stay 0 until then; the end of a piece
-// is when the player has finished. So while it plays, the length stays ahead of the position, and
-// once it has finished (or never started), the position stands at the length.
-bool FluidSynthDevice::Playing() const { return fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
-
-std::optional<std::string> FluidSynthDevice::Length() {
-  if (!player_) return std::nullopt;
-  const int total = fluid_player_get_total_ticks(player_);
-  return std::to_string(Playing() ? std::max(total, fluid_player_get_current_tick(player_) + 1) : total);
+// The player reads its piece only once it plays: it is ready until then, and done once it has
+// played to the end or found it could not read the piece.
+bool FluidSynthDevice::Finished() {
+  return !player_ || fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
 }
 
-std::optional<std::string> FluidSynthDevice::Position() {
+std::optional<FluidSynthDevice::Ticks> FluidSynthDevice::PieceTicks() const {
   if (!player_) return std::nullopt;
-  const int current = fluid_player_get_current_tick(player_);
-  return std::to_string(Playing() ? current : std::max(current, fluid_player_get_total_ticks(player_)));
+  return Ticks{fluid_player_get_current_tick(player_), fluid_player_get_total_ticks(player_)};
 }
 
 void FluidSynthDevice::Stop() {
-  if (!player_) return;
-  fluid_player_stop(player_);
-  fluid_synth_all_sounds_off(synth_, -1);
+  if (player_) {
+    fluid_player_stop(player_);
+    fluid_synth_all_sounds_off(synth_, -1);
+  }
+  Close();
 }
 
 void FluidSynthDevice::Close() {

@@ -39,11 +39,10 @@ enum class FontPresets { All, PieceOnly };
 
 class SubsetFontRegistration;
 
-// Length and position are the piece's total ticks and the player's current tick. The synthesiser
-// and its sound font are made at the first Open and kept while the audio output can be opened; the
-// font is loaded again only for a piece that needs other presets. The audio output lives only
-// while a piece is open, so a closed device makes no sound and holds no sound card. FluidSynth's
-// own messages are silenced: the music fails silently.
+// A piece has finished once FluidSynth's player says it is done. The synthesiser and its sound font are made
+// at the first Open and kept while the audio output can be opened; the font is loaded again only for a piece
+// that needs other presets. The audio output lives only while a piece is open, so a closed device makes no
+// sound and holds no sound card. FluidSynth's own messages are silenced: the music fails silently.
 class FluidSynthDevice final : public MediaDevice {
  public:
   explicit FluidSynthDevice(std::string soundFont = DefaultSoundFont,
@@ -58,10 +57,16 @@ class FluidSynthDevice final : public MediaDevice {
 
   bool Open(const std::string& path) override { return !OpenPiece(path).has_value(); }
   void Play() override;
-  std::optional<std::string> Length() override;
-  std::optional<std::string> Position() override;
+  bool Finished() override;
   void Stop() override;
-  void Close() override;
+
+  // The player's tick and the piece's length in ticks, to show how far it has come; nothing while
+  // no piece is open. The length is 0 until the player has read the piece, once it plays.
+  struct Ticks {
+    int Position = 0;
+    int Length = 0;
+  };
+  std::optional<Ticks> PieceTicks() const;
 
   // With AudioOutput::Buffer: the next frames of the sound as interleaved stereo samples at
   // MusicSampleRate (silence when nothing plays); empty with AudioOutput::System.
@@ -77,7 +82,7 @@ class FluidSynthDevice final : public MediaDevice {
   bool LoadSubset(const ProgramSet& programs);
   void UnloadFont();
   void ReleaseSynth();
-  bool Playing() const;
+  void Close();
 
   std::string soundFont_;
   AudioOutput output_;

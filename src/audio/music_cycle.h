@@ -18,12 +18,13 @@ inline constexpr std::size_t MusicListCapacity = 1000;
 inline constexpr int RestCyclesAfterFailedRound = 120;
 
 // Plays the list one piece after another and from the start again while the option Music
-// (0 = off) is on. Each cycle opens and starts the next piece, or asks for length and position
-// and stops and closes the piece once its position has reached its length or the music is off.
-// A piece cut off by the off switch is not resumed: the next one follows.
+// (0 = off) is on. Each cycle opens and starts the next piece, or asks whether the open piece has
+// finished and stops it once it has or the music is off. A piece cut off by the off switch is not
+// resumed: the next one follows. A piece the device cannot open is skipped at once: nothing is
+// open, and the cycle after opens the next one.
 //
 // When every piece of a round has failed to open (no audio output at all, or no file the device
-// can read), the cycle rests instead of trying a file every second: it opens nothing until the
+// can play), the cycle rests instead of trying a file every half second: it opens nothing until the
 // music is switched off and on again, or for RestCyclesAfterFailedRound cycles.
 class MusicCycle {
  public:
@@ -32,7 +33,7 @@ class MusicCycle {
       : device_(device), musicList_(musicList), music_(music) {}
 
   void RunCycle();
-  // Stops and closes the piece that is open, if any, so that the device is left idle.
+  // Stops the piece that is open, if any, so that the device is left idle.
   void CloseOpenPiece();
 
   bool MusicDeviceOpen() const { return musicDeviceOpen_; }
@@ -42,7 +43,7 @@ class MusicCycle {
  private:
   bool MusicOn() const { return music_.load(std::memory_order_relaxed) != 0; }
   void OpenNextPiece();
-  void StopAndClose();
+  void StopPiece();
 
   MediaDevice& device_;
   const MusicList& musicList_;
@@ -51,9 +52,6 @@ class MusicCycle {
   bool musicDeviceOpen_ = false;
   std::size_t failedOpensInARow_ = 0;
   int restCyclesLeft_ = 0;
-  // Status replies land here; a failed status command leaves the previous reply, so that a piece
-  // the device could not open reads as length = position and is skipped.
-  std::string replyBuffer_;
 };
 
 }  // namespace jadeink::audio

@@ -3,9 +3,12 @@
 
 namespace jadeink::audio {
 
-MusicThread::MusicThread(MediaDevice& device, const MusicList& musicList,
-                         const std::atomic<std::int32_t>& music, std::chrono::milliseconds pollInterval)
-    : cycle_(device, musicList, music),
+MusicThread::MusicThread(std::unique_ptr<MediaDevice> device, MusicList musicList, std::int32_t music,
+                         std::chrono::milliseconds pollInterval)
+    : device_(std::move(device)),
+      musicList_(std::move(musicList)),
+      music_(music),
+      cycle_(*device_, musicList_, music_),
       pollInterval_(pollInterval),
       thread_([this](std::stop_token stopToken) { Run(stopToken); }) {}
 

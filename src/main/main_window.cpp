@@ -303,8 +303,8 @@ void MainWindow::NewGame() { engine::NewGame(game_, MillisecondClock()); }
 void MainWindow::StartMusicThread() {
   Step("MusicThread");
   if (!options_.Audio) return;
-  musicDevice_ = options_.MakeMusicDevice();
-  musicThread_ = std::make_unique<audio::MusicThread>(*musicDevice_, musicList_, music_);
+  musicThread_ =
+      std::make_unique<audio::MusicThread>(options_.MakeMusicDevice(), musicList_, keeper_.Options().Music);
 }
 
 void MainWindow::SetSound(std::int32_t sound) {
@@ -315,7 +315,7 @@ void MainWindow::SetSound(std::int32_t sound) {
 
 void MainWindow::SetMusic(std::int32_t music) {
   keeper_.Options().Music = music;
-  music_.store(music, std::memory_order_relaxed);
+  if (musicThread_) musicThread_->SetMusic(music);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -326,7 +326,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The close is never refused.
 void MainWindow::FormClose() { CheckHighScore(); }
 
-// The music thread reads the list and the option, so it ends, with its piece closed, before they go.
+// The music thread ends with its piece closed before the window goes.
 // The records are saved first: ending the audio may wait for an audio start still under way.
 void MainWindow::FormDestroy() {
   SaveRecords();
@@ -345,7 +345,6 @@ void MainWindow::SaveRecords() {
 
 void MainWindow::StopAudio() {
   musicThread_.reset();
-  musicDevice_.reset();
   effects_.reset();
 }
 

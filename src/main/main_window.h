@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -207,10 +206,8 @@ class MainWindow : public QWidget {
   bool firstFramePending_ = false;
   bool running_ = false;
   std::unique_ptr<audio::EffectThread> effects_;
-  // What the music thread reads: the list, complete before it starts, and the option Music.
+  // Complete before the music thread starts with a copy of it.
   audio::MusicList musicList_;
-  std::atomic<std::int32_t> music_ = 0;
-  std::unique_ptr<audio::MediaDevice> musicDevice_;
   std::unique_ptr<audio::MusicThread> musicThread_;
 };
 

@@ -11,7 +11,6 @@
 #include "audio/fluidsynth_device.h"
 #include "audio/midi_file_check.h"
 #include "audio/music_thread.h"
-#include "audio/reply_number.h"
 #include "cli/option_checks.h"
 #include "texts/translate.h"
 
@@ -39,16 +38,16 @@ std::string Reason(audio::OpenError error) {
   return {};
 }
 
-// Polls like the music thread until the position reaches the length or the time is up.
+// Polls like the music thread until the piece has finished or the time is up.
 void PollToEnd(audio::FluidSynthDevice& device, std::optional<long long> seconds, std::ostream& out) {
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     std::this_thread::sleep_for(audio::MusicPollInterval);
-    const std::int32_t length = audio::ReadReplyNumber(device.Length().value_or(""));
-    const std::int32_t position = audio::ReadReplyNumber(device.Position().value_or(""));
-    out << "length " << length << " position " << position << '\n' << std::flush;
+    const audio::FluidSynthDevice::Ticks ticks =
+        device.PieceTicks().value_or(audio::FluidSynthDevice::Ticks{});
+    out << "length " << ticks.Length << " position " << ticks.Position << '\n' << std::flush;
     const bool timeUp = seconds && std::chrono::steady_clock::now() - start >= std::chrono::seconds(*seconds);
-    if (position >= length || timeUp) return;
+    if (device.Finished() || timeUp) return;
   }
 }
 
@@ -65,7 +64,6 @@ int PlayMusic(const PlayRequest& request, std::ostream& out, std::ostream& err) 
   device.Play();
   PollToEnd(device, request.seconds, out);
   device.Stop();
-  device.Close();
   return 0;
 }
 

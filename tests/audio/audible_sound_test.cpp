@@ -184,7 +184,7 @@ TEST(AudibleSound, EveryEffectAndTheMusicReachTheSoundServer) {
   ASSERT_FALSE(music.OpenPiece(JADEINK_AUDIO_ASSETS "/midi/molihua.mid").has_value());
   music.Play();
   RunFor(MusicMilliseconds);
-  music.Close();
+  music.Stop();
   const Heard heard = Measure(recorder.Samples(), from, RecordRate, 1);
   EXPECT_GT(heard.peak, 3000);
   EXPECT_GT(heard.seconds, 1.0) << "of " << MusicMilliseconds << " ms of music";

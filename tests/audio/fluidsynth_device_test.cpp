@@ -8,13 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "audio/reply_number.h"
 #include "midi_bytes.h"
 
 namespace jadeink::audio {
 namespace {
-
-int Read(const std::optional<std::string>& reply) { return ReadReplyNumber(reply.value_or("")); }
 
 // Also: each piece leaves the synthesiser's polyphony twice the voices it needs at its busiest.
 TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
@@ -27,7 +24,7 @@ TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
     int renderedFrames = 0;
     int peak = 0;
     int busiestVoices = 0;
-    while (Read(device.Position()) < Read(device.Length()) && renderedFrames < 200 * MusicSampleRate) {
+    while (!device.Finished() && renderedFrames < 200 * MusicSampleRate) {
       for (std::int16_t sample : device.Render(Frames))
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
       busiestVoices = std::max(busiestVoices, device.VoicesSounding());
@@ -36,12 +33,13 @@ TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
     const double seconds = static_cast<double>(renderedFrames) / MusicSampleRate;
     EXPECT_GE(seconds, 60.0);
     EXPECT_LE(seconds, 180.0);
-    EXPECT_GT(Read(device.Length()), 0);
+    ASSERT_TRUE(device.PieceTicks());
+    EXPECT_GT(device.PieceTicks()->Length, 0);
+    EXPECT_GE(device.PieceTicks()->Position, device.PieceTicks()->Length);
     EXPECT_GT(peak, 1000) << "silent";
     EXPECT_LE(2 * busiestVoices, MusicPolyphony);
     device.Stop();
-    device.Close();
-    EXPECT_EQ(device.Length(), std::nullopt);
+    EXPECT_EQ(device.PieceTicks(), std::nullopt);
   }
 }
 
@@ -55,10 +53,9 @@ TEST(FluidSynthDevice, FilesThatAreNotMidiFailToOpen) {
     EXPECT_FALSE(device.Open(path));
     // The commands that follow a failed open find nothing to act on.
     device.Play();
-    EXPECT_EQ(device.Length(), std::nullopt);
-    EXPECT_EQ(device.Position(), std::nullopt);
+    EXPECT_TRUE(device.Finished());
+    EXPECT_EQ(device.PieceTicks(), std::nullopt);
     device.Stop();
-    device.Close();
   }
 }
 
@@ -68,14 +65,13 @@ std::vector<std::int16_t> RenderWhole(FluidSynthDevice& device, const std::strin
   device.Play();
   constexpr int Frames = MusicSampleRate / 10;
   std::vector<std::int16_t> sound;
-  while (Read(device.Position()) < Read(device.Length()) && sound.size() < 400U * MusicSampleRate) {
+  while (!device.Finished() && sound.size() < 400U * MusicSampleRate) {
     const std::vector<std::int16_t> part = device.Render(Frames);
     sound.insert(sound.end(), part.begin(), part.end());
   }
   const std::vector<std::int16_t> tail = device.Render(2 * MusicSampleRate);
   sound.insert(sound.end(), tail.begin(), tail.end());
   device.Stop();
-  device.Close();
   return sound;
 }
 

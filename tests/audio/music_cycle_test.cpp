@@ -1,4 +1,4 @@
-// The music's poll cycle against a recording device: order, off switch, bad files, reply reading.
+// The music's poll cycle against a recording device: order, off switch, bad files, rest.
 #include "audio/music_cycle.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "audio/recording_device.h"
-#include "audio/reply_number.h"
 
 namespace jadeink::audio {
 namespace {
@@ -38,14 +37,10 @@ TEST(MusicCycle, PlaysTheListInOrderAndStartsAgain) {
   EXPECT_EQ(fixture.device.Opened(), (Log{"A", "B", "C", "A", "B"}));
 }
 
-TEST(MusicCycle, OnePieceGoesOpenPlayPollsThenStopClose) {
+TEST(MusicCycle, OnePieceGoesOpenPlayPollsThenStop) {
   CycleFixture fixture({"A"});
   fixture.Run(1 + RecordingDevice::PieceLength);
-  EXPECT_EQ(fixture.device.Log(), (Log{"open A", "play",      //
-                                       "length", "position",  // 1 < 3
-                                       "length", "position",  // 2 < 3
-                                       "length", "position",  // 3: the end
-                                       "stop", "close"}));
+  EXPECT_EQ(fixture.device.Log(), (Log{"open A", "play", "poll", "poll", "poll", "stop"}));
   EXPECT_FALSE(fixture.cycle.MusicDeviceOpen());
   fixture.Run(1);
   EXPECT_EQ(fixture.device.Opened(), (Log{"A", "A"}));
@@ -56,7 +51,7 @@ TEST(MusicCycle, SwitchingOffDuringAPieceStopsItAndTheNextPieceFollows) {
   fixture.RunUntilOpened(2);
   fixture.music = 0;
   fixture.Run(1);
-  EXPECT_EQ(fixture.device.Log().back(), "close");
+  EXPECT_EQ(fixture.device.Log().back(), "stop");
   EXPECT_FALSE(fixture.cycle.MusicDeviceOpen());
   fixture.Run(5);
   EXPECT_EQ(fixture.device.Opened().size(), 2u);
@@ -70,25 +65,18 @@ TEST(MusicCycle, NothingIsOpenedWhileTheMusicIsOffOrTheListEmpty) {
     SCOPED_TRACE(testing::Message() << "list size " << list.size() << ", music " << music);
     CycleFixture fixture(list, music);
     fixture.Run(10);
-    EXPECT_TRUE(fixture.device.Opened().empty());
-    // As the cycle does with nothing open: it asks and closes, which changes nothing.
-    EXPECT_EQ(fixture.device.Log().size(), 10u * 4u);
+    EXPECT_TRUE(fixture.device.Log().empty());
   }
 }
 
-TEST(MusicCycle, AFileThatFailsToOpenIsSkippedAfterTwoPolls) {
-  // The bad file comes after a good piece too, whose last reply is still in the buffer.
+// Nothing is played or polled for a piece that failed to open: the next cycle opens the next one.
+TEST(MusicCycle, AFileThatFailsToOpenIsSkippedAtOnce) {
   CycleFixture fixture({"bad", "B", "worse"}, 1, {"bad", "worse"});
-  fixture.Run(2);
-  EXPECT_EQ(fixture.device.Log(), (Log{"open bad", "play", "length", "position", "stop", "close"}));
-  fixture.Run(1);
-  EXPECT_EQ(fixture.device.Opened(), (Log{"bad", "B"}));
-  fixture.RunUntilOpened(3);
-  const std::size_t worseAt = fixture.device.Log().size();
-  fixture.Run(2);
-  const Log log = fixture.device.Log();
-  EXPECT_EQ(Log(log.begin() + static_cast<long>(worseAt), log.end()),
-            (Log{"length", "position", "stop", "close", "open bad", "play"}));
+  fixture.Run(3 + RecordingDevice::PieceLength + 2);
+  EXPECT_EQ(fixture.device.Log(), (Log{"open bad",                                        //
+                                       "open B", "play", "poll", "poll", "poll", "stop",  //
+                                       "open worse", "open bad", "open B", "play"}));
+  EXPECT_TRUE(fixture.cycle.MusicDeviceOpen());
 }
 
 // With no audio output every open fails: after one round the cycle stops trying for a minute, or
@@ -96,8 +84,7 @@ TEST(MusicCycle, AFileThatFailsToOpenIsSkippedAfterTwoPolls) {
 TEST(MusicCycle, AWholeRoundOfFailedOpensRestsUntilAMinuteOrASwitch) {
   const auto failedRound = [] {
     auto fixture = std::make_unique<CycleFixture>(MusicList{"A", "B"}, 1, std::set<std::string>{"A", "B"});
-    fixture->RunUntilOpened(2);
-    fixture->Run(1);  // the second failed piece is stopped and closed, as any other
+    fixture->Run(2);
     EXPECT_TRUE(fixture->cycle.Resting());
     return fixture;
   };
@@ -133,27 +120,7 @@ TEST(MusicCycle, CloseOpenPieceEndsOnlyAnOpenPiece) {
   EXPECT_TRUE(fixture.device.Log().empty());
   fixture.Run(1);
   fixture.cycle.CloseOpenPiece();
-  EXPECT_EQ(fixture.device.Log(), (Log{"open A", "play", "stop", "close"}));
-}
-
-TEST(ReplyNumber, ReadsLikeAPlainTextToIntegerConversion) {
-  const std::vector<std::pair<std::string, std::int32_t>> cases{
-      {"12345", 12345},
-      {"  42", 42},
-      {"\t-7", -7},
-      {"+8", 8},
-      {"96000 ms", 96000},
-      {"12ab34", 12},
-      {"", 0},
-      {"abc", 0},
-      {"- 5", 0},
-      {"99999999999", 2147483647},
-      {"-99999999999", -2147483647 - 1},
-  };
-  for (const auto& [reply, value] : cases) {
-    SCOPED_TRACE("reply \"" + reply + "\"");
-    EXPECT_EQ(ReadReplyNumber(reply), value);
-  }
+  EXPECT_EQ(fixture.device.Log(), (Log{"open A", "play", "stop"}));
 }
 
 }  // namespace

@@ -20,18 +20,14 @@ bool WaitForOpened(const RecordingDevice& device, std::size_t count) {
   return device.Opened().size() >= count;
 }
 
-TEST(MusicThread, PlaysAndAfterShutdownClosesTheDeviceAndReadsNothingMore) {
+TEST(MusicThread, PlaysAndAfterShutdownStopsTheDeviceAndSendsNothingMore) {
   RecordingDevice device;
-  auto musicList = std::make_unique<MusicList>(MusicList{"A", "B"});
-  std::atomic<std::int32_t> music{1};
-  MusicThread thread(device, *musicList, music, 1ms);
+  MusicThread thread(std::make_unique<LentDevice>(device), {"A", "B"}, 1, 1ms);
   ASSERT_TRUE(WaitForOpened(device, 3));
   thread.Shutdown();
   const auto log = device.Log();
   // Whatever the cycle was doing, the device is left closed.
-  EXPECT_EQ(log.back(), "close");
-  musicList.reset();
-  music = 0;
+  EXPECT_EQ(log.back(), "stop");
   std::this_thread::sleep_for(20ms);
   EXPECT_EQ(device.Log(), log);
   thread.Shutdown();
@@ -39,21 +35,17 @@ TEST(MusicThread, PlaysAndAfterShutdownClosesTheDeviceAndReadsNothingMore) {
 
 TEST(MusicThread, ShutdownDoesNotWaitForTheNextPoll) {
   RecordingDevice device;
-  const MusicList musicList{"A"};
-  std::atomic<std::int32_t> music{1};
   // Were the sleep not cut short, this test would hang for an hour.
-  { MusicThread thread(device, musicList, music, std::chrono::hours(1)); }
+  { MusicThread thread(std::make_unique<LentDevice>(device), {"A"}, 1, std::chrono::hours(1)); }
   EXPECT_TRUE(device.Log().empty());
 }
 
 TEST(MusicThread, FollowsTheOffSwitch) {
   RecordingDevice device;
-  const MusicList musicList{"A", "B", "C"};
-  std::atomic<std::int32_t> music{0};
-  MusicThread thread(device, musicList, music, 1ms);
+  MusicThread thread(std::make_unique<LentDevice>(device), {"A", "B", "C"}, 0, 1ms);
   std::this_thread::sleep_for(20ms);
   EXPECT_TRUE(device.Opened().empty());
-  music = 1;
+  thread.SetMusic(1);
   EXPECT_TRUE(WaitForOpened(device, 1));
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,9 +10,8 @@
 
 namespace jadeink::audio {
 
-// Each open piece has length PieceLength and advances one step at every position query, so it
-// ends at its PieceLength-th poll. Paths in `unreadable` fail to open. Safe to use from the music
-// thread while a test reads the log.
+// Each open piece finishes at its PieceLength-th poll ("poll" is Finished). Paths in
+// `unreadable` fail to open. Safe to use from the music thread while a test reads the log.
 class RecordingDevice final : public MediaDevice {
  public:
   static constexpr int PieceLength = 3;
@@ -24,26 +22,18 @@ class RecordingDevice final : public MediaDevice {
     std::lock_guard lock(mutex_);
     log_.push_back("open " + path);
     open_ = unreadable_.count(path) == 0;
-    position_ = 0;
+    polls_ = 0;
     return open_;
   }
   void Play() override { Record("play"); }
-  std::optional<std::string> Length() override {
+  bool Finished() override {
     std::lock_guard lock(mutex_);
-    log_.push_back("length");
-    if (!open_) return std::nullopt;
-    return std::to_string(PieceLength);
+    log_.push_back("poll");
+    return !open_ || ++polls_ >= PieceLength;
   }
-  std::optional<std::string> Position() override {
+  void Stop() override {
     std::lock_guard lock(mutex_);
-    log_.push_back("position");
-    if (!open_) return std::nullopt;
-    return std::to_string(++position_);
-  }
-  void Stop() override { Record("stop"); }
-  void Close() override {
-    Record("close");
-    std::lock_guard lock(mutex_);
+    log_.push_back("stop");
     open_ = false;
   }
 
@@ -69,7 +59,21 @@ class RecordingDevice final : public MediaDevice {
   std::set<std::string> unreadable_;
   std::vector<std::string> log_;
   bool open_ = false;
-  int position_ = 0;
+  int polls_ = 0;
+};
+
+// Lends a test's recording device to an owner that takes a device of its own (the music thread),
+// so that the test can read the log; the recording device must outlive the owner.
+class LentDevice final : public MediaDevice {
+ public:
+  explicit LentDevice(RecordingDevice& device) : device_(device) {}
+  bool Open(const std::string& path) override { return device_.Open(path); }
+  void Play() override { device_.Play(); }
+  bool Finished() override { return device_.Finished(); }
+  void Stop() override { device_.Stop(); }
+
+ private:
+  RecordingDevice& device_;
 };
 
 }  // namespace jadeink::audio

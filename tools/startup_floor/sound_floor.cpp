@@ -6,9 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QString>
-#include <atomic>
-#include <cstdint>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "audio/fluidsynth_device.h"
@@ -20,13 +19,12 @@ namespace {
 
 struct SoundStack {
   explicit SoundStack(const std::string& folder)
-      : effects(QString::fromStdString(folder)), musicList(jadeink::audio::CollectMusicFiles(folder)) {}
+      : effects(QString::fromStdString(folder)),
+        thread(std::make_unique<jadeink::audio::FluidSynthDevice>(),
+               jadeink::audio::CollectMusicFiles(folder), 1) {}
 
   jadeink::audio::SoundEffects effects;
-  jadeink::audio::MusicList musicList;
-  std::atomic<std::int32_t> music = 1;
-  jadeink::audio::FluidSynthDevice device;
-  jadeink::audio::MusicThread thread{device, musicList, music};
+  jadeink::audio::MusicThread thread;
 };
 
 }  // namespace
