@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "audio/byte_order.h"
+#include "audio/midi_chunks.h"
 #include "texts/translate.h"
 
 namespace jadeink::audio {
@@ -16,28 +18,19 @@ namespace {
 
 using texts::Translate;
 
-constexpr std::size_t ChunkHeaderSize = 8;
-constexpr std::size_t HeaderDataSize = 6;
-
-std::uint32_t BigEndian32(std::string_view bytes) {
-  std::uint32_t value = 0;
-  for (const char byte : bytes.substr(0, 4)) value = (value << 8U) | static_cast<unsigned char>(byte);
-  return value;
-}
-
 // The file's chunks: "MThd" with at least six bytes of data first, then whole chunks to the end.
 std::optional<std::string> ChunkProblem(std::string_view bytes) {
-  if (!bytes.starts_with("MThd")) return Translate("MidiFileCheck", "is not a MIDI file");
-  if (bytes.size() < ChunkHeaderSize + HeaderDataSize || BigEndian32(bytes.substr(4)) < HeaderDataSize)
+  if (!bytes.starts_with(HeaderChunkName)) return Translate("MidiFileCheck", "is not a MIDI file");
+  if (bytes.size() < TracksStart || ReadBigEndian(bytes, 4, ChunkLengthSize) < HeaderDataSize)
     return Translate("MidiFileCheck", "is cut short: its MIDI header is incomplete");
   int tracks = 0;
   for (std::size_t at = 0; at < bytes.size();) {
     if (bytes.size() - at < ChunkHeaderSize)
       return Translate("MidiFileCheck", "is cut short: its last chunk has no whole header");
-    const std::uint32_t length = BigEndian32(bytes.substr(at + 4));
+    const std::uint32_t length = ReadBigEndian(bytes, at + 4, ChunkLengthSize);
     if (bytes.size() - at - ChunkHeaderSize < length)
       return Translate("MidiFileCheck", "is cut short: a chunk ends before its stated length");
-    if (bytes.substr(at, 4) == "MTrk") ++tracks;
+    if (bytes.substr(at, 4) == TrackChunkName) ++tracks;
     at += ChunkHeaderSize + length;
   }
   if (tracks == 0) return Translate("MidiFileCheck", "holds no track, so there is no music to play");

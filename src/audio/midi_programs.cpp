@@ -3,23 +3,17 @@
 
 #include <cstdint>
 
+#include "audio/byte_order.h"
+#include "audio/midi_chunks.h"
+
 namespace jadeink::audio {
 namespace {
 
-constexpr std::size_t ChunkHeaderSize = 8;
-constexpr std::size_t HeaderDataSize = 6;
-constexpr std::size_t TracksStart = ChunkHeaderSize + HeaderDataSize;
 constexpr int SystemExclusive = 0xF0;
 constexpr int MetaEvent = 0xFF;
 constexpr int EndOfTrack = 0x2F;
 constexpr int ProgramChange = 0xC0;
 constexpr int ChannelPressure = 0xD0;
-
-std::uint32_t BigEndian32(std::string_view bytes) {
-  std::uint32_t value = 0;
-  for (const char byte : bytes.substr(0, 4)) value = (value << 8U) | static_cast<unsigned char>(byte);
-  return value;
-}
 
 // One track's bytes, read forward; no read leaves the track.
 class TrackReader {
@@ -126,18 +120,18 @@ bool IsAscii(std::string_view id) {
 // file instead can only find more program changes. A chunk cut short by the end of the file is
 // read as far as it goes; a length with its top bit set the player would read as negative.
 std::optional<ProgramSet> ProgramsInMidi(std::string_view midiFile) {
-  if (midiFile.size() < TracksStart || !midiFile.starts_with("MThd") ||
-      BigEndian32(midiFile.substr(4)) != HeaderDataSize)
+  if (midiFile.size() < TracksStart || !midiFile.starts_with(HeaderChunkName) ||
+      ReadBigEndian(midiFile, 4, ChunkLengthSize) != HeaderDataSize)
     return std::nullopt;
   ProgramSet programs;
   int runningStatus = 0;
   for (std::size_t at = TracksStart; midiFile.size() - at >= ChunkHeaderSize;) {
     const std::string_view id = midiFile.substr(at, 4);
-    const std::uint32_t length = BigEndian32(midiFile.substr(at + 4));
+    const std::uint32_t length = ReadBigEndian(midiFile, at + 4, ChunkLengthSize);
     if (!IsAscii(id)) break;
     if (length >= 0x80000000U) return std::nullopt;
     const std::string_view data = midiFile.substr(at + ChunkHeaderSize, length);
-    if (id == "MTrk" && !ReadTrack(data, runningStatus, programs)) return std::nullopt;
+    if (id == TrackChunkName && !ReadTrack(data, runningStatus, programs)) return std::nullopt;
     at += ChunkHeaderSize + data.size();
   }
   return programs;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/byte_order.h"
+
 namespace jadeink::audio {
 namespace {
 
@@ -18,28 +20,17 @@ constexpr std::size_t GeneratorSize = 4;
 constexpr std::uint16_t InstrumentGenerator = 41;
 constexpr std::uint16_t SampleIdGenerator = 53;
 
+// The records' numbers are 16 bits wide, the sub-chunks' sizes 32.
 std::uint16_t Little16(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                    (static_cast<unsigned char>(bytes[at + 1]) << 8U));
-}
-
-std::uint32_t Little32(std::string_view bytes, std::size_t at) {
-  return Little16(bytes, at) | (static_cast<std::uint32_t>(Little16(bytes, at + 2)) << 16U);
+  return static_cast<std::uint16_t>(ReadLittleEndian(bytes, at, 2));
 }
 
 void PutLittle16(std::string& bytes, std::size_t at, std::size_t value) {
-  bytes[at] = static_cast<char>(value & 0xFFU);
-  bytes[at + 1] = static_cast<char>((value >> 8U) & 0xFFU);
+  PutLittleEndian(bytes, at, static_cast<std::uint16_t>(value), 2);
 }
 
 void AppendLittle16(std::string& bytes, std::size_t value) {
-  bytes.append(2, '\0');
-  PutLittle16(bytes, bytes.size() - 2, value);
-}
-
-void AppendLittle32(std::string& bytes, std::size_t value) {
-  AppendLittle16(bytes, value & 0xFFFFU);
-  AppendLittle16(bytes, value >> 16U);
+  bytes += LittleEndianBytes(static_cast<std::uint16_t>(value), 2);
 }
 
 // The whole records of one sub-chunk; the last is its terminal record.
@@ -66,7 +57,7 @@ std::optional<std::array<Records, SubChunkCount>> SplitSubChunks(std::string_vie
   for (std::size_t chunk = 0; chunk < SubChunkCount; ++chunk) {
     if (body.size() - at < SubChunkHeaderSize || body.substr(at, 4) != SubChunkNames[chunk])
       return std::nullopt;
-    const std::uint32_t size = Little32(body, at + 4);
+    const std::uint32_t size = ReadLittleEndian(body, at + 4, 4);
     at += SubChunkHeaderSize;
     if (size > body.size() - at || size % RecordSizes[chunk] != 0 || size == 0) return std::nullopt;
     chunks[chunk] = Records{body.substr(at, size), RecordSizes[chunk]};
@@ -180,7 +171,7 @@ class LevelWriter {
 
 void AppendSubChunk(std::string& body, SubChunk chunk, std::string_view records) {
   body += SubChunkNames[chunk];
-  AppendLittle32(body, records.size());
+  body += LittleEndianBytes(static_cast<std::uint32_t>(records.size()), 4);
   body += records;
 }
 

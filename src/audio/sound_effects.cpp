@@ -45,4 +45,6 @@ bool SoundEffects::IsLoaded(engine::Effect effect) const {
   return effects_[IndexOf(effect)]->status() == QSoundEffect::Ready;
 }
 
+bool SoundEffects::IsPlaying(engine::Effect effect) const { return effects_[IndexOf(effect)]->isPlaying(); }
+
 }  // namespace jadeink::audio

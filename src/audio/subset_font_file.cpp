@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "audio/byte_order.h"
 #include "audio/preset_subset.h"
 
 namespace jadeink::audio {
@@ -13,17 +14,8 @@ namespace {
 constexpr std::size_t ListHeaderSize = 12;  // "LIST" or "RIFF", its size, its name
 constexpr std::uint64_t SizeFieldEnd = 8;
 
-std::uint32_t Little32(std::string_view bytes) {
-  std::uint32_t value = 0;
-  for (int index = 3; index >= 0; --index)
-    value = (value << 8U) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(index)]);
-  return value;
-}
-
 std::string ChunkHeader(std::string_view kind, std::uint64_t size, std::string_view name) {
-  std::string header(kind);
-  for (int shift = 0; shift < 32; shift += 8) header += static_cast<char>((size >> shift) & 0xFFU);
-  return header += name;
+  return std::string(kind) + LittleEndianBytes(static_cast<std::uint32_t>(size), 4) + std::string(name);
 }
 
 std::optional<std::string> ReadBytes(std::ifstream& file, std::uint64_t at, std::uint64_t count) {
@@ -39,7 +31,7 @@ std::optional<std::uint32_t> ListSize(std::ifstream& file, std::uint64_t at, std
   if (fileSize < ListHeaderSize || at > fileSize - ListHeaderSize) return std::nullopt;
   const std::optional<std::string> header = ReadBytes(file, at, ListHeaderSize);
   if (!header || header->substr(0, 4) != kind || header->substr(8, 4) != name) return std::nullopt;
-  const std::uint32_t size = Little32(header->substr(4));
+  const std::uint32_t size = ReadLittleEndian(*header, 4, 4);
   if (size < 4 || size > fileSize - at - SizeFieldEnd) return std::nullopt;
   return size;
 }

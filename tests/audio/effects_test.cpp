@@ -127,6 +127,8 @@ TEST(SoundEffects, MissingFilesPlayNothingAndCrashNothing) {
   for (Effect effect : AllEffects) {
     effects.Start(effect);
     effects.StopPlaying();
+    // Started while its file is still being looked for, it is stopped all the same.
+    EXPECT_FALSE(effects.IsPlaying(effect));
     EXPECT_FALSE(effects.IsLoaded(effect));
   }
 }
@@ -142,9 +144,14 @@ TEST(SoundEffects, LoadsOurSixFiles) {
   waited.start();
   while (!allLoaded() && waited.elapsed() < 10'000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  EXPECT_TRUE(allLoaded());
+  ASSERT_TRUE(allLoaded());
   effects.Start(Effect::Button);
+  EXPECT_TRUE(effects.IsPlaying(Effect::Button));
   effects.Start(Effect::GameOver);
+  EXPECT_TRUE(effects.IsPlaying(Effect::GameOver));
+  EXPECT_FALSE(effects.IsPlaying(Effect::Button)) << "an effect ends the one still playing";
+  effects.StopPlaying();
+  EXPECT_FALSE(effects.IsPlaying(Effect::GameOver));
 }
 
 }  // namespace

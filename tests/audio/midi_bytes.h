@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "audio/byte_order.h"
+#include "audio/midi_chunks.h"
+
 namespace jadeink::audio {
 
 // "C0 05 00 FF 2F 00" as bytes; spaces are ignored.
@@ -17,18 +20,16 @@ inline std::string HexBytes(std::string_view hex) {
   return bytes;
 }
 
-inline std::string BigEndian32Bytes(std::uint32_t value) {
-  return {static_cast<char>(value >> 24U), static_cast<char>((value >> 16U) & 0xFFU),
-          static_cast<char>((value >> 8U) & 0xFFU), static_cast<char>(value & 0xFFU)};
-}
+inline std::string BigEndian32Bytes(std::uint32_t value) { return BigEndianBytes(value, ChunkLengthSize); }
 
 // A format 1 file at 96 ticks a quarter note with one track chunk per entry of `tracks`.
 inline std::string MidiFile(std::initializer_list<std::string_view> tracks) {
-  std::string file = "MThd" + BigEndian32Bytes(6) + HexBytes("00 01 00") + static_cast<char>(tracks.size()) +
-                     HexBytes("00 60");
+  std::string file = std::string(HeaderChunkName) +
+                     BigEndian32Bytes(static_cast<std::uint32_t>(HeaderDataSize)) + HexBytes("00 01 00") +
+                     static_cast<char>(tracks.size()) + HexBytes("00 60");
   for (const std::string_view track : tracks) {
     const std::string bytes = HexBytes(track);
-    file += "MTrk" + BigEndian32Bytes(static_cast<std::uint32_t>(bytes.size())) + bytes;
+    file += std::string(TrackChunkName) + BigEndian32Bytes(static_cast<std::uint32_t>(bytes.size())) + bytes;
   }
   return file;
 }

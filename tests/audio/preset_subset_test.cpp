@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "audio/byte_order.h"
+
 namespace jadeink::audio {
 namespace {
 
@@ -15,9 +17,7 @@ constexpr std::array<const char*, 9> ChunkNames = {"phdr", "pbag", "pmod", "pgen
                                                    "ibag", "imod", "igen", "shdr"};
 using Chunks = std::array<std::string, 9>;
 
-std::string Le16(unsigned value) {
-  return {static_cast<char>(value & 0xFFU), static_cast<char>(value >> 8U)};
-}
+std::string Le16(unsigned value) { return LittleEndianBytes(value, 2); }
 
 std::string Name(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
 
@@ -58,21 +58,19 @@ std::string Body(const Chunks& chunks) {
   std::string body;
   for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
     const auto size = static_cast<unsigned>(chunks[chunk].size());
-    body += ChunkNames[chunk] + Le16(size & 0xFFFFU) + Le16(size >> 16U) + chunks[chunk];
+    body += ChunkNames[chunk] + LittleEndianBytes(size, 4) + chunks[chunk];
   }
   return body;
 }
 
-unsigned Read16(const std::string& bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8U);
-}
+unsigned Read16(const std::string& bytes, std::size_t at) { return ReadLittleEndian(bytes, at, 2); }
 
 // Splits a body built by Body (or by the code under test) back into its nine sub-chunks.
 Chunks Split(const std::string& body) {
   Chunks chunks;
   std::size_t at = 0;
   for (std::string& chunk : chunks) {
-    const unsigned size = Read16(body, at + 4) | (Read16(body, at + 6) << 16U);
+    const unsigned size = ReadLittleEndian(body, at + 4, 4);
     chunk = body.substr(at + 8, size);
     at += 8 + size;
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/byte_order.h"
 #include "audio/effect_files.h"
 
 namespace jadeink::audio {
@@ -23,13 +24,6 @@ struct Wave {
   std::vector<std::int16_t> samples;
 };
 
-std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i)
-    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
-  return value;
-}
-
 // Walks the RIFF chunks; nothing when the file is not a RIFF WAVE file with a format and a
 // data chunk that lie within it.
 std::optional<Wave> ReadWave(const std::string& path) {
@@ -37,24 +31,24 @@ std::optional<Wave> ReadWave(const std::string& path) {
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
     return std::nullopt;
-  if (LittleEndian(bytes, 4, 4) != bytes.size() - 8) return std::nullopt;
+  if (ReadLittleEndian(bytes, 4, 4) != bytes.size() - 8) return std::nullopt;
   Wave wave;
   bool haveFormat = false;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
     const std::string id = bytes.substr(at, 4);
-    const std::size_t size = LittleEndian(bytes, at + 4, 4);
+    const std::size_t size = ReadLittleEndian(bytes, at + 4, 4);
     const std::size_t body = at + 8;
     if (body + size > bytes.size()) return std::nullopt;
     if (id == "fmt " && size >= 16) {
-      wave.format = static_cast<int>(LittleEndian(bytes, body, 2));
-      wave.channels = static_cast<int>(LittleEndian(bytes, body + 2, 2));
-      wave.sampleRate = static_cast<int>(LittleEndian(bytes, body + 4, 4));
-      wave.bitsPerSample = static_cast<int>(LittleEndian(bytes, body + 14, 2));
+      wave.format = static_cast<int>(ReadLittleEndian(bytes, body, 2));
+      wave.channels = static_cast<int>(ReadLittleEndian(bytes, body + 2, 2));
+      wave.sampleRate = static_cast<int>(ReadLittleEndian(bytes, body + 4, 4));
+      wave.bitsPerSample = static_cast<int>(ReadLittleEndian(bytes, body + 14, 2));
       haveFormat = true;
     } else if (id == "data" && haveFormat) {
       if (size % 2 != 0) return std::nullopt;
       for (std::size_t i = 0; i < size; i += 2)
-        wave.samples.push_back(static_cast<std::int16_t>(LittleEndian(bytes, body + i, 2)));
+        wave.samples.push_back(static_cast<std::int16_t>(ReadLittleEndian(bytes, body + i, 2)));
       return wave;
     }
     at = body + size + size % 2;
