@@ -20,6 +20,15 @@ class Random {
   // An evenly distributed value in 0 .. 2^31 - 1; a choice among n takes Next() % n.
   std::int32_t Next() { return static_cast<std::int32_t>(Step() >> 1); }
 
+  // The whole state: a generator made from it draws what this one would draw next, so that a
+  // game kept between runs deals on as it would have without the break. Every value is valid.
+  std::uint64_t State() const { return state_; }
+  static Random FromState(std::uint64_t state) {
+    Random random;
+    random.state_ = state;
+    return random;
+  }
+
  private:
   std::uint32_t Step() {
     const std::uint64_t old = state_;

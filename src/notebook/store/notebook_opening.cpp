@@ -7,25 +7,14 @@
 #include <QStandardPaths>
 #include <optional>
 
+#include "records/store/broken_file.h"
+
 namespace jadeink::notebook::store {
 namespace {
 
-// The free name "<path>.broken-<date>", then "-2", "-3", ... on later breaks of the same day.
-QString BrokenName(const QString& path, const QDate& today) {
-  const QString base = path + ".broken-" + today.toString(Qt::ISODate);
-  QString name = base;
-  for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + "-wal"); ++n)
-    name = base + '-' + QString::number(n);
-  return name;
-}
-
 // The journal files go along: SQLite would otherwise read them into the new notebook.
 std::optional<QString> MoveAside(const QString& path, const QDate& today) {
-  const QString target = BrokenName(path, today);
-  if (!QDir().rename(path, target)) return std::nullopt;
-  for (const char* journal : {"-wal", "-shm"})
-    if (QFileInfo::exists(path + journal)) QDir().rename(path + journal, target + journal);
-  return target;
+  return records::store::MoveBrokenAside(path, today, {"-wal", "-shm"});
 }
 
 QString Unavailable(const QString& path, const QString& reason) {
