@@ -82,7 +82,6 @@ BENCHMARK(BM_FindPathCrowdedBoard);
 void BM_SelfplayTurns(benchmark::State& bench) {
   cli::SelfplayRecorder recorder;
   engine::Game game{bench::ShippedTable(), recorder, {}};
-  recorder.Attach(game.State);
   long long turns = 0;
   int number = 0;
   for (auto _ : bench) {

@@ -41,9 +41,9 @@ struct BenchBoard {
 void BM_AppearFrameOfEightCells(benchmark::State& state) {
   bench::EnsureQtApplication();
   BenchBoard board;
-  engine::CellMask mask{};
-  for (int cell = 0; cell < 24; cell += 3) mask[static_cast<std::size_t>(cell)] = 1;
-  for (auto _ : state) board.view.AnimateCells(mask, engine::AnimateMode::Appear);
+  engine::CellBeads beads;
+  for (int cell = 0; cell < 24; cell += 3) beads.push_back({cell, board.game.State.Board.At(cell)});
+  for (auto _ : state) board.view.AnimateCells(beads, engine::AnimateMode::Appear);
   state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 19,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -371,10 +371,6 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
 <context>
     <name>SelfplayCommand</name>
     <message>
-        <source>the game state broke an invariant after step %1 of game %2 (run seed %3)</source>
-        <translation>第 %2 局第 %1 步之后游戏状态违反了不变式（运行种子 %3）</translation>
-    </message>
-    <message>
         <source>cannot write the trace file %1</source>
         <translation>无法写入跟踪文件 %1</translation>
     </message>
@@ -397,6 +393,10 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     <message>
         <source>writes every step as a JSON line to FILE</source>
         <translation>把每一步作为一行 JSON 写入 FILE</translation>
+    </message>
+    <message>
+        <source>the game state broke the invariant %4 after step %1 of game %2 (run seed %3)</source>
+        <translation>第 %2 局第 %1 步之后游戏状态违反了不变式 %4（运行种子 %3）</translation>
     </message>
 </context>
 <context>

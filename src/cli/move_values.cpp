@@ -4,19 +4,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "dictionary/idiom_key.h"
-
 namespace jadeink::cli {
 namespace {
 
 using engine::CharCode;
 using Idiom = std::array<CharCode, 4>;
 
-std::vector<Idiom> ListedIdioms(const engine::GameState& state) {
+std::vector<Idiom> ListedIdioms(const engine::Game& game) {
   std::vector<Idiom> idioms;
-  for (const engine::TargetEntry& entry : state.TargetList) {
+  for (const engine::TargetEntry& entry : game.State.TargetList) {
     Idiom idiom{};
-    for (int i = 0; i < 4; ++i) idiom[static_cast<std::size_t>(i)] = dictionary::CharAt(entry, i);
+    for (int i = 0; i < 4; ++i) idiom[static_cast<std::size_t>(i)] = game.Table.Character(entry.Record, i);
     if (std::find(idioms.begin(), idioms.end(), idiom) == idioms.end()) idioms.push_back(idiom);
   }
   return idioms;
@@ -84,10 +82,10 @@ const BoardLines& Lines() {
   return lines;
 }
 
-std::array<std::vector<LineGain>, engine::CellCount> GainsOfBoard(const engine::GameState& state) {
+std::array<std::vector<LineGain>, engine::CellCount> GainsOfBoard(const engine::Game& game) {
   std::array<std::vector<LineGain>, engine::CellCount> gains;
-  const std::vector<Idiom> idioms = ListedIdioms(state);
-  for (int line = 0; line < LineCount; ++line) AddLineGains(state, idioms, line, gains);
+  const std::vector<Idiom> idioms = ListedIdioms(game);
+  for (int line = 0; line < LineCount; ++line) AddLineGains(game.State, idioms, line, gains);
   return gains;
 }
 

@@ -6,7 +6,7 @@
 #include <bitset>
 #include <vector>
 
-#include "engine/game_state.h"
+#include "engine/game.h"
 
 namespace jadeink::cli {
 
@@ -30,7 +30,7 @@ struct LineGain {
 };
 
 // For every empty cell, the gains a character placed there would bring on the current board.
-std::array<std::vector<LineGain>, engine::CellCount> GainsOfBoard(const engine::GameState& state);
+std::array<std::vector<LineGain>, engine::CellCount> GainsOfBoard(const engine::Game& game);
 
 // The value of moving a bead of `ch` from `from` to `to`; lines through `from` do not count,
 // since the bead leaves them.

@@ -62,7 +62,6 @@ int RunSelfplay(const dictionary::IdiomTable& table, const SelfplayOptions& opti
                 std::ostream& err) {
   SelfplayRecorder recorder;
   engine::Game game{table, recorder, {}};
-  recorder.Attach(game.State);
   if (options.level) engine::SetLevel(game.State, *options.level);
   std::optional<TraceWriter> trace;
   if (options.trace) trace.emplace(*options.trace, table);
@@ -75,8 +74,9 @@ int RunSelfplay(const dictionary::IdiomTable& table, const SelfplayOptions& opti
       err << "jadeink: "
           << texts::Filled(
                  Translate("SelfplayCommand",
-                           "the game state broke an invariant after step %1 of game %2 (run seed %3)"),
-                 {std::to_string(broken->step), std::to_string(number), std::to_string(options.seed)})
+                           "the game state broke the invariant %4 after step %1 of game %2 (run seed %3)"),
+                 {std::to_string(broken->step), std::to_string(number), std::to_string(options.seed),
+                  std::string(engine::InvariantName(broken->invariant))})
           << '\n';
       return ExitInvariantBroken;
     }

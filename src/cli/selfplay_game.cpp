@@ -22,7 +22,7 @@ TraceMove Move(engine::Game& game, const MoveChoice& choice) {
   engine::PickUp(game, choice.from);
   engine::PreviewPath(game, choice.to);
   const engine::Path path = game.State.MovePath;
-  assert(path[0] != -1);
+  assert(!path.Empty());
   engine::CompleteMoveTo(game, choice.to);
   return {choice.from, choice.to, path};
 }
@@ -57,17 +57,17 @@ std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, Se
   if (trace)
     trace->Write({number, "new", std::nullopt, std::nullopt, std::nullopt}, recorder.Step(), game.State,
                  recorder.HintRecord());
-  if (!game.State.IsConsistent()) return BrokenInvariant{0};
+  if (const auto broken = game.State.BrokenInvariant()) return BrokenInvariant{0, *broken};
   SelfplayPlayer player(SplitMix(seed));
   GameTally tally;
   for (int stepCount = 1; stepCount <= MaxStepsPerGame; ++stepCount) {
-    const auto choice = player.Choose(game.State);
+    const auto choice = player.Choose(game);
     if (!choice) break;
     recorder.BeginStep();
     const TraceStep step = PlayStep(game, *choice, number, tally);
     tally.idioms += recorder.Step().IdiomsCleared();
     if (trace) trace->Write(step, recorder.Step(), game.State, recorder.HintRecord());
-    if (!game.State.IsConsistent()) return BrokenInvariant{stepCount};
+    if (const auto broken = game.State.BrokenInvariant()) return BrokenInvariant{stepCount, *broken};
   }
   tally.score = game.State.Score;
   return tally;

@@ -17,9 +17,10 @@ struct GameTally {
   int score = 0;
 };
 
-// The step after which GameState::IsConsistent failed.
+// The step after which the GameState broke an invariant, and the invariant it broke first.
 struct BrokenInvariant {
   int step;
+  engine::Invariant invariant;
 };
 
 // A game ends when no move or bonus is left, or after this many steps.

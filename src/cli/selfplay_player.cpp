@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "cli/move_values.h"
-#include "dictionary/idiom_key.h"
 #include "engine/operations.h"
 
 namespace jadeink::cli {
@@ -57,15 +56,16 @@ std::vector<int> RegionsNextTo(const std::array<int, engine::CellCount>& region,
 }
 
 // The entry whose idiom has the most beads of its colour on the board; the first on a tie.
-int BestBonusEntry(const engine::GameState& state) {
+int BestBonusEntry(const engine::Game& game) {
+  const engine::GameState& state = game.State;
   int best = 0, bestBeads = -1;
   for (std::size_t e = 0; e < state.TargetList.size(); ++e) {
     const engine::TargetEntry& entry = state.TargetList[e];
     int beads = 0;
     for (int i = 0; i < 4; ++i)
       for (std::size_t cell = 0; cell < engine::CellCount; ++cell)
-        beads += state.Board.Chars[cell] == dictionary::CharAt(entry, i) &&
-                 state.Board.Colours[cell] == engine::EntryColour(entry);
+        beads += state.Board.Chars[cell] == game.Table.Character(entry.Record, i) &&
+                 state.Board.Colours[cell] == entry.Colour;
     if (beads > bestBeads) best = static_cast<int>(e), bestBeads = beads;
   }
   return best;
@@ -73,23 +73,25 @@ int BestBonusEntry(const engine::GameState& state) {
 
 }  // namespace
 
-std::optional<PlayerChoice> SelfplayPlayer::Choose(const engine::GameState& state) {
-  if (auto bonus = ChooseBonus(state)) return bonus;
-  if (auto move = ChooseMove(state)) return PlayerChoice{*move};
+std::optional<PlayerChoice> SelfplayPlayer::Choose(const engine::Game& game) {
+  if (auto bonus = ChooseBonus(game)) return bonus;
+  if (auto move = ChooseMove(game)) return PlayerChoice{*move};
   return std::nullopt;
 }
 
-std::optional<PlayerChoice> SelfplayPlayer::ChooseBonus(const engine::GameState& state) {
+std::optional<PlayerChoice> SelfplayPlayer::ChooseBonus(const engine::Game& game) {
+  const engine::GameState& state = game.State;
   if (state.BonusCount <= 0 || state.TargetList.empty()) return std::nullopt;
   const bool crowded = engine::CountEmptyCells(state.Board) <= CrowdedEmptyCells;
   if (!crowded && random_.Next() % BonusNowAndThen != 0) return std::nullopt;
-  return PlayerChoice{BonusChoice{BestBonusEntry(state)}};
+  return PlayerChoice{BonusChoice{BestBonusEntry(game)}};
 }
 
 // The most valuable move, ties broken at random; a random move when none builds on anything.
-std::optional<MoveChoice> SelfplayPlayer::ChooseMove(const engine::GameState& state) {
+std::optional<MoveChoice> SelfplayPlayer::ChooseMove(const engine::Game& game) {
+  const engine::GameState& state = game.State;
   const auto region = EmptyRegions(state.Board);
-  const auto gains = GainsOfBoard(state);
+  const auto gains = GainsOfBoard(game);
   std::optional<MoveChoice> best;
   long bestScore = -1;
   for (CellIndex from = 0; from < engine::CellCount; ++from) {

@@ -27,11 +27,11 @@ class SelfplayPlayer {
   explicit SelfplayPlayer(std::uint64_t seed) : random_(seed) {}
 
   // The next step, or nothing when no move or bonus is possible (the game is over for it).
-  std::optional<PlayerChoice> Choose(const engine::GameState& state);
+  std::optional<PlayerChoice> Choose(const engine::Game& game);
 
  private:
-  std::optional<PlayerChoice> ChooseBonus(const engine::GameState& state);
-  std::optional<MoveChoice> ChooseMove(const engine::GameState& state);
+  std::optional<PlayerChoice> ChooseBonus(const engine::Game& game);
+  std::optional<MoveChoice> ChooseMove(const engine::Game& game);
 
   engine::Random random_;
 };

@@ -19,19 +19,16 @@ int StepRecord::IdiomsCleared() const {
   return cells / 4;
 }
 
-void SelfplayRecorder::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
-  if (mode == engine::AnimateMode::Vanish) step_.vanished = MarkedCells(mask);
+void SelfplayRecorder::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
+  if (mode != engine::AnimateMode::Vanish) return;
+  step_.vanished.clear();
+  for (const engine::CellBead& bead : beads) step_.vanished.push_back(bead.Cell);
 }
 
 // The selfplay has no high-score table: the score is never entered and stays.
 bool SelfplayRecorder::CheckHighScore() {
   step_.gameOver = true;
   return false;
-}
-
-void SelfplayRecorder::BeadPlaced(engine::CellIndex cell) {
-  const auto index = static_cast<std::size_t>(cell);
-  step_.spawned.push_back({cell, state_->Board.Chars[index], state_->Board.Colours[index]});
 }
 
 void SelfplayRecorder::PassFinished(const engine::CellMask& removed) {

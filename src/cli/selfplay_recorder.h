@@ -8,17 +8,11 @@
 
 namespace jadeink::cli {
 
-struct SpawnedBead {
-  engine::CellIndex cell;
-  engine::CharCode ch;
-  engine::ColourIndex colour;
-};
-
 // What happened during one NewGame, move or bonus move.
 struct StepRecord {
   std::vector<std::vector<engine::CellIndex>> passes;  // cells each ClearIdioms pass removed
   std::vector<engine::CellIndex> vanished;             // cells of the last vanish animation
-  std::vector<SpawnedBead> spawned;
+  engine::CellBeads spawned;
   std::vector<engine::TargetEntry> appended;
   bool gameOver = false;
 
@@ -27,23 +21,19 @@ struct StepRecord {
 
 class SelfplayRecorder : public engine::GameHooks {
  public:
-  // The state whose board the recorder reads the dealt beads from; set before the first deal.
-  void Attach(const engine::GameState& state) { state_ = &state; }
-
   void BeginStep() { step_ = StepRecord{}; }
   const StepRecord& Step() const { return step_; }
   // The record whose explanation the hint line shows; -1 before any.
   int HintRecord() const { return hintRecord_; }
 
-  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override;
+  void AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) override;
   void ShowExplanation(int record) override { hintRecord_ = record; }
   bool CheckHighScore() override;
-  void BeadPlaced(engine::CellIndex cell) override;
+  void BeadPlaced(const engine::CellBead& placed) override { step_.spawned.push_back(placed); }
   void TargetAppended(const engine::TargetEntry& entry) override { step_.appended.push_back(entry); }
   void PassFinished(const engine::CellMask& removed) override;
 
  private:
-  const engine::GameState* state_ = nullptr;
   StepRecord step_;
   int hintRecord_ = -1;
 };

@@ -12,10 +12,11 @@ namespace {
 // Keeps the fields in the order they are set: readers of the trace rely on it.
 using Json = nlohmann::ordered_json;
 
+// (row, column) pairs from the start cell on.
 Json Path(const engine::Path& path) {
   Json steps = Json::array();
-  for (std::size_t i = 0; i + 1 < engine::PathValues && path[i] != -1; i += 2)
-    steps.push_back(Json::array({path[i], path[i + 1]}));
+  for (const engine::CellIndex cell : path)
+    steps.push_back(Json::array({engine::RowOf(cell), engine::ColumnOf(cell)}));
   return steps;
 }
 
@@ -50,9 +51,9 @@ nlohmann::ordered_json TraceWriter::Board(const engine::Board& board) {
   return cells;
 }
 
+// The idiom followed by its colour in decimal, as the list's entries have always been written.
 std::string TraceWriter::Entry(const engine::TargetEntry& entry) const {
-  const auto idiom = dictionary::GbkToUtf8(std::string_view(entry).substr(0, dictionary::IdiomTextSize));
-  return idiom.value_or("?") + entry.substr(dictionary::IdiomTextSize);
+  return dictionary::GbkToUtf8(table_.IdiomText(entry.Record)).value_or("?") + std::to_string(entry.Colour);
 }
 
 void TraceWriter::Write(const TraceStep& step, const StepRecord& record, const engine::GameState& state,
@@ -85,8 +86,8 @@ void TraceWriter::AddStep(nlohmann::ordered_json& line, const TraceStep& step, c
 void TraceWriter::AddOutcome(nlohmann::ordered_json& line, const StepRecord& record,
                              const engine::GameState& state, int hintRecord) {
   Json spawned = Json::array();
-  for (const SpawnedBead& bead : record.spawned)
-    spawned.push_back(Json::array({bead.cell, Utf8Char(bead.ch), bead.colour}));
+  for (const engine::CellBead& placed : record.spawned)
+    spawned.push_back(Json::array({placed.Cell, Utf8Char(placed.Bead.Char), placed.Bead.Colour}));
   line["spawned"] = std::move(spawned);
   line["score"] = state.Score;
   line["chain"] = state.ChainScore;

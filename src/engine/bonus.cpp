@@ -59,25 +59,25 @@ void UseBonus(Game& game, int selectedEntry) {
   --state.BonusCount;
   game.Hooks.BonusCountChanged(state.BonusCount);
   const TargetEntry entry = state.TargetList[static_cast<std::size_t>(selectedEntry)];
-  const std::string_view idiom = std::string_view(entry).substr(0, dictionary::IdiomTextSize);
-  const ColourIndex colour = EntryColour(entry);
+  const std::string_view idiom = game.Table.IdiomText(entry.Record);
   WorkingList list;
-  for (int position = 0; position < 4; ++position) list.push_back(dictionary::CharAt(idiom, position));
-  const CellMask mask = MarkBoardBeads(state.Board, list, colour);
-  WithdrawFromPool(state.CharacterPool, list, colour);
+  for (int position = 0; position < 4; ++position)
+    list.push_back(game.Table.Character(entry.Record, position));
+  const CellMask mask = MarkBoardBeads(state.Board, list, entry.Colour);
+  WithdrawFromPool(state.CharacterPool, list, entry.Colour);
   RefillTargets(game);
   game.Hooks.PlayEffect(Effect::BonusSpent, true);
-  game.Hooks.AnimateCells(mask, AnimateMode::Vanish);
+  game.Hooks.AnimateCells(BeadsAt(state.Board, mask), AnimateMode::Vanish);
   RemoveBeads(state.Board, mask);
   if (const int record = FindExactIdiom(game.Table, idiom); record >= 0) {
     game.Hooks.ShowExplanation(record);
     game.Hooks.IdiomCleared(record);
   }
   state.TargetList.erase(state.TargetList.begin() + selectedEntry);
-  game.Hooks.TargetListChanged();
+  game.Hooks.TargetListChanged(state.TargetList);
   state.ChainScore = 0;
   if (CountEmptyCells(state.Board) == CellCount) DealAfterQuietMove(game);
-  assert(state.IsConsistent());
+  assert(CheckConsistent(state));
 }
 
 }  // namespace jadeink::engine

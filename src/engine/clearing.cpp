@@ -29,12 +29,12 @@ std::array<std::size_t, 4> LineCells(int row, int column, int direction) {
 
 void RemoveListedKey(Game& game, dictionary::IdiomKey key) {
   std::vector<TargetEntry>& list = game.State.TargetList;
-  const auto kept = std::remove_if(list.begin(), list.end(), [key](const TargetEntry& entry) {
-    return dictionary::IdiomKeyOf(entry) == key;
+  const auto kept = std::remove_if(list.begin(), list.end(), [&game, key](const TargetEntry& entry) {
+    return game.Table.Key(entry.Record) == key;
   });
   if (kept == list.end()) return;
   list.erase(kept, list.end());
-  game.Hooks.TargetListChanged();
+  game.Hooks.TargetListChanged(list);
 }
 
 // Tests one line and acts on a hit at once, so that later lines see its cells marked.
@@ -76,7 +76,7 @@ int ClearIdioms(Game& game) {
   const int removed = static_cast<int>(std::count(mask.begin(), mask.end(), 1));
   if (removed > 0) {
     game.Hooks.PlayEffect(Effect::Vanish, true);
-    game.Hooks.AnimateCells(mask, AnimateMode::Vanish);
+    game.Hooks.AnimateCells(BeadsAt(game.State.Board, mask), AnimateMode::Vanish);
   }
   const int occupied = CellCount - CountEmptyCells(game.State.Board);
   RemoveBeads(game.State.Board, mask);
@@ -86,7 +86,7 @@ int ClearIdioms(Game& game) {
   } else {
     ScoreClearing(game, removed, occupied);
   }
-  assert(game.State.IsConsistent());
+  assert(CheckConsistent(game.State));
   return removed;
 }
 

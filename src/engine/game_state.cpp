@@ -1,9 +1,12 @@
-// Removing beads, the pool's list operations, the level command and the state's invariants.
+// Reading and removing beads, the pool's list operations, the level command and the state's
+// invariants.
 #include "engine/game_state.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <iostream>
+#include <utility>
 
 namespace jadeink::engine {
 namespace {
@@ -29,30 +32,30 @@ bool PoolConsistent(const GameState& state) {
 }
 
 bool TargetsConsistent(const std::vector<TargetEntry>& targets) {
-  return std::all_of(targets.begin(), targets.end(), [](const TargetEntry& entry) {
-    return entry.size() == dictionary::IdiomTextSize + 1 && IsColour(EntryColour(entry));
-  });
+  return std::all_of(targets.begin(), targets.end(),
+                     [](const TargetEntry& entry) { return entry.Record >= 0 && IsColour(entry.Colour); });
 }
 
-bool OnBoard(std::int32_t row, std::int32_t column) {
-  return row >= 0 && row < BoardSide && column >= 0 && column < BoardSide;
+bool Adjacent(CellIndex a, CellIndex b) {
+  return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColumnOf(a) - ColumnOf(b)) == 1;
 }
 
-// No path, or (row, column) pairs each one orthogonal step from the one before, then only -1.
 bool PathConsistent(const Path& path) {
-  if (path[0] == -1) return true;
-  std::size_t end = 0;
-  while (end < PathValues && path[end] != -1) {
-    if (end + 1 >= PathValues || !OnBoard(path[end], path[end + 1])) return false;
-    if (end > 0 && std::abs(path[end] - path[end - 2]) + std::abs(path[end + 1] - path[end - 1]) != 1)
-      return false;
-    end += 2;
+  for (int step = 0; step < path.Size(); ++step) {
+    if (!IsCell(path[step])) return false;
+    if (step > 0 && !Adjacent(path[step - 1], path[step])) return false;
   }
-  return std::all_of(path.begin() + static_cast<std::ptrdiff_t>(end), path.end(),
-                     [](int v) { return v == -1; });
+  return true;
 }
 
 }  // namespace
+
+CellBeads BeadsAt(const Board& board, const CellMask& mask) {
+  CellBeads beads;
+  for (CellIndex cell = 0; cell < CellCount; ++cell)
+    if (mask[static_cast<std::size_t>(cell)] != 0) beads.push_back({cell, board.At(cell)});
+  return beads;
+}
 
 void RemoveBeads(Board& board, const CellMask& mask) {
   for (std::size_t cell = 0; cell < CellCount; ++cell) {
@@ -80,19 +83,54 @@ void SetLevel(GameState& state, int level) {
   state.Level = level;
   state.PoolCapacity = 2 * level + 6;
   state.PoolAtLevelChange = state.CharacterPool.Count;
-  assert(state.IsConsistent());
+  assert(CheckConsistent(state));
 }
 
-ColourIndex EntryColour(const TargetEntry& entry) {
-  // The colour is the number written from the ninth byte on; at most 100 characters of it count.
-  const std::string digits = entry.substr(std::min<std::size_t>(8, entry.size()), 100);
-  return std::atoi(digits.c_str());
+std::string_view InvariantName(Invariant invariant) {
+  switch (invariant) {
+    case Invariant::Board:
+      return "Board";
+    case Invariant::CharacterPool:
+      return "CharacterPool";
+    case Invariant::TargetList:
+      return "TargetList";
+    case Invariant::MovePath:
+      return "MovePath";
+    case Invariant::SelectedCell:
+      return "SelectedCell";
+    case Invariant::NextColour:
+      return "NextColour";
+    case Invariant::Level:
+      return "Level";
+    case Invariant::Score:
+      return "Score";
+    case Invariant::BonusCount:
+      return "BonusCount";
+  }
+  return "?";
 }
 
-bool GameState::IsConsistent() const {
-  return BoardConsistent(Board) && PoolConsistent(*this) && TargetsConsistent(TargetList) &&
-         PathConsistent(MovePath) && SelectedCell >= -1 && SelectedCell < CellCount && IsColour(NextColour) &&
-         Level >= 1 && Level <= 3 && Score >= 0 && BonusCount >= 0;
+std::optional<Invariant> GameState::BrokenInvariant() const {
+  const std::pair<bool, Invariant> checks[] = {
+      {BoardConsistent(Board), Invariant::Board},
+      {PoolConsistent(*this), Invariant::CharacterPool},
+      {TargetsConsistent(TargetList), Invariant::TargetList},
+      {PathConsistent(MovePath), Invariant::MovePath},
+      {SelectedCell >= -1 && SelectedCell < CellCount, Invariant::SelectedCell},
+      {IsColour(NextColour), Invariant::NextColour},
+      {Level >= 1 && Level <= 3, Invariant::Level},
+      {Score >= 0, Invariant::Score},
+      {BonusCount >= 0, Invariant::BonusCount},
+  };
+  for (const auto& [holds, invariant] : checks)
+    if (!holds) return invariant;
+  return std::nullopt;
+}
+
+bool CheckConsistent(const GameState& state) {
+  const std::optional<Invariant> broken = state.BrokenInvariant();
+  if (broken) std::cerr << "jadeink: the game state breaks the invariant " << InvariantName(*broken) << '\n';
+  return !broken;
 }
 
 }  // namespace jadeink::engine

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "engine/path.h"
 #include "engine/random.h"
 #include "engine/types.h"
 
@@ -16,10 +18,33 @@ struct Board {
   std::array<std::int32_t, CellCount> Colours{};
 
   bool IsEmpty(CellIndex cell) const { return Chars[static_cast<std::size_t>(cell)] == 0; }
+  engine::Bead At(CellIndex cell) const {
+    const auto index = static_cast<std::size_t>(cell);
+    return {Chars[index], Colours[index]};
+  }
 };
+
+// The beads on the marked cells, in cell order, as they stand now.
+CellBeads BeadsAt(const Board& board, const CellMask& mask);
 
 // Empties every marked cell: character and colour become 0.
 void RemoveBeads(Board& board, const CellMask& mask);
+
+// The invariants of a GameState, each named after what it guards.
+enum class Invariant {
+  Board,          // a bead has a colour 1 to 7, an empty cell colour 0
+  CharacterPool,  // the count lies in its bounds, every entry holds a character and a colour
+  TargetList,     // every entry names a record and a colour 1 to 7
+  MovePath,       // cells on the board, each one orthogonal step from the one before
+  SelectedCell,   // -1 or a cell
+  NextColour,     // 1 to 7
+  Level,          // 1 to 3
+  Score,          // not negative
+  BonusCount,     // not negative
+};
+
+// The invariant's name as a failed check reports it ("MovePath").
+std::string_view InvariantName(Invariant invariant);
 
 // Characters waiting to be dealt, in the order they were added.
 struct CharacterPool {
@@ -34,7 +59,7 @@ struct CharacterPool {
 struct GameState {
   engine::Board Board;
   std::int32_t SelectedCell = -1;
-  Path MovePath = NoPath;
+  Path MovePath;
   std::vector<TargetEntry> TargetList;
   engine::CharacterPool CharacterPool;
   std::int32_t PoolCapacity = 8;
@@ -52,15 +77,16 @@ struct GameState {
   // reads it.
   std::int32_t PoolAtLevelChange = 0;
 
-  // Bead colours, pool bounds and colours, TargetList entries, SelectedCell and the shape of
-  // MovePath: true when the state is sound.
-  bool IsConsistent() const;
+  // The first invariant the state breaks, in the order of the enumeration; nothing when it is sound.
+  std::optional<Invariant> BrokenInvariant() const;
+  bool IsConsistent() const { return !BrokenInvariant(); }
 };
+
+// For assert(): true when the state is sound; otherwise it first names the broken invariant on the
+// standard error, so that the failed assertion says which one.
+bool CheckConsistent(const GameState& state);
 
 // The level command: sets Level and PoolCapacity (2 * level + 6) without starting a new game.
 void SetLevel(GameState& state, int level);
-
-// The colour written at the end of a TargetList entry.
-ColourIndex EntryColour(const TargetEntry& entry);
 
 }  // namespace jadeink::engine

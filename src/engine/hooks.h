@@ -1,7 +1,12 @@
 // The engine's only way out: the moments at which the view, the audio and the records take part.
 // Every hook does nothing by default, so tests and the command line override only what they watch.
+// A hook that shows something is handed the values it shows, so that what it draws never depends
+// on whether the engine changes the Board before or after calling it.
 #pragma once
 
+#include <vector>
+
+#include "engine/path.h"
 #include "engine/types.h"
 
 namespace jadeink::engine {
@@ -11,16 +16,17 @@ class GameHooks {
   virtual ~GameHooks() = default;
 
   virtual void RepaintBoard() {}
-  // The Board holds every marked bead while this runs; it returns when the last frame is shown.
-  virtual void AnimateCells(const CellMask& /*mask*/, AnimateMode /*mode*/) {}
-  // Runs before the bead is moved in the Board; reads its character at the path's first cell.
-  virtual void AnimateMove(ColourIndex /*colour*/, const Path& /*path*/) {}
+  // Vanish: the beads as they stood before their removal; appear: the beads just dealt. Returns
+  // when the last frame is shown.
+  virtual void AnimateCells(const CellBeads& /*beads*/, AnimateMode /*mode*/) {}
+  // The bead travels from the path's first cell to its last, step by step.
+  virtual void AnimateMove(const Bead& /*bead*/, const Path& /*path*/) {}
   // The bonus label shows "Bonus: " and this count.
   virtual void BonusCountChanged(int /*bonusCount*/) {}
   // The hint line shows this record's explanation line, restarting at its left position.
   virtual void ShowExplanation(int /*record*/) {}
-  // Entries were appended to or removed from the TargetList.
-  virtual void TargetListChanged() {}
+  // Entries were appended to or removed from the TargetList; `entries` is the list now.
+  virtual void TargetListChanged(const std::vector<TargetEntry>& /*entries*/) {}
   virtual void PlayEffect(Effect /*effect*/, bool /*stopFirst*/) {}
   // Offers Score to the high-score table; true when it was entered (the player named it).
   virtual bool CheckHighScore() { return false; }
@@ -28,8 +34,8 @@ class GameHooks {
   virtual void ShowHighScores() {}
 
   // Moments no picture needs, for recorders such as the selfplay trace.
-  // A bead was dealt onto this cell (the Board holds it); the appear animation follows later.
-  virtual void BeadPlaced(CellIndex /*cell*/) {}
+  // A bead was dealt onto its cell; the appear animation follows later.
+  virtual void BeadPlaced(const CellBead& /*placed*/) {}
   // RefillTargets appended this entry to the TargetList.
   virtual void TargetAppended(const TargetEntry& /*entry*/) {}
   // A detection pass ended; `removed` marks the cells it cleared (none when it found nothing).

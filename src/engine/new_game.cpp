@@ -11,19 +11,19 @@ void NewGame(Game& game, std::uint64_t seed) {
   state.NextColour = state.Random.Next() % ColourCount + 1;
   state.CharacterPool.Count = 0;
   state.TargetList.clear();
-  game.Hooks.TargetListChanged();
+  game.Hooks.TargetListChanged(state.TargetList);
   RefillTargets(game);
   state.PoolAtLevelChange = state.PoolCapacity;
   state.SelectedCell = -1;
   state.Board = Board{};
-  state.MovePath[0] = -1;
+  state.MovePath = Path();
   state.Score = 0;
   state.BonusMark = 0;
   game.Hooks.RepaintBoard();
   SpawnBeads(game, 8);
   state.BonusCount = StartingBonuses;
   game.Hooks.BonusCountChanged(state.BonusCount);
-  assert(state.IsConsistent());
+  assert(CheckConsistent(state));
 }
 
 }  // namespace jadeink::engine

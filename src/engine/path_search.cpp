@@ -14,21 +14,21 @@ std::size_t IndexOf(int row, int column) { return static_cast<std::size_t>(CellO
 
 const Path* PathSearch::FindPath(const Board& board, int startRow, int startColumn, int targetRow,
                                  int targetColumn) {
-  result_.fill(-1);
   distance_.fill(Unreached);
   distance_[IndexOf(startRow, startColumn)] = 0;
   FloodDistances(board, startRow, startColumn);
   const std::int32_t steps = distance_[IndexOf(targetRow, targetColumn)];
   if (steps > Unreachable) return nullptr;
+  // Traced from the target back to the start, each cell put at its step's place.
+  std::array<CellIndex, CellCount> cells{};
   int row = targetRow;
   int column = targetColumn;
   for (std::int32_t k = steps; k >= 1; --k) {
-    result_[static_cast<std::size_t>(2 * k)] = row;
-    result_[static_cast<std::size_t>(2 * k + 1)] = column;
+    cells[static_cast<std::size_t>(k)] = CellOf(row, column);
     StepBack(row, column, k - 1);
   }
-  result_[0] = row;
-  result_[1] = column;
+  cells[0] = CellOf(row, column);
+  result_ = Path(cells.begin(), cells.begin() + steps + 1);
   return &result_;
 }
 

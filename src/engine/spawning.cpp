@@ -15,7 +15,7 @@ CellIndex NthEmptyCell(const Board& board, int emptyBefore) {
   return -1;
 }
 
-void DealFromPool(GameState& state, CellIndex cell) {
+Bead DealFromPool(GameState& state, CellIndex cell) {
   CharacterPool& pool = state.CharacterPool;
   assert(pool.Count > 0);
   const int entry = state.Random.Next() % pool.Count;
@@ -23,6 +23,7 @@ void DealFromPool(GameState& state, CellIndex cell) {
   state.Board.Chars[static_cast<std::size_t>(cell)] = pool.Chars[index];
   state.Board.Colours[static_cast<std::size_t>(cell)] = pool.Colours[index];
   pool.RemoveAt(entry);
+  return state.Board.At(cell);
 }
 
 }  // namespace
@@ -32,24 +33,26 @@ int CountEmptyCells(const Board& board) {
 }
 
 bool SpawnBeads(Game& game, int count) {
-  CellMask mask{};
+  CellBeads dealt;
   int empty = CountEmptyCells(game.State.Board);
   if (empty == 0) {
     GameOver(game);
-    assert(game.State.IsConsistent());
+    assert(CheckConsistent(game.State));
     return false;
   }
   count = std::min(count, empty);
   for (int bead = 0; bead < count; ++bead) {
     const CellIndex cell = NthEmptyCell(game.State.Board, game.State.Random.Next() % empty);
     --empty;
-    DealFromPool(game.State, cell);
-    game.Hooks.BeadPlaced(cell);
+    const CellBead placed{cell, DealFromPool(game.State, cell)};
+    game.Hooks.BeadPlaced(placed);
     RefillTargets(game);
-    mask[static_cast<std::size_t>(cell)] = 1;
+    dealt.push_back(placed);
   }
-  game.Hooks.AnimateCells(mask, AnimateMode::Appear);
-  assert(game.State.IsConsistent());
+  // Cell order, as the vanish animation has them.
+  std::sort(dealt.begin(), dealt.end(), [](const CellBead& a, const CellBead& b) { return a.Cell < b.Cell; });
+  game.Hooks.AnimateCells(dealt, AnimateMode::Appear);
+  assert(CheckConsistent(game.State));
   return true;
 }
 

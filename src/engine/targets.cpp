@@ -10,8 +10,7 @@ void RefillTargets(Game& game) {
   bool appended = false;
   while (state.CharacterPool.Count + 3 < state.PoolCapacity) {
     const int record = state.Random.Next() % game.Table.RecordCount();
-    TargetEntry entry(game.Table.IdiomText(record));
-    entry += std::to_string(state.NextColour);
+    const TargetEntry entry{record, state.NextColour};
     state.TargetList.push_back(entry);
     for (int position = 0; position < 4; ++position)
       state.CharacterPool.Append(game.Table.Character(record, position), state.NextColour);
@@ -19,8 +18,8 @@ void RefillTargets(Game& game) {
     game.Hooks.TargetAppended(entry);
     appended = true;
   }
-  if (appended) game.Hooks.TargetListChanged();
-  assert(state.IsConsistent());
+  if (appended) game.Hooks.TargetListChanged(state.TargetList);
+  assert(CheckConsistent(state));
 }
 
 }  // namespace jadeink::engine

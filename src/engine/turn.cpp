@@ -11,9 +11,7 @@ namespace {
 
 // True when the path runs from `from` to `to`.
 bool PathLeads(const Path& path, CellIndex from, CellIndex to) {
-  std::size_t end = 0;
-  while (end < PathValues && path[end] != -1) end += 2;
-  return end >= 2 && CellOf(path[0], path[1]) == from && CellOf(path[end - 2], path[end - 1]) == to;
+  return !path.Empty() && path.Front() == from && path.Back() == to;
 }
 
 // The checks of a release; the selected cell must still hold a bead, since a bonus may have
@@ -22,7 +20,7 @@ bool PathLeads(const Path& path, CellIndex from, CellIndex to) {
 // elsewhere (the keyboard's, or one made before a modal window swallowed the pointer's
 // movements) would otherwise carry the bead to a cell it cannot reach.
 bool CanMove(const GameState& state, CellIndex target) {
-  return state.Board.IsEmpty(target) && state.SelectedCell >= 0 && state.MovePath[0] != -1 &&
+  return state.Board.IsEmpty(target) && state.SelectedCell >= 0 && !state.MovePath.Empty() &&
          !state.Board.IsEmpty(state.SelectedCell) && PathLeads(state.MovePath, state.SelectedCell, target);
 }
 
@@ -37,11 +35,11 @@ void MoveBead(Board& board, CellIndex from, CellIndex to) {
 
 // The path a preview over `cell` shows: none over a bead or a cell the selected bead cannot reach.
 Path PreviewFor(const GameState& state, CellIndex cell) {
-  if (!state.Board.IsEmpty(cell)) return NoPath;
+  if (!state.Board.IsEmpty(cell)) return Path();
   PathSearch search;
   const Path* found = search.FindPath(state.Board, RowOf(state.SelectedCell), ColumnOf(state.SelectedCell),
                                       RowOf(cell), ColumnOf(cell));
-  return found != nullptr ? *found : NoPath;
+  return found != nullptr ? *found : Path();
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ Path PreviewFor(const GameState& state, CellIndex cell) {
 void PickUp(Game& game, CellIndex cell) {
   assert(IsCell(cell));
   if (!game.State.Board.IsEmpty(cell)) game.State.SelectedCell = cell;
-  assert(game.State.IsConsistent());
+  assert(CheckConsistent(game.State));
 }
 
 std::optional<Path> PreviewPath(Game& game, CellIndex cell) {
@@ -60,7 +58,7 @@ std::optional<Path> PreviewPath(Game& game, CellIndex cell) {
   const Path preview = PreviewFor(state, cell);
   if (preview == state.MovePath) return std::nullopt;
   state.MovePath = preview;
-  assert(state.IsConsistent());
+  assert(CheckConsistent(state));
   return preview;
 }
 
@@ -68,11 +66,11 @@ void CompleteMoveTo(Game& game, CellIndex cell) {
   assert(IsCell(cell));
   GameState& state = game.State;
   if (!CanMove(state, cell)) return;
-  game.Hooks.AnimateMove(state.Board.Colours[static_cast<std::size_t>(state.SelectedCell)], state.MovePath);
+  game.Hooks.AnimateMove(state.Board.At(state.SelectedCell), state.MovePath);
   MoveBead(state.Board, state.SelectedCell, cell);
   state.SelectedCell = -1;
   if (ClearIdioms(game) == 0) DealAfterQuietMove(game);
-  assert(state.IsConsistent());
+  assert(CheckConsistent(state));
 }
 
 void DealAfterQuietMove(Game& game) {
@@ -80,7 +78,7 @@ void DealAfterQuietMove(Game& game) {
   SpawnBeads(game, 3 + (game.State.Random.Next() % 100) / 50);
   ClearIdioms(game);
   if (CountEmptyCells(game.State.Board) == 0) GameOver(game);
-  assert(game.State.IsConsistent());
+  assert(CheckConsistent(game.State));
 }
 
 void GameOver(Game& game) {
@@ -90,7 +88,7 @@ void GameOver(Game& game) {
   } else {
     game.Hooks.ShowHighScores();
   }
-  assert(game.State.IsConsistent());
+  assert(CheckConsistent(game.State));
 }
 
 }  // namespace jadeink::engine

@@ -1,9 +1,10 @@
-// Vocabulary of the game engine: board size, cell indices, cell masks, paths, animation modes and effects.
+// Vocabulary of the game engine: board size, cell indices, cell masks, beads, target entries,
+// animation modes and effects.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "dictionary/types.h"
 
@@ -15,7 +16,6 @@ using ColourIndex = int;  // 1 to 7 for a dealt bead, 0 for an empty cell
 
 inline constexpr int BoardSide = 9;
 inline constexpr int CellCount = BoardSide * BoardSide;
-inline constexpr int PathValues = 256;
 inline constexpr int PoolRoom = 100;
 inline constexpr int ColourCount = 7;
 inline constexpr int StartingBonuses = 3;
@@ -29,17 +29,30 @@ constexpr bool IsCell(CellIndex cell) { return cell >= 0 && cell < CellCount; }
 // Non-zero for the cells concerned; handed to the appear and vanish animations.
 using CellMask = std::array<std::uint8_t, CellCount>;
 
-// (row, column) pairs from the start cell to the target cell, then -1 values; a first value of
-// -1 means no path.
-using Path = std::array<std::int32_t, PathValues>;
-inline constexpr Path NoPath = [] {
-  Path path{};
-  path.fill(-1);
-  return path;
-}();
+// What a cell shows: its character and colour (0 and 0 on an empty cell).
+struct Bead {
+  CharCode Char = 0;
+  ColourIndex Colour = 0;
 
-// A TargetList entry: the idiom's 8 GBK bytes followed by its colour index in decimal.
-using TargetEntry = std::string;
+  bool operator==(const Bead&) const = default;
+};
+
+// A bead with the cell it stands on; the animations get these in cell order.
+struct CellBead {
+  CellIndex Cell = 0;
+  engine::Bead Bead;
+
+  bool operator==(const CellBead&) const = default;
+};
+using CellBeads = std::vector<CellBead>;
+
+// A TargetList entry: the idiom's record in the table and the colour its beads are dealt in.
+struct TargetEntry {
+  int Record = 0;
+  ColourIndex Colour = 0;
+
+  bool operator==(const TargetEntry&) const = default;
+};
 
 enum class AnimateMode { Vanish, Appear };
 

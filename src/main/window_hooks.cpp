@@ -11,12 +11,12 @@ namespace jadeink::main {
 
 void WindowHooks::RepaintBoard() { window_.pb->RepaintBoard(); }
 
-void WindowHooks::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
-  window_.pb->AnimateCells(mask, mode);
+void WindowHooks::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
+  window_.pb->AnimateCells(beads, mode);
 }
 
-void WindowHooks::AnimateMove(engine::ColourIndex colour, const engine::Path& path) {
-  window_.pb->AnimateMove(colour, path);
+void WindowHooks::AnimateMove(const engine::Bead& bead, const engine::Path& path) {
+  window_.pb->AnimateMove(bead, path);
 }
 
 void WindowHooks::BonusCountChanged(int bonusCount) { window_.ShowBonusCount(bonusCount); }
@@ -26,7 +26,9 @@ void WindowHooks::ShowExplanation(int record) {
   window_.pnlHint->ShowExplanation(QString::fromStdString(line));
 }
 
-void WindowHooks::TargetListChanged() { window_.lb->SetEntries(window_.Game().State.TargetList); }
+void WindowHooks::TargetListChanged(const std::vector<engine::TargetEntry>& entries) {
+  window_.lb->SetEntries(window_.Game().Table, entries);
+}
 
 void WindowHooks::PlayEffect(engine::Effect effect, bool stopFirst) { window_.PlayEffect(effect, stopFirst); }
 

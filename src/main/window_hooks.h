@@ -14,11 +14,11 @@ class WindowHooks : public engine::GameHooks {
   explicit WindowHooks(MainWindow& window) : window_(window) {}
 
   void RepaintBoard() override;
-  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override;
-  void AnimateMove(engine::ColourIndex colour, const engine::Path& path) override;
+  void AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) override;
+  void AnimateMove(const engine::Bead& bead, const engine::Path& path) override;
   void BonusCountChanged(int bonusCount) override;
   void ShowExplanation(int record) override;
-  void TargetListChanged() override;
+  void TargetListChanged(const std::vector<engine::TargetEntry>& entries) override;
   void PlayEffect(engine::Effect effect, bool stopFirst) override;
   bool CheckHighScore() override;
   void ShowHighScores() override;

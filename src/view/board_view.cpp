@@ -157,8 +157,10 @@ void BoardView::DrawPath(const engine::Path& path, bool lit) {
   QPainter painter(&surface_);
   UseBoardFont(painter);
   QRegion changed;
-  for (std::size_t i = 0; i + 1 < path.size() && path[i] != -1; i += 2) {
-    changed += lit ? PaintCellLit(painter, path[i], path[i + 1]) : PaintCell(painter, path[i], path[i + 1]);
+  for (const engine::CellIndex cell : path) {
+    const int row = engine::RowOf(cell);
+    const int column = engine::ColumnOf(cell);
+    changed += lit ? PaintCellLit(painter, row, column) : PaintCell(painter, row, column);
   }
   painter.end();
   Present(changed);
@@ -172,9 +174,9 @@ QImage BoardView::ComposeBead(CharCode code, ColourIndex colour) const {
   return bead;
 }
 
-void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
-  // A marked cell's bead composition is the same in every frame, so it is made once, up front;
-  // each frame then puts the empty tile and the bead scaled into the frame's square.
+void BoardView::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
+  // A cell's bead composition is the same in every frame, so it is made once, up front; each
+  // frame then puts the empty tile and the bead scaled into the frame's square.
   struct Marked {
     int row;
     int column;
@@ -182,13 +184,10 @@ void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode m
   };
   std::vector<Marked> marked;
   QRegion changed;
-  for (int cell = 0; cell < engine::CellCount; ++cell) {
-    if (mask[static_cast<std::size_t>(cell)] == 0) continue;
-    const auto index = static_cast<std::size_t>(cell);
-    const int row = engine::RowOf(cell);
-    const int column = engine::ColumnOf(cell);
-    marked.push_back(
-        {row, column, ComposeBead(game_.State.Board.Chars[index], game_.State.Board.Colours[index])});
+  for (const engine::CellBead& placed : beads) {
+    const int row = engine::RowOf(placed.Cell);
+    const int column = engine::ColumnOf(placed.Cell);
+    marked.push_back({row, column, ComposeBead(placed.Bead.Char, placed.Bead.Colour)});
     changed += CellSquare(row, column);
   }
   for (int frame = 0; frame < CellFrames; ++frame) {
@@ -206,11 +205,13 @@ void BoardView::AnimateCells(const engine::CellMask& mask, engine::AnimateMode m
   }
 }
 
-void BoardView::AnimateMove(ColourIndex colour, const engine::Path& path) {
-  assert(path[0] != -1 && path[2] != -1);
-  const CharCode code = game_.State.Board.Chars[static_cast<std::size_t>(engine::CellOf(path[0], path[1]))];
-  for (std::size_t i = 0; i + 3 < path.size() && path[i + 2] != -1; i += 2) {
-    AnimateStep(code, colour, path[i], path[i + 1], path[i + 2], path[i + 3]);
+void BoardView::AnimateMove(const engine::Bead& bead, const engine::Path& path) {
+  assert(path.Size() >= 2);
+  for (int step = 1; step < path.Size(); ++step) {
+    const engine::CellIndex from = path[step - 1];
+    const engine::CellIndex to = path[step];
+    AnimateStep(bead.Char, bead.Colour, engine::RowOf(from), engine::ColumnOf(from), engine::RowOf(to),
+                engine::ColumnOf(to));
   }
 }
 

@@ -51,13 +51,14 @@ class BoardView : public QWidget {
   void DrawCellLit(int row, int column);
   // Writes the character with its top-left at origin + (8, 8), without a background.
   void DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
-  // Every cell of the path in order, lit or plain; a buffer without a path draws nothing.
+  // Every cell of the path in order, lit or plain, as the Board holds it; no path draws nothing.
   void DrawPath(const engine::Path& path, bool lit);
 
-  // 19 frames, 20 ms apart; the Board must hold every marked bead while this runs.
-  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode);
-  // The bead whose character stands at the path's first cell, step by step along the path.
-  void AnimateMove(ColourIndex colour, const engine::Path& path);
+  // 19 frames, 20 ms apart, of these beads growing or shrinking on their cells; drawn from the
+  // beads given, whatever the Board holds meanwhile.
+  void AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode);
+  // The bead, step by step from the path's first cell to its last.
+  void AnimateMove(const engine::Bead& bead, const engine::Path& path);
   // Four frames of 9 pixels, 10 ms apart, then the bead stands in the `to` cell.
   void AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow, int toColumn);
 

@@ -1,7 +1,6 @@
 // Drawing of the target list's rows and the list's double click.
 #include "view/target_list.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -21,7 +20,8 @@ namespace {
 constexpr int RowHeight = 30;
 constexpr int ListWidth = 132;
 constexpr int ListHeight = 125;
-constexpr int EntryRole = Qt::UserRole;
+constexpr int RecordRole = Qt::UserRole;
+constexpr int ColourRole = Qt::UserRole + 1;
 const QColor Outline(0x15, 0x13, 0x13);
 
 QColor Complement(const QColor& colour) {
@@ -35,19 +35,22 @@ void DrawBar(QPainter& painter, int left, int top, int right, int bottom, double
 }
 
 // c1 c2 c3 c4 with one ASCII space between the characters.
-QString DisplayText(const QByteArray& entry) {
+QString DisplayText(std::string_view idiom) {
   QString text;
-  for (int i = 0; i < 8; i += 2) {
+  for (std::size_t i = 0; i < dictionary::IdiomTextSize; i += 2) {
     if (i > 0) text += QLatin1Char(' ');
-    text += GbkText(std::string_view(entry.constData() + i, 2));
+    text += GbkText(idiom.substr(i, 2));
   }
   return text;
 }
 
 // The idiom without spaces and its beads' colour: "画龙点睛 绿色".
-QString AccessibleText(const QByteArray& entry) {
-  return GbkText(std::string_view(entry.constData(), 8)) + QLatin1Char(' ') +
-         ColourName(engine::EntryColour(entry.toStdString()));
+QString AccessibleText(std::string_view idiom, engine::ColourIndex colour) {
+  return GbkText(idiom) + QLatin1Char(' ') + ColourName(colour);
+}
+
+engine::TargetEntry EntryOf(const QListWidgetItem& item) {
+  return {item.data(RecordRole).toInt(), item.data(ColourRole).toInt()};
 }
 
 }  // namespace
@@ -57,8 +60,7 @@ TargetRowDelegate::TargetRowDelegate(const BeadImages& images, QObject* parent)
 
 void TargetRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-  const QByteArray entry = index.data(EntryRole).toByteArray();
-  const QColor text = images_.TextColour(engine::EntryColour(entry.toStdString()));
+  const QColor text = images_.TextColour(index.data(ColourRole).toInt());
   const QColor fill = Complement(text);
   const int left = option.rect.left();
   const int top = option.rect.top();
@@ -73,7 +75,7 @@ void TargetRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   DrawBar(*painter, left + 2, top + 2, right - 1, bottom - 1, 8);
   DrawBar(*painter, left + 2, top + 2, right - 2, bottom - 2, 5);
 
-  const QString display = DisplayText(entry);
+  const QString display = index.data(Qt::DisplayRole).toString();
   const QFontMetrics metrics(option.font);
   const int width = metrics.horizontalAdvance(display);
   const int height = metrics.height();
@@ -113,22 +115,23 @@ int TargetListBox::RowAfterChange(const std::vector<engine::TargetEntry>& entrie
   const int selected = SelectedRow();
   std::size_t next = 0;
   for (int old = 0; old <= selected; ++old) {
-    const QByteArray entry = item(old)->data(EntryRole).toByteArray();
-    const bool stays = next < entries.size() && entry.toStdString() == entries[next];
+    const bool stays = next < entries.size() && EntryOf(*item(old)) == entries[next];
     if (old == selected) return stays ? static_cast<int>(next) : -1;
     if (stays) ++next;
   }
   return -1;
 }
 
-void TargetListBox::SetEntries(const std::vector<engine::TargetEntry>& entries) {
+void TargetListBox::SetEntries(const dictionary::IdiomTable& table,
+                               const std::vector<engine::TargetEntry>& entries) {
   const int kept = RowAfterChange(entries);
   clear();
   for (const engine::TargetEntry& entry : entries) {
-    const QByteArray bytes(entry.data(), static_cast<qsizetype>(entry.size()));
-    auto* item = new QListWidgetItem(DisplayText(bytes), this);
-    item->setData(EntryRole, bytes);
-    item->setData(Qt::AccessibleTextRole, AccessibleText(bytes));
+    const std::string_view idiom = table.IdiomText(entry.Record);
+    auto* item = new QListWidgetItem(DisplayText(idiom), this);
+    item->setData(RecordRole, entry.Record);
+    item->setData(ColourRole, entry.Colour);
+    item->setData(Qt::AccessibleTextRole, AccessibleText(idiom, entry.Colour));
   }
   if (kept >= 0) setCurrentRow(kept);
 }

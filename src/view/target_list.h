@@ -5,7 +5,8 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-#include "engine/game_state.h"
+#include "dictionary/idiom_table.h"
+#include "engine/types.h"
 #include "view/bead_images.h"
 
 namespace jadeink::view {
@@ -37,9 +38,10 @@ class TargetListBox : public QListWidget {
  public:
   TargetListBox(const BeadImages& images, QWidget* parent = nullptr);
 
-  // Shows these TargetList entries; the selected entry stays selected on its new row while it is
-  // still listed, as the player chose that idiom and not a place in the list.
-  void SetEntries(const std::vector<engine::TargetEntry>& entries);
+  // Shows these TargetList entries, their idioms read from `table`; the selected entry stays
+  // selected on its new row while it is still listed, as the player chose that idiom and not a
+  // place in the list.
+  void SetEntries(const dictionary::IdiomTable& table, const std::vector<engine::TargetEntry>& entries);
   // The row a bonus would be spent on: the selected row, or -1.
   int SelectedRow() const;
   // True while the keyboard chooses in the list: it came by Tab or a key was pressed here, and

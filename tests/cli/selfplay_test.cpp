@@ -103,13 +103,14 @@ TEST(Trace, OneLinePerNewGameMoveAndBonusWithEveryField) {
 }
 
 TEST(SelfplayPlayer, CompletesAListedIdiomWhenItCan) {
-  engine::GameState state;
-  state.Board = testing::DrawBoard({{0, "一心一"}, {6, "口"}, {7, "意"}, {8, "口"}});
-  state.TargetList = {testing::Entry("一心一意", 1)};
-  state.BonusCount = 0;
+  engine::GameHooks hooks;
+  engine::Game game{testing::SmallTable().Table(), hooks, {}};
+  game.State.Board = testing::DrawBoard({{0, "一心一"}, {6, "口"}, {7, "意"}, {8, "口"}});
+  game.State.TargetList = {testing::Entry("一心一意", 1)};
+  game.State.BonusCount = 0;
   for (std::uint64_t seed = 0; seed < 20; ++seed) {
     SelfplayPlayer player(seed);
-    const auto choice = player.Choose(state);
+    const auto choice = player.Choose(game);
     ASSERT_TRUE(choice.has_value());
     const auto* move = std::get_if<MoveChoice>(&*choice);
     ASSERT_NE(move, nullptr);

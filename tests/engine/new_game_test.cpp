@@ -47,7 +47,7 @@ TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
   EXPECT_EQ(state.BonusCount, 3);
   EXPECT_EQ(state.ChainScore, 17);
   EXPECT_EQ(state.SelectedCell, -1);
-  EXPECT_EQ(state.MovePath[0], -1);
+  EXPECT_TRUE(state.MovePath.Empty());
   EXPECT_TRUE(state.IsConsistent());
   ASSERT_EQ(hooks.Placed.size(), 8U);
   // The board is drawn empty before the eight beads grow into it together; the label comes last.
@@ -111,13 +111,13 @@ TEST(RefillTargets, EntryAndItsPoolCharactersShareTheColourThatRunsFromSevenToOn
   const auto& table = SmallTable().Table();
   for (std::size_t e = 0; e < 2; ++e) {
     const TargetEntry& entry = game.State.TargetList[e];
-    EXPECT_EQ(EntryColour(entry), e == 0 ? 7 : 1);
-    const int record = table.FindIdiom(dictionary::CharAt(entry, 0), dictionary::CharAt(entry, 1),
-                                       dictionary::CharAt(entry, 2), dictionary::CharAt(entry, 3));
-    ASSERT_GE(record, 0);
+    EXPECT_EQ(entry.Colour, e == 0 ? 7 : 1);
+    ASSERT_GE(entry.Record, 0);
+    ASSERT_LT(entry.Record, table.RecordCount());
     for (std::size_t p = 0; p < 4; ++p) {
-      EXPECT_EQ(game.State.CharacterPool.Chars[e * 4 + p], dictionary::CharAt(entry, static_cast<int>(p)));
-      EXPECT_EQ(game.State.CharacterPool.Colours[e * 4 + p], EntryColour(entry));
+      EXPECT_EQ(game.State.CharacterPool.Chars[e * 4 + p],
+                table.Character(entry.Record, static_cast<int>(p)));
+      EXPECT_EQ(game.State.CharacterPool.Colours[e * 4 + p], entry.Colour);
     }
   }
 }
@@ -130,36 +130,48 @@ GameState SoundState() {
   state.TargetList = {Entry("一心一意", 1), Entry("安邦定国", 2)};
   state.PoolAtLevelChange = state.PoolCapacity;
   state.SelectedCell = 1;
-  state.MovePath = NoPath;
-  const int path[] = {0, 1, 1, 1, 1, 2};
-  std::copy(std::begin(path), std::end(path), state.MovePath.begin());
+  state.MovePath = {CellOf(0, 1), CellOf(1, 1), CellOf(1, 2)};
   return state;
 }
 
-TEST(IsConsistent, CatchesEachBrokenInvariant) {
-  ASSERT_TRUE(SoundState().IsConsistent());
+TEST(IsConsistent, NamesEachBrokenInvariant) {
+  ASSERT_EQ(SoundState().BrokenInvariant(), std::nullopt);
   struct Breakage {
     const char* what;
     void (*apply)(GameState&);
+    Invariant broken;
   };
   const Breakage breakages[] = {
-      {"colour on an empty cell", [](GameState& s) { s.Board.Colours[5] = 3; }},
-      {"bead without colour", [](GameState& s) { s.Board.Colours[0] = 0; }},
-      {"bead colour 8", [](GameState& s) { s.Board.Colours[1] = 8; }},
-      {"pool above capacity", [](GameState& s) { s.CharacterPool.Count = 9; }},
-      {"pool below capacity - 4", [](GameState& s) { s.CharacterPool.Count = 3; }},
-      {"pool colour 0", [](GameState& s) { s.CharacterPool.Colours[2] = 0; }},
-      {"entry of ten bytes", [](GameState& s) { s.TargetList[0] += "1"; }},
-      {"entry colour 8", [](GameState& s) { s.TargetList[1].back() = '8'; }},
-      {"selected cell 81", [](GameState& s) { s.SelectedCell = 81; }},
-      {"diagonal step", [](GameState& s) { s.MovePath[3] = 2; }},
-      {"path leaves the board", [](GameState& s) { s.MovePath[6] = 1, s.MovePath[7] = 9; }},
-      {"value after the end", [](GameState& s) { s.MovePath[100] = 3; }},
+      {"colour on an empty cell", [](GameState& s) { s.Board.Colours[5] = 3; }, Invariant::Board},
+      {"bead without colour", [](GameState& s) { s.Board.Colours[0] = 0; }, Invariant::Board},
+      {"bead colour 8", [](GameState& s) { s.Board.Colours[1] = 8; }, Invariant::Board},
+      {"pool above capacity", [](GameState& s) { s.CharacterPool.Count = 9; }, Invariant::CharacterPool},
+      {"pool below capacity - 4", [](GameState& s) { s.CharacterPool.Count = 3; }, Invariant::CharacterPool},
+      {"pool colour 0", [](GameState& s) { s.CharacterPool.Colours[2] = 0; }, Invariant::CharacterPool},
+      {"entry without a record", [](GameState& s) { s.TargetList[0].Record = -1; }, Invariant::TargetList},
+      {"entry colour 8", [](GameState& s) { s.TargetList[1].Colour = 8; }, Invariant::TargetList},
+      {"diagonal step",
+       [](GameState& s) {
+         s.MovePath = {CellOf(0, 1), CellOf(1, 2)};
+       },
+       Invariant::MovePath},
+      {"path leaves the board",
+       [](GameState& s) {
+         s.MovePath = {CellOf(8, 4), CellCount + 4};
+       },
+       Invariant::MovePath},
+      {"selected cell 81", [](GameState& s) { s.SelectedCell = 81; }, Invariant::SelectedCell},
+      {"next colour 0", [](GameState& s) { s.NextColour = 0; }, Invariant::NextColour},
+      {"level 4", [](GameState& s) { s.Level = 4; }, Invariant::Level},
+      {"negative score", [](GameState& s) { s.Score = -1; }, Invariant::Score},
+      {"negative bonus count", [](GameState& s) { s.BonusCount = -1; }, Invariant::BonusCount},
+      {"the first of two", [](GameState& s) { s.Level = 0, s.Board.Colours[5] = 3; }, Invariant::Board},
   };
   for (const Breakage& breakage : breakages) {
     SCOPED_TRACE(breakage.what);
     GameState state = SoundState();
     breakage.apply(state);
+    EXPECT_EQ(state.BrokenInvariant(), breakage.broken);
     EXPECT_FALSE(state.IsConsistent());
   }
 }

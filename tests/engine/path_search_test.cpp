@@ -16,7 +16,7 @@ using Cells = std::vector<std::pair<int, int>>;
 
 Cells PathCells(const Path& path) {
   Cells cells;
-  for (std::size_t i = 0; i < PathValues && path[i] != -1; i += 2) cells.emplace_back(path[i], path[i + 1]);
+  for (const CellIndex cell : path) cells.emplace_back(RowOf(cell), ColumnOf(cell));
   return cells;
 }
 

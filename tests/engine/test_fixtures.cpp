@@ -1,6 +1,7 @@
 // The engine's test fixtures.
 #include "engine/test_fixtures.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace jadeink::testing {
@@ -31,19 +32,28 @@ const FixtureTable& SmallTable() {
   return table;
 }
 
+engine::TargetEntry Entry(const dictionary::IdiomTable& table, std::string_view idiomUtf8, int colour) {
+  for (int record = 0; record < table.RecordCount(); ++record)
+    if (table.IdiomText(record) == Gbk(idiomUtf8)) return {record, colour};
+  throw std::invalid_argument("not an idiom of the table");
+}
+
 engine::TargetEntry Entry(std::string_view idiomUtf8, int colour) {
-  return Gbk(idiomUtf8) + std::to_string(colour);
+  return Entry(SmallTable().Table(), idiomUtf8, colour);
 }
 
-void RecordingHooks::AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) {
+void RecordingHooks::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
   std::string line = mode == engine::AnimateMode::Appear ? "animate appear" : "animate vanish";
-  for (const engine::CellIndex cell : MarkedCells(mask)) line += " " + std::to_string(cell);
+  for (const engine::CellBead& placed : beads) line += " " + std::to_string(placed.Cell);
   Log.push_back(line);
+  Animated.push_back(beads);
 }
 
-void RecordingHooks::AnimateMove(engine::ColourIndex colour, const engine::Path& path) {
-  Log.push_back("move colour " + std::to_string(colour) + " from " + std::to_string(path[0]) + "," +
-                std::to_string(path[1]));
+void RecordingHooks::AnimateMove(const engine::Bead& bead, const engine::Path& path) {
+  Log.push_back("move colour " + std::to_string(bead.Colour) + " from " +
+                std::to_string(engine::RowOf(path.Front())) + "," +
+                std::to_string(engine::ColumnOf(path.Front())));
+  Moved.push_back(bead);
 }
 
 void RecordingHooks::PlayEffect(engine::Effect effect, bool stopFirst) {

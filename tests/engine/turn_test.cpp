@@ -25,7 +25,7 @@ class MoveTest : public ::testing::Test {
     PickUp(game, from);
     PreviewPath(game, to);
     ASSERT_EQ(game.State.SelectedCell, from);
-    ASSERT_NE(game.State.MovePath[0], -1);
+    ASSERT_FALSE(game.State.MovePath.Empty());
   }
 
   RecordingHooks hooks;
@@ -57,11 +57,11 @@ TEST_F(MoveTest, PickUpSelectsBeadsAndPreviewPathStoresThePathToLight) {
       {"press on a bead", 21, 3, toThree, 21, toThree},
       {"same cell again", -1, 3, std::nullopt, 21, toThree},
       {"press on an empty cell keeps the bead", 4, 40, toForty, 21, toForty},
-      {"over a bead", -1, 39, NoPath, 21, NoPath},
-      {"over a bead again", -1, 0, std::nullopt, 21, NoPath},
-      {"over an unreachable cell", -1, 80, std::nullopt, 21, NoPath},
+      {"over a bead", -1, 39, Path(), 21, Path()},
+      {"over a bead again", -1, 0, std::nullopt, 21, Path()},
+      {"over an unreachable cell", -1, 80, std::nullopt, 21, Path()},
       {"press on another bead", 39, 40, otherToForty, 39, otherToForty},
-      {"unreachable after a path", -1, 80, NoPath, 39, NoPath},
+      {"unreachable after a path", -1, 80, Path(), 39, Path()},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -83,7 +83,7 @@ TEST_F(MoveTest, ReleasesThatFailACheckChangeNothing) {
   const Case cases[] = {
       {"on a bead", 21, [](GameState&) {}},
       {"nothing selected", 3, [](GameState& s) { s.SelectedCell = -1; }},
-      {"no path stored", 3, [](GameState& s) { s.MovePath[0] = -1; }},
+      {"no path stored", 3, [](GameState& s) { s.MovePath = Path(); }},
       {"selected bead taken by a bonus", 3,
        [](GameState& s) { s.Board.Chars[21] = 0, s.Board.Colours[21] = 0; }},
       {"stored path leads to another cell", 4, [](GameState&) {}},

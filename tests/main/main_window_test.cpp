@@ -197,14 +197,14 @@ TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
   TestProgram program;
   MainWindow& window = program.A();
   ShowRunning(window);
-  const std::string entry = window.Game().State.TargetList.front();
+  const std::string entry(window.Game().Table.IdiomText(window.Game().State.TargetList.front().Record));
   QListWidget& list = *window.lb;
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
   EXPECT_EQ(window.Game().State.BonusCount, 2);
   EXPECT_EQ(window.lBonus->text(), "Bonus: 2");
   EXPECT_EQ(list.count(), static_cast<int>(window.Game().State.TargetList.size()));
-  EXPECT_TRUE(window.pnlHint->lHint()->text().startsWith(view::GbkText(entry.substr(0, 8))));
+  EXPECT_TRUE(window.pnlHint->lHint()->text().startsWith(view::GbkText(entry)));
 }
 
 TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {

@@ -33,7 +33,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Level = 3;
-  const std::string entry = window.Game().State.TargetList.front().substr(0, 8);
+  const std::string entry(window.Game().Table.IdiomText(window.Game().State.TargetList.front().Record));
   SpendBonusOnFirstEntry(window);
 
   const std::vector<notebook::NotebookEntry> entries = window.Notebook()->Entries();

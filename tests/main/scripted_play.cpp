@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   cli::SelfplayPlayer player(7);
   std::map<std::string, int> known;
   for (int step = 0; step < MostSteps; ++step) {
-    if (const std::optional<cli::PlayerChoice> choice = player.Choose(window.Game().State)) {
+    if (const std::optional<cli::PlayerChoice> choice = player.Choose(window.Game())) {
       Play(window, *choice);
     } else {
       window.NewGame();

@@ -52,7 +52,7 @@ TEST(NotebookRecording, LineAndBonusClearingsAreCountedWithTheirTimesAndBestLeve
   now = 3'000;
   game.State.Level = 1;
   game.State.BonusCount = 1;
-  game.State.TargetList = {Entry("画龙点睛", 2)};
+  game.State.TargetList = {Entry(table.Table(), "画龙点睛", 2)};
   engine::UseBonus(game, 0);
 
   const std::vector<NotebookEntry> entries = keeper.Entries();

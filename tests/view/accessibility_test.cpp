@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QtTest/QTest>
 
-#include "dictionary/gbk.h"
 #include "engine/operations.h"
 #include "view/hint_bar.h"
 #include "view/score_box.h"
@@ -107,7 +106,8 @@ TEST(AccessibleText, ScoreListAndHintLineAreReadable) {
   EXPECT_EQ(scoreInterface->text(QAccessible::Value), "120");
 
   TargetListBox list(testing::PreparedImages());
-  list.SetEntries({*dictionary::Utf8ToGbk("画龙点睛") + "3", *dictionary::Utf8ToGbk("一心一意") + "1"});
+  list.SetEntries(testing::ListTable().Table(),
+                  {testing::ListEntry("画龙点睛", 3), testing::ListEntry("一心一意", 1)});
   QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(&list);
   EXPECT_EQ(listInterface->text(QAccessible::Name), QString::fromUtf8("目标成语"));
   ASSERT_EQ(listInterface->childCount(), 2);

@@ -20,14 +20,19 @@ QImage WithoutCell(QImage surface, int row, int column) {
   return surface;
 }
 
+// The beads on the given cells as the Board holds them now.
+engine::CellBeads BeadsOn(const engine::Board& board, std::initializer_list<engine::CellIndex> cells) {
+  engine::CellBeads beads;
+  for (const engine::CellIndex cell : cells) beads.push_back({cell, board.At(cell)});
+  return beads;
+}
+
 using Animation = BoardFixture;
 
 TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
   SetBoard({{0, "国", "2"}, {3, "...国", "...5"}});
   const QImage before = view_.Surface().copy();
-  engine::CellMask mask{};
-  mask[30] = 1;
-  view_.AnimateCells(mask, engine::AnimateMode::Appear);
+  view_.AnimateCells(BeadsOn(game_.State.Board, {30}), engine::AnimateMode::Appear);
 
   ASSERT_EQ(pauses_, std::vector<int>(19, 20));
   EXPECT_EQ(CellImage(frames_.front(), 3, 3), PreparedImages().Tile(0));
@@ -48,9 +53,7 @@ TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
 
 TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
   SetBoard({{0, "国国国国", "1234"}, {8, "....国", "....6"}});
-  engine::CellMask mask{};
-  mask[0] = mask[1] = mask[2] = 1;
-  view_.AnimateCells(mask, engine::AnimateMode::Vanish);
+  view_.AnimateCells(BeadsOn(game_.State.Board, {0, 1, 2}), engine::AnimateMode::Vanish);
 
   ASSERT_EQ(pauses_.size(), 19u);
   for (int column = 0; column < 3; ++column) {
@@ -62,27 +65,48 @@ TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
   }
   EXPECT_NE(CellImage(view_.Surface(), 0, 3), PreparedImages().Tile(0));
   EXPECT_NE(CellImage(view_.Surface(), 8, 4), PreparedImages().Tile(0));
-  EXPECT_EQ(game_.State.Board.Chars[0], testing::Guo);  // the caller clears the cells afterwards
+  EXPECT_EQ(game_.State.Board.Chars[0], testing::Guo);  // the Board is the caller's to change
 }
 
-TEST_F(Animation, EmptyMaskDrawsNothingButStillPauses) {
+// The engine may empty the cells before or after it calls the animations: the frames show the
+// beads handed over either way, shrinking from whole beads or travelling, never empty tiles.
+TEST_F(Animation, FramesShowTheBeadsHandedOverWhenTheBoardNoLongerHoldsThem) {
+  SetBoard({{0, "国国", "36"}, {4, "....国", "....4"}});
+  const engine::CellBeads vanishing = BeadsOn(game_.State.Board, {0, 1});
+  const engine::Bead moving = game_.State.Board.At(40);
+  const QImage travelled = CellImage(view_.Surface(), 4, 4);
+  game_.State.Board = engine::Board{};
+  view_.AnimateCells(vanishing, engine::AnimateMode::Vanish);
+  ASSERT_EQ(frames_.size(), 19u);
+  for (int column = 0; column < 2; ++column) {
+    SCOPED_TRACE(column);
+    const QImage& tile = PreparedImages().Tile(vanishing[static_cast<std::size_t>(column)].Bead.Colour);
+    EXPECT_EQ(CellPixel(frames_.front(), 0, column, 18, 3), tile.pixel(18, 3) & 0xFFFFFF);
+    EXPECT_NE(CellImage(frames_[9], 0, column), PreparedImages().Tile(0)) << "half shrunk, not gone";
+  }
+  view_.AnimateMove(moving, {40, 41});
+  EXPECT_EQ(CellImage(frames_[19], 4, 4), travelled);
+  EXPECT_EQ(CellImage(view_.Surface(), 4, 5), travelled);
+}
+
+TEST_F(Animation, NoBeadsDrawNothingButStillPause) {
   SetBoard({{0, "国", "1"}});
   const QImage before = view_.Surface().copy();
-  view_.AnimateCells(engine::CellMask{}, engine::AnimateMode::Vanish);
+  view_.AnimateCells(engine::CellBeads{}, engine::AnimateMode::Vanish);
   EXPECT_EQ(pauses_, std::vector<int>(19, 20));
   EXPECT_EQ(view_.Surface(), before);
 }
 
-engine::Path MakePath(std::initializer_list<int> values) {
-  engine::Path path = engine::NoPath;
-  std::copy(values.begin(), values.end(), path.begin());
+engine::Path MakePath(std::initializer_list<std::pair<int, int>> cells) {
+  engine::Path path;
+  for (const auto& [row, column] : cells) path.Append(engine::CellOf(row, column));
   return path;
 }
 
 TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
   SetBoard({{4, "....国", "....4"}});
   const QImage bead = CellImage(view_.Surface(), 4, 4);
-  view_.AnimateMove(4, MakePath({4, 4, 4, 5}));
+  view_.AnimateMove(game_.State.Board.At(40), MakePath({{4, 4}, {4, 5}}));
 
   ASSERT_EQ(pauses_, std::vector<int>(4, 10));
   EXPECT_EQ(CellImage(frames_.front(), 4, 4), bead);  // offset 0: still in place, drawn plainly
@@ -96,12 +120,12 @@ TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
 
 TEST_F(Animation, MoveAroundACornerKeepsUnreachedCellsLitUntilTheBeadArrives) {
   SetBoard({{4, "....国", "....4"}});
-  const engine::Path path = MakePath({4, 4, 4, 5, 5, 5, 6, 5});
+  const engine::Path path = MakePath({{4, 4}, {4, 5}, {5, 5}, {6, 5}});
   game_.State.SelectedCell = 40;
   view_.DrawPath(path, true);
   const QImage bead = CellImage(view_.Surface(), 4, 4);
   const QImage plainBead = PreparedImages().Tile(4);
-  view_.AnimateMove(4, path);
+  view_.AnimateMove(game_.State.Board.At(40), path);
 
   ASSERT_EQ(pauses_.size(), 12u);
   const QRgb litCorner = PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF;

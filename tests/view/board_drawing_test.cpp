@@ -87,9 +87,7 @@ TEST_F(BoardDrawing, RepaintBoardLeavesOnlyTheSelectedBeadLit) {
 }
 
 TEST_F(BoardDrawing, DrawPathStopsAtTheEndOfThePath) {
-  engine::Path path = engine::NoPath;
-  const int cells[] = {0, 0, 0, 1, 1, 1};
-  std::copy(std::begin(cells), std::end(cells), path.begin());
+  const engine::Path path = {engine::CellOf(0, 0), engine::CellOf(0, 1), engine::CellOf(1, 1)};
   view_.DrawPath(path, true);
   const QImage lit = PreparedImages().LitTile(0);
   EXPECT_EQ(CellImage(view_.Surface(), 0, 0), lit);

@@ -119,8 +119,8 @@ TEST_F(Keyboard, SpaceSelectsArrowsPreviewAndEnterCompletesTheMove) {
   Keys(Qt::Key_Space);
   EXPECT_EQ(state().SelectedCell, 0);
   Keys(Qt::Key_Down, 2);
-  const int expected[] = {0, 0, 1, 0, 2, 0, -1};
-  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), state().MovePath.begin()));
+  EXPECT_EQ(state().MovePath,
+            (engine::Path{engine::CellOf(0, 0), engine::CellOf(1, 0), engine::CellOf(2, 0)}));
   EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 0) && IsLit(2, 0));
 
   Keys(Qt::Key_Return);
@@ -136,7 +136,7 @@ TEST_F(Keyboard, EnterOnAnUnreachableCellMovesNothingAndKeepsTheSelection) {
   Keys(Qt::Key_Enter);
   Keys(Qt::Key_Right, 8);  // over the bead at (0, 2): the preview goes
   Keys(Qt::Key_Down, 8);   // over the wall at (7, 8) into the closed corner
-  EXPECT_EQ(state().MovePath, engine::NoPath);
+  EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_FALSE(IsLit(0, 0));
   Keys(Qt::Key_Space);
   EXPECT_EQ(hooks_.Moves, 0);

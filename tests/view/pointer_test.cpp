@@ -50,8 +50,8 @@ TEST_F(Pointer, DragFromABeadPreviewsThePathAndTheReleaseMovesTheBead) {
   EXPECT_FALSE(IsLit(0, 0));  // a press draws nothing
 
   view_.pbMouseMove(Pixel(2, 0));
-  const int expected[] = {0, 0, 1, 0, 2, 0, -1};
-  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), state().MovePath.begin()));
+  EXPECT_EQ(state().MovePath,
+            (engine::Path{engine::CellOf(0, 0), engine::CellOf(1, 0), engine::CellOf(2, 0)}));
   EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 0) && IsLit(2, 0));
   EXPECT_FALSE(IsLit(0, 1));
 
@@ -102,7 +102,7 @@ TEST_F(Pointer, PressOnEmptyCellWithoutSelectionChangesNothing) {
   view_.pbMouseMove(Pixel(4, 5));
   view_.pbMouseUp(Pixel(4, 5));
   EXPECT_EQ(state().SelectedCell, -1);
-  EXPECT_EQ(state().MovePath, engine::NoPath);
+  EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_EQ(view_.Surface(), before);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Pointer, MovingOntoABeadErasesThePreviewAndKeepsTheSelection) {
   view_.pbMouseMove(Pixel(1, 2));
   ASSERT_TRUE(IsLit(0, 0) && IsLit(1, 2));
   view_.pbMouseMove(Pixel(0, 2));
-  EXPECT_EQ(state().MovePath, engine::NoPath);
+  EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_EQ(state().SelectedCell, 0);
   for (int cell = 0; cell < 81; ++cell) EXPECT_FALSE(IsLit(cell / 9, cell % 9)) << cell;
   view_.pbMouseMove(Pixel(1, 2));
@@ -166,7 +166,7 @@ TEST_F(Pointer, AnUnreachableCellShowsNoPreviewAndTheReleaseMovesNothing) {
   view_.pbMouseMove(Pixel(1, 0));
   ASSERT_TRUE(IsLit(1, 0));
   view_.pbMouseMove(Pixel(8, 8));
-  EXPECT_EQ(state().MovePath, engine::NoPath);
+  EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_FALSE(IsLit(1, 0) || IsLit(0, 0) || IsLit(8, 8));
   view_.pbMouseUp(Pixel(8, 8));
   EXPECT_EQ(hooks_.Moves, 0);

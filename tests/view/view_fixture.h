@@ -26,14 +26,29 @@ class ForwardingHooks : public engine::GameHooks {
   int Moves = 0;
 
   void RepaintBoard() override { View->RepaintBoard(); }
-  void AnimateCells(const engine::CellMask& mask, engine::AnimateMode mode) override {
-    View->AnimateCells(mask, mode);
+  void AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) override {
+    View->AnimateCells(beads, mode);
   }
-  void AnimateMove(engine::ColourIndex colour, const engine::Path& path) override {
+  void AnimateMove(const engine::Bead& bead, const engine::Path& path) override {
     ++Moves;
-    View->AnimateMove(colour, path);
+    View->AnimateMove(bead, path);
   }
 };
+
+// The idioms the target list tests show: 画龙点睛, 一心一意, 守株待兔, 亡羊补牢.
+inline const jadeink::testing::FixtureTable& ListTable() {
+  static const jadeink::testing::FixtureTable table{"画龙点睛", "一心一意", "守株待兔", "亡羊补牢"};
+  return table;
+}
+
+// The entry of ListTable's record holding this idiom, in this colour.
+inline engine::TargetEntry ListEntry(std::string_view idiomUtf8, engine::ColourIndex colour) {
+  const dictionary::IdiomTable& table = ListTable().Table();
+  for (int record = 0; record < table.RecordCount(); ++record)
+    if (table.IdiomText(record) == jadeink::testing::Gbk(idiomUtf8)) return {record, colour};
+  ADD_FAILURE() << "not an idiom of the list's table";
+  return {};
+}
 
 inline const BeadImages& PreparedImages() {
   static const BeadImages images = [] {
