@@ -1,4 +1,4 @@
-// Setting the option keys in an INI text.
+// Reading and setting the option keys in an INI text.
 #include "records/profile_text.h"
 
 #include <array>
@@ -16,20 +16,61 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// One line of the text as the rules read it.
+struct Line {
+  std::string_view Raw;  // with its line feed, if it has one
+  std::optional<std::string_view> Section;
+  // In a game section: the index in OptionKeys of the key the line sets, and its value.
+  std::optional<std::size_t> Option;
+  std::string_view Value;
+};
+
 // The name of the section a "[name]" line opens; nothing for another line.
-std::optional<std::string_view> SectionOf(std::string_view line) {
-  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
-  return line.substr(1, line.size() - 2);
+std::optional<std::string_view> SectionOf(std::string_view content) {
+  if (content.size() < 2 || content.front() != '[' || content.back() != ']') return std::nullopt;
+  return content.substr(1, content.size() - 2);
 }
 
-// The index in OptionKeys of the key a "key=value" line sets; nothing for another line.
-std::optional<std::size_t> OptionOf(std::string_view line) {
-  const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  const std::string_view key = Trim(line.substr(0, equals));
-  for (std::size_t i = 0; i < OptionKeys.size(); ++i)
-    if (key == OptionKeys[i]) return i;
-  return std::nullopt;
+void ReadOption(std::string_view content, Line& line) {
+  const std::size_t equals = content.find('=');
+  if (equals == std::string_view::npos) return;
+  const std::string_view key = Trim(content.substr(0, equals));
+  for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
+    if (key == OptionKeys[i]) {
+      line.Option = i;
+      line.Value = Trim(content.substr(equals + 1));
+      return;
+    }
+  }
+}
+
+// Calls `take(line)` for every line of `ini` in order, telling which are the game's section's
+// option lines.
+template <typename Take>
+void ForEachLine(std::string_view ini, Take take) {
+  bool inSection = false;
+  for (std::size_t start = 0; start < ini.size();) {
+    const std::size_t end = std::min(ini.find('\n', start), ini.size() - 1) + 1;
+    Line line;
+    line.Raw = ini.substr(start, end - start);
+    std::string_view content = Trim(line.Raw);
+    if (start == 0 && content.starts_with(ByteOrderMark))
+      content = Trim(content.substr(ByteOrderMark.size()));
+    line.Section = SectionOf(content);
+    if (line.Section) {
+      inSection = *line.Section == ProfileSection;
+    } else if (inSection) {
+      ReadOption(content, line);
+    }
+    take(line);
+    start = end;
+  }
+}
+
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    return value.substr(1, value.size() - 2);
+  return value;
 }
 
 class OptionWriter {
@@ -38,11 +79,7 @@ class OptionWriter {
       : texts_{OptionText(preferences.Sound), OptionText(preferences.Music), OptionText(preferences.Level)} {}
 
   std::string Apply(std::string_view ini) {
-    for (std::size_t start = 0; start < ini.size();) {
-      const std::size_t end = std::min(ini.find('\n', start), ini.size() - 1) + 1;
-      TakeLine(ini.substr(start, end - start), start == 0);
-      start = end;
-    }
+    ForEachLine(ini, [this](const Line& line) { Take(line); });
     if (!sectionSeen_) {
       EndLine();
       out_ += '[';
@@ -55,20 +92,18 @@ class OptionWriter {
   }
 
  private:
-  void TakeLine(std::string_view line, bool first) {
-    std::string_view content = Trim(line);
-    if (first && content.starts_with(ByteOrderMark)) content = Trim(content.substr(ByteOrderMark.size()));
-    if (const auto section = SectionOf(content)) {
+  void Take(const Line& line) {
+    if (line.Section) {
       if (inSection_) AddMissing();
-      inSection_ = *section == ProfileSection;
+      inSection_ = *line.Section == ProfileSection;
       sectionSeen_ = sectionSeen_ || inSection_;
-    } else if (const auto option = inSection_ ? OptionOf(content) : std::nullopt) {
-      const std::string_view ending = line.ends_with("\r\n") ? "\r\n" : "\n";
-      out_ += std::string(OptionKeys[*option]) + '=' + texts_[*option] + std::string(ending);
-      written_[*option] = true;
+    } else if (line.Option) {
+      const std::string_view ending = line.Raw.ends_with("\r\n") ? "\r\n" : "\n";
+      out_ += std::string(OptionKeys[*line.Option]) + '=' + texts_[*line.Option] + std::string(ending);
+      written_[*line.Option] = true;
       return;
     }
-    out_ += line;
+    out_ += line.Raw;
   }
 
   void AddMissing() {
@@ -91,6 +126,18 @@ class OptionWriter {
 };
 
 }  // namespace
+
+Preferences ReadOptions(std::string_view ini) {
+  std::array<std::optional<std::string>, OptionKeys.size()> values;
+  ForEachLine(ini, [&values](const Line& line) {
+    if (line.Option && !values[*line.Option]) values[*line.Option] = std::string(Unquoted(line.Value));
+  });
+  return ReadPreferences([&values](std::string_view key) -> std::optional<std::string> {
+    for (std::size_t i = 0; i < OptionKeys.size(); ++i)
+      if (key == OptionKeys[i]) return values[i];
+    return std::nullopt;
+  });
+}
 
 std::string WithOptions(std::string_view ini, const Preferences& preferences) {
   return OptionWriter(preferences).Apply(ini);

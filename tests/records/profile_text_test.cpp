@@ -1,4 +1,4 @@
-// Setting the options in a profile's text while keeping everything else in it.
+// Reading and setting the options in a profile's text while keeping everything else in it.
 #include "records/profile_text.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,12 @@ namespace jadeink::records {
 namespace {
 
 using namespace std::string_literals;
+
+void ExpectOptions(const Preferences& read, const Preferences& expected) {
+  EXPECT_EQ(read.Sound, expected.Sound);
+  EXPECT_EQ(read.Music, expected.Music);
+  EXPECT_EQ(read.Level, expected.Level);
+}
 
 TEST(WithOptions, SetsTheThreeKeysAndKeepsEveryOtherByte) {
   struct Case {
@@ -28,10 +34,75 @@ TEST(WithOptions, SetsTheThreeKeysAndKeepsEveryOtherByte) {
        "\xEF\xBB\xBF[JadeInkBoard]\nmusic=1\n\x01\xFF\xFEjunk\x00z\nsound=0\nlevel=3\n"s},
       {"no section and no final line feed", "[Other]\nk=v",
        "[Other]\nk=v\n[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\n"},
+      {"a lone carriage return does not end the line before the header", "k=v\r[JadeInkBoard]\nsound=1\n",
+       "k=v\r[JadeInkBoard]\nsound=1\n[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\n"},
+      {"a second section of the game's name takes the same texts",
+       "[JadeInkBoard]\nsound=1\n[Other]\n[JadeInkBoard]\nlevel=2\n",
+       "[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\n[Other]\n[JadeInkBoard]\nlevel=3\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(WithOptions(c.Ini, {.Sound = 0, .Music = 1, .Level = 3}), c.Expected);
+  }
+}
+
+TEST(ReadOptions, ReadsTheTextsOfTheJadeInkBoardSection) {
+  struct Case {
+    std::string Ini;
+    Preferences Expected;
+  };
+  const std::vector<Case> cases{
+      {"", {1, 1, 1}},
+      {"[Other]\nsound=0\n", {1, 1, 1}},
+      {"[JadeInkBoard]\nsound=0\nmusic=10\nlevel=7\n", {0, 1, 1}},
+      {"[JadeInkBoard]\nsound=\nmusic=x\nlevel=0\n", {1, 1, 1}},
+      {"[JadeInkBoard]\nsound=1, 2\nmusic=\"0\"\nlevel = 3 \r\n", {1, 0, 3}},
+      {"\xEF\xBB\xBF[JadeInkBoard]\nsound=0\nsound=1\n", {0, 1, 1}},
+      {"[JadeInkBoard ]\nsound=0\n[JadeInk%42oard]\nmusic=0\n[jadeinkboard]\nlevel=2\n", {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Ini);
+    ExpectOptions(ReadOptions(c.Ini), c.Expected);
+  }
+}
+
+// Texts a person may leave in the profile, which another INI reader takes for the start or the end
+// of a line, a section or a key: whatever they hold, the options saved are the ones read back, the
+// text saved again stays the same, and the person's lines stay.
+TEST(WithOptions, WhatIsSavedIsWhatIsReadWhateverElseTheProfileHolds) {
+  struct Case {
+    const char* Name;
+    std::string Ini;
+    std::string Kept;  // a part of the text that must come through byte for byte
+  };
+  const std::vector<Case> cases{
+      {"an unclosed quote before the section",
+       "[Other]\nnote=\"open\n[JadeInkBoard]\nsound=1\nmusic=1\nlevel=1\n", "note=\"open\n"},
+      {"a line ending in a backslash before the section", "[Other]\npath=C:\\\n[JadeInkBoard]\nsound=1\n",
+       "path=C:\\\n"},
+      {"a header with a comment after it", "[Other] ; note\nsound=1\n[JadeInkBoard]\nmusic=1\n",
+       "[Other] ; note\nsound=1\n"},
+      {"a header without its closing bracket", "[JadeInkBoard]\nsound=1\n[Other\nnote=1\n",
+       "[Other\nnote=1\n"},
+      {"a lone carriage return before the header", "k=v\r[JadeInkBoard]\r\nsound=1\r\n",
+       "k=v\r[JadeInkBoard]\r\n"},
+      {"a second section with a blank in its name", "[JadeInkBoard]\nsound=1\n[JadeInkBoard ]\nsound=1\n",
+       "[JadeInkBoard ]\nsound=1\n"},
+      {"a second section with an escape in its name", "[JadeInkBoard]\nlevel=1\n[JadeInk%42oard]\nlevel=1\n",
+       "[JadeInk%42oard]\nlevel=1\n"},
+      {"a key spelled with a vertical tab", "[JadeInkBoard]\nsound=1\n\\vsound=1\n\vsound=1\n",
+       "\\vsound=1\n\vsound=1\n"},
+      {"a key after a byte-order mark", "[JadeInkBoard]\nsound=1\n\xEF\xBB\xBFsound=1\n",
+       "\xEF\xBB\xBFsound=1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const Preferences options : {Preferences{0, 0, 3}, Preferences{1, 1, 2}}) {
+      const std::string saved = WithOptions(c.Ini, options);
+      ExpectOptions(ReadOptions(saved), options);
+      EXPECT_EQ(WithOptions(saved, options), saved);
+      EXPECT_NE(saved.find(c.Kept), std::string::npos) << saved;
+    }
   }
 }
 

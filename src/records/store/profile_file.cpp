@@ -1,12 +1,10 @@
-// Reading the options through QSettings, and writing them in place of their old lines.
+// Reading the options and writing them in place of their old lines, by the same rules.
 #include "records/store/profile_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QStringList>
 
 #include "records/profile_text.h"
 #include "records/store/file_lock.h"
@@ -15,17 +13,6 @@
 
 namespace jadeink::records::store {
 namespace {
-
-QString Key(std::string_view key) {
-  return QString::fromLatin1(ProfileSection.data(), static_cast<qsizetype>(ProfileSection.size())) + '/' +
-         QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
-}
-
-// An INI value with a comma reads back as a list; its first byte is still what counts.
-std::string ValueText(const QVariant& value) {
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',').toStdString();
-  return value.toString().toStdString();
-}
 
 // The profile's text, empty when there is none; nothing when it exists but cannot be read, since
 // writing it anew would lose whatever else it holds.
@@ -52,12 +39,9 @@ QString DefaultProfilePath() {
 }
 
 Preferences LoadProfile(const QString& path) {
-  const QSettings settings(path, QSettings::IniFormat);
-  return ReadPreferences([&](std::string_view key) -> std::optional<std::string> {
-    const QVariant value = settings.value(Key(key));
-    if (!value.isValid()) return std::nullopt;
-    return ValueText(value);
-  });
+  QString reason;
+  const QByteArray text = CurrentText(path, reason).value_or(QByteArray());
+  return ReadOptions(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 bool SaveProfile(const QString& path, const Preferences& preferences, std::ostream& errors) {

@@ -11,7 +11,8 @@ namespace jadeink::records::store {
 // <configuration folder>/JadeInkBoard/jadeink.ini
 QString DefaultProfilePath();
 
-// Absent file, section or key: the default text "1", as the option rules say.
+// The options by the rules of records/profile_text.h, which saving follows too. Absent or
+// unreadable file, absent section or key: the default text "1", as the option rules say.
 Preferences LoadProfile(const QString& path);
 // Sets the three keys in the profile's text, keeping the rest of it, and replaces the file
 // atomically. A stale lock beside it costs at most about a second. A profile that cannot be read

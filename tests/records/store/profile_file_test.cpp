@@ -5,7 +5,6 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "records/store/store_fixture.h"
 
@@ -14,28 +13,17 @@ namespace {
 
 class ProfileFileTest : public testing::StoreTest {};
 
-TEST_F(ProfileFileTest, ReadsTheTextsOfTheJadeInkBoardSection) {
-  struct Case {
-    const char* Ini;
-    Preferences Expected;
-  };
-  const std::vector<Case> cases{
-      {"", {1, 1, 1}},
-      {"[Other]\nsound=0\n", {1, 1, 1}},
-      {"[JadeInkBoard]\nsound=0\nmusic=10\nlevel=7\n", {0, 1, 1}},
-      {"[JadeInkBoard]\nsound=\nmusic=x\nlevel=0\n", {1, 1, 1}},
-      {"[JadeInkBoard]\nsound=1, 2\nmusic=\"0\"\nlevel=3\n", {1, 0, 3}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Ini);
-    const QString path = temp_.filePath("jadeink.ini");
-    WriteFile(path, c.Ini);
-    const Preferences read = LoadProfile(path);
-    EXPECT_EQ(read.Sound, c.Expected.Sound);
-    EXPECT_EQ(read.Music, c.Expected.Music);
-    EXPECT_EQ(read.Level, c.Expected.Level);
-  }
-  EXPECT_EQ(LoadProfile(temp_.filePath("absent/jadeink.ini")).Level, 1);
+TEST_F(ProfileFileTest, ReadsTheFileAndTakesTheDefaultsWithoutOne) {
+  const QString path = temp_.filePath("jadeink.ini");
+  WriteFile(path, "[JadeInkBoard]\nsound=0\nmusic=10\nlevel=2\n");
+  const Preferences read = LoadProfile(path);
+  EXPECT_EQ(read.Sound, 0);
+  EXPECT_EQ(read.Music, 1);
+  EXPECT_EQ(read.Level, 2);
+  const Preferences absent = LoadProfile(temp_.filePath("absent/jadeink.ini"));
+  EXPECT_EQ(absent.Sound, 1);
+  EXPECT_EQ(absent.Music, 1);
+  EXPECT_EQ(absent.Level, 1);
 }
 
 TEST_F(ProfileFileTest, WritesDecimalTextsAndReportsAProfileItCannotWrite) {
@@ -54,8 +42,8 @@ TEST_F(ProfileFileTest, WritesDecimalTextsAndReportsAProfileItCannotWrite) {
   EXPECT_NE(errors.str().find("could not save the options"), std::string::npos);
 }
 
-// A profile with a byte-order mark or junk in it is saved like any other: no failure is reported,
-// the options read back, and the rest of the file stays.
+// A profile with a byte-order mark, junk or an unclosed quote in it is saved like any other: no failure is
+// reported, the options read back, and the rest of the file stays.
 TEST_F(ProfileFileTest, AnOddProfileIsSavedWithoutAFalseAlarm) {
   using namespace std::string_literals;
   struct Case {
@@ -65,7 +53,8 @@ TEST_F(ProfileFileTest, AnOddProfileIsSavedWithoutAFalseAlarm) {
   const QString path = temp_.filePath("jadeink.ini");
   for (const Case& c : {Case{"\xEF\xBB\xBF[JadeInkBoard]\nsound=1\n", "\xEF\xBB\xBF[JadeInkBoard]\n"},
                         Case{"[JadeInkBoard]\nlevel=1\n\x01\xFF\x00\x80junk\n[Other]\nkey=value\n"s,
-                             "\x01\xFF\x00\x80junk\n"s}}) {
+                             "\x01\xFF\x00\x80junk\n"s},
+                        Case{"[Other]\nnote=\"open\n[JadeInkBoard]\nsound=1\n", "note=\"open\n"}}) {
     SCOPED_TRACE(c.Ini);
     WriteFile(path, testing::Bytes(c.Ini));
     std::ostringstream errors;
