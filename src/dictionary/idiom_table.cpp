@@ -115,6 +115,8 @@ int IdiomTable::FindIdiom(CharCode a, CharCode b, CharCode c, CharCode d) const 
 
 int IdiomTable::FindIdiomLinearScan(CharCode a, CharCode b, CharCode c, CharCode d) const {
   const IdiomKey key = IdiomKeyOf(a, b, c, d);
+  // The index never holds key 0; neither may the yardstick answer for it.
+  if (key == 0) return -1;
   for (int i = 0; i < RecordCount(); ++i)
     if (keys_[static_cast<std::size_t>(i)] == key) return i;
   return -1;

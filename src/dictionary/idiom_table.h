@@ -49,7 +49,8 @@ class IdiomTable {
   CharCode Character(int record, int position) const;
   IdiomKey Key(int record) const { return keys_[static_cast<std::size_t>(record)]; }
 
-  // The first record whose idiom holds these four characters in any order, or -1.
+  // The first record whose idiom holds these four characters in any order, or -1. Four empty
+  // cells (CharCode 0) are no idiom, even in a damaged table with a record of four zero characters.
   int FindIdiom(CharCode a, CharCode b, CharCode c, CharCode d) const;
   // The same answer by comparing the key with every record's in turn; a yardstick for tests and
   // benchmarks of FindIdiom.
