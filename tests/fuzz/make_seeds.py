@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the hand-made seed files of tests/fuzz/corpus/: small files laid out as the game writes
+or reads them, with made-up contents. Run from anywhere; the files it writes are kept in git, and
+a run writes the same bytes again."""
+import pathlib
+import sqlite3
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def high_scores():
+    # The table a first start writes: ten rows named 佚名 at level 1, best first.
+    scores = [1182, 1148, 856, 795, 615, 546, 330, 326, 317, 290]
+    row = lambda name, score, level: name.ljust(16, b"\0") + struct.pack("<ii", score, level) + bytes(68)
+    built_in = b"".join(row("佚名".encode("gbk"), score, 1) for score in scores)
+    write("high_scores", "built_in.dat", built_in)
+    write("high_scores", "one_row.dat", row("墨客".encode("gbk"), 2400, 3))
+    write("high_scores", "long_name.dat", row(b"ABCDEFGHIJKLMN", 5, 2) + row(b"x", 9, 7))
+
+
+def idiom_table():
+    # Made-up records, laid out as the table's 158-byte records: two idioms of the same characters
+    # in two orders, one twice, pinyin with leftovers after its NUL.
+    records = [
+        ("一二三四", "yī èr sān sì", "数字"),
+        ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干"),
+        ("四三二一", "sì sān èr yī", "倒数"),
+        ("东南西北", "dōng nán xī běi", "方向"),
+        ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "重复"),
+    ]
+    table = b""
+    for idiom, pinyin, explanation in records:
+        table += idiom.encode("gbk") + b"\0"
+        table += (pinyin.encode("gbk") + b"\0xx").ljust(28, b"\0")
+        table += explanation.encode("gbk").ljust(121, b"\0")
+    write("idiom_table", "five_records.bin", table)
+    write("idiom_table", "one_record_cut.bin", table[:158 + 40])
+
+
+def midi_chunk(name, data):
+    return name + struct.pack(">I", len(data)) + data
+
+
+def midi():
+    header = lambda fmt, tracks: midi_chunk(b"MThd", struct.pack(">HHH", fmt, tracks, 96))
+    end = b"\x00\xff\x2f\x00"
+    conductor = b"\x00\xff\x51\x03\x07\xa1\x20" + end
+    # Program changes on two channels, running status, a system-exclusive event, a bank select.
+    melody = (b"\x00\xc0\x49\x00\xb1\x00\x01\x00\xc1\x28\x00\x90\x3c\x40\x30\x3e\x40"
+              b"\x30\x80\x3c\x00\x00\xf0\x03\x7e\x7f\xf7\x00\xc9\x00\x60\x89\x24\x00" + end)
+    write("midi", "two_tracks.mid", header(1, 2) + midi_chunk(b"MTrk", conductor) + midi_chunk(b"MTrk", melody))
+    write("midi", "one_track.mid", header(0, 1) + midi_chunk(b"MTrk", melody))
+    # A chunk of another name between the tracks, which every reader must step over.
+    write("midi", "foreign_chunk.mid",
+          header(1, 2) + midi_chunk(b"MTrk", conductor) + midi_chunk(b"XFih", b"\x01\x02") + midi_chunk(b"MTrk", melody))
+    # A chunk with an all-zero name and a negative length, which hung FluidSynth's reader.
+    write("midi", "negative_length.mid", bytes.fromhex("4d546864 00000006 0001 0001 0002 00000000 fffffff8".replace(" ", "")))
+    write("midi", "negative_length_4.mid", bytes.fromhex("4d546864 00000006 0001 0001 0002 00000000 fffffffc".replace(" ", "")))
+
+
+def riff(name, data):
+    return name + struct.pack("<I", len(data)) + data
+
+
+def soundfont():
+    info = b"INFO" + riff(b"ifil", struct.pack("<HH", 2, 1)) + riff(b"isng", b"EMU8000\0") + riff(b"INAM", b"Seed font\0")
+    samples = b"".join(struct.pack("<h", (i * 997) % 8000 - 4000) for i in range(100)) + bytes(92)
+    sdta = b"sdta" + riff(b"smpl", samples)
+    preset = lambda name, program, bank, bag: name.ljust(20, b"\0") + struct.pack("<HHHIII", program, bank, bag, 0, 0, 0)
+    phdr = preset(b"Piano", 0, 0, 0) + preset(b"Flute", 73, 0, 1) + preset(b"Drums", 0, 128, 2) + preset(b"EOP", 0, 0, 3)
+    pbag = b"".join(struct.pack("<HH", generator, 0) for generator in (0, 1, 2, 3))
+    pgen = b"".join(struct.pack("<HH", 41, instrument) for instrument in (0, 1, 2)) + bytes(4)
+    instrument = lambda name, bag: name.ljust(20, b"\0") + struct.pack("<H", bag)
+    inst = instrument(b"PianoI", 0) + instrument(b"FluteI", 1) + instrument(b"DrumI", 2) + instrument(b"EOI", 3)
+    ibag = b"".join(struct.pack("<HH", generator, 0) for generator in (0, 2, 3, 4))
+    igen = struct.pack("<HH", 43, 0x7F00) + b"".join(struct.pack("<HH", 53, sample) for sample in (0, 0, 1)) + bytes(4)
+    sample = lambda name, start, end: name.ljust(20, b"\0") + struct.pack("<IIIIIBbHH", start, end, start + 8, end - 8, 22050, 60, 0, 0, 1)
+    shdr = sample(b"S1", 0, 40) + sample(b"S2", 50, 90) + bytes(46)
+    pdta = b"pdta" + b"".join(riff(name, data) for name, data in (
+        (b"phdr", phdr), (b"pbag", pbag), (b"pmod", bytes(10)), (b"pgen", pgen), (b"inst", inst),
+        (b"ibag", ibag), (b"imod", bytes(10)), (b"igen", igen), (b"shdr", shdr)))
+    font = riff(b"RIFF", b"sfbk" + riff(b"LIST", info) + riff(b"LIST", sdta) + riff(b"LIST", pdta))
+    # The first byte chooses the programs: program 0 and 11; 73 and 52; every program.
+    for choice, name in ((0x00, "piano.sf2"), (0x49, "flute.sf2"), (0xFF, "all.sf2")):
+        write("soundfont", name, bytes([choice]) + font)
+
+
+def profile():
+    write("profile", "as_written.ini", b"[JadeInkBoard]\nsound=1\nmusic=0\nlevel=2\n")
+    write("profile", "other_sections.ini", b"\xef\xbb\xbf; mine\r\n[Other]\r\nsound=9\r\n[JadeInkBoard]\r\nsound = 0\r\nlevel=3")
+    # Hand edits on which another INI reader and the writer once disagreed.
+    write("profile", "unclosed_quote.ini", b'[Other]\nnote="open\n[JadeInkBoard]\nsound=0\nmusic=0\nlevel=3\n')
+    write("profile", "backslash_end.ini", b"[Other]\npath=C:\\\n[JadeInkBoard]\nsound=0\n")
+    write("profile", "header_comment.ini", b"[Other] ; note\nsound=1\n[Other\n[JadeInkBoard]\nmusic=0\n")
+    write("profile", "lone_cr.ini", b"k=v\r[JadeInkBoard]\nsound=0\n")
+    write("profile", "second_sections.ini",
+          b"[JadeInkBoard]\nlevel=3\n[JadeInkBoard ]\nlevel=1\n[JadeInk%42oard]\nlevel=1\n\\vsound=0\n\xef\xbb\xbfmusic=0\n")
+
+
+def notebook():
+    # A notebook with the game's schema and three made-up entries; the fuzz target reads the same
+    # bytes as tab-separated entries too.
+    path = CORPUS / "notebook" / "three_entries.sqlite"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.unlink(missing_ok=True)
+    with sqlite3.connect(path) as database:
+        database.execute(
+            "CREATE TABLE idioms (idiom TEXT PRIMARY KEY NOT NULL, pinyin TEXT NOT NULL, explanation TEXT NOT NULL,"
+            " times INTEGER NOT NULL, first_cleared INTEGER NOT NULL, last_cleared INTEGER NOT NULL,"
+            " best_level INTEGER NOT NULL) WITHOUT ROWID")
+        database.executemany("INSERT INTO idioms VALUES (?, ?, ?, ?, ?, ?, ?)", [
+            ("一二三四", "yī èr sān sì", "数字", 3, 1765000000000, 1765600000000, 2),
+            ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干\t\"引号\"", 1, 1765100000000, 1765100000000, 1),
+            ("绿女旅吕", "lǜ nǚ lǚ lǚ", "ü 的拼法", 7, 1765200000000, 1765700000000, 3),
+        ])
+        database.execute("PRAGMA user_version=1")
+    database.close()
+    write("notebook", "entries.tsv",
+          "一二三四\tyī èr sān sì\t数字\t3\t1\t2\t1\n甲乙丙丁\tJiǎ Yǐ\t\"天干\"\n绿女\tlǜ nǚ\t<b>&</b>\n".encode())
+
+
+high_scores()
+profile()
+idiom_table()
+midi()
+soundfont()
+notebook()

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs every fuzz target over its seed corpus, then fuzzes each for a fixed time; fails on any
+# finding (crash, sanitizer report, broken check, hang, leak). The inputs found along the way go to
+# a temporary folder, never into the seed corpus; a finding is saved as
+# <build>/fuzz_findings/<target>-<kind>-<hash>, to be put into tests/fuzz/corpus/<target>/ once fixed.
+#
+#   tests/fuzz/run_fuzzers.sh BUILD_FOLDER [SECONDS_EACH] [TARGET...]
+set -euo pipefail
+
+build=$(realpath "$1")
+seconds=${2:-20}
+shift $(($# < 2 ? $# : 2))
+here=$(cd "$(dirname "$0")" && pwd)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(high_scores profile idiom_table midi soundfont notebook)
+
+findings="$build/fuzz_findings"
+mkdir -p "$findings"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Leaks inside the system libraries that stay until exit are not the readers' to fix.
+export LSAN_OPTIONS="suppressions=$here/../lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+for target in "${targets[@]}"; do
+  program="$build/tests/fuzz/fuzz_$target"
+  seeds="$here/corpus/$target"
+  log="$scratch/$target.log"
+  options=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/$target-" -print_final_stats=1)
+  echo "fuzz_$target: the seed corpus, then ${seconds} s of fuzzing"
+  mkdir -p "$scratch/$target"
+  if ! "$program" "${options[@]}" "$seeds"/* >"$log" 2>&1 ||
+     ! "$program" "${options[@]}" -max_total_time="$seconds" "$scratch/$target" "$seeds" >>"$log" 2>&1; then
+    cat "$log"
+    echo "fuzz_$target found a fault; the input is in $findings" >&2
+    exit 1
+  fi
+  grep -E '^(Done|#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" | sed 's/^/  /' || true
+done
+echo "All fuzz targets ran without a finding."
