@@ -12,6 +12,7 @@ seconds=${2:-20}
 shift $(($# < 2 ? $# : 2))
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
+# Every target of tests/fuzz/CMakeLists.txt.
 [ ${#targets[@]} -gt 0 ] || targets=(high_scores profile idiom_table midi soundfont notebook)
 
 findings="$build/fuzz_findings"
