@@ -12,8 +12,14 @@ std::string ScratchFolder() {
   // Never destroyed, so that the removal at exit still has its name.
   static const std::string* const folder = [] {
     std::error_code error;
+    // TMPDIR when set (run_fuzzers.sh sets a folder it removes, even after a crash skipped the
+    // removal at exit), else memory-backed /dev/shm, else the system's temporary folder.
     std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path();
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (tmpdir != nullptr && *tmpdir != '\0')
+      base = tmpdir;
+    else if (!std::filesystem::is_directory(base, error))
+      base = std::filesystem::temp_directory_path();
     const std::filesystem::path made = base / ("jadeink-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(made);
     // Removed at a normal exit; libFuzzer exits normally after its time is up.

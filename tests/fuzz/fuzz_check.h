@@ -24,8 +24,8 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// A folder of this process's own under /dev/shm (the temporary folder when there is none), made
-// once; every input reuses it, so nothing piles up over millions of runs.
+// A folder of this process's own under $TMPDIR or /dev/shm, made once; every input reuses it, so
+// nothing piles up over millions of runs.
 std::string ScratchFolder();
 // Writes `bytes` to `name` in the scratch folder and gives its path.
 std::string WriteScratchFile(std::string_view name, std::string_view bytes);

@@ -17,8 +17,10 @@ targets=("$@")
 
 findings="$build/fuzz_findings"
 mkdir -p "$findings"
-scratch=$(mktemp -d)
+# The found inputs, the logs and the targets' own scratch files (TMPDIR), in memory where it can be.
+scratch=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 # Leaks inside the system libraries that stay until exit are not the readers' to fix.
 export LSAN_OPTIONS="suppressions=$here/../lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
