@@ -262,6 +262,26 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <source>cannot be read</source>
         <translation>无法读取</translation>
     </message>
+    <message>
+        <source>is damaged: its MIDI header is longer than six bytes</source>
+        <translation>已损坏：其 MIDI 文件头长于六个字节</translation>
+    </message>
+    <message>
+        <source>is of a MIDI format other than 0, 1 and 2</source>
+        <translation>的 MIDI 格式不是 0、1 或 2</translation>
+    </message>
+    <message>
+        <source>keeps time in SMPTE frames or without ticks, which the player cannot follow</source>
+        <translation>以 SMPTE 帧计时或没有节拍刻度，播放器无法按其计时</translation>
+    </message>
+    <message>
+        <source>is damaged: a chunk where the player reads a track is not one</source>
+        <translation>已损坏：播放器读取音轨之处的数据块不是音轨</translation>
+    </message>
+    <message>
+        <source>is damaged: a track cannot be read to its end</source>
+        <translation>已损坏：有一条音轨无法读到结尾</translation>
+    </message>
 </context>
 <context>
     <name>NotebookCommands</name>
@@ -329,6 +349,10 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     <message>
         <source>how long to play; to the end of the piece by default</source>
         <translation>播放多少秒；默认播放到曲终</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>已损坏</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "audio/midi_file_check.h"
 #include "audio/subset_font_loader.h"
 
 namespace jadeink::audio {
@@ -124,6 +125,9 @@ std::optional<OpenError> FluidSynthDevice::OpenPiece(const std::string& path) {
   // The player plays the very bytes whose program changes chose the presets.
   const std::optional<std::string> piece = ReadWholeFile(path);
   if (!piece) return OpenError::NotMidi;
+  // FluidSynth reads the piece in its audio thread, where a file it cannot read to the end can
+  // keep it busy for ever, and closing the piece would then wait for ever too.
+  if (MidiProblem(*piece)) return OpenError::Damaged;
   if (!MakeSynth() || !LoadFontFor(*piece)) {
     ReleaseSynth();
     return OpenError::NoSoundFont;

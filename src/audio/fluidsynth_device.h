@@ -29,7 +29,8 @@ inline constexpr int MusicPolyphony = 128;
 // with Render (no audio driver at all, for tests and for rendering faster than real time).
 enum class AudioOutput { System, Buffer };
 
-enum class OpenError { NotMidi, NoSoundFont, NoAudioOutput };
+// Damaged: a MIDI file that the player would play nothing of, or read on for ever (MidiProblem).
+enum class OpenError { NotMidi, Damaged, NoSoundFont, NoAudioOutput };
 
 // Which of the font's presets the synthesiser holds: all of them, or those a piece's program
 // changes could select (any bank) and those of program 0, which every channel starts on and which

@@ -1,12 +1,10 @@
-// The music thread: the poll cycle every 500 ms, with a prompt, clean shutdown.
+// The music thread: the poll cycle every 500 ms, with a prompt shutdown that never hangs.
 #pragma once
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "audio/media_device.h"
@@ -15,34 +13,35 @@
 namespace jadeink::audio {
 
 inline constexpr std::chrono::milliseconds MusicPollInterval{500};
+// How long Shutdown waits for the thread to stop its piece; a stop takes some milliseconds.
+inline constexpr std::chrono::milliseconds MusicStopBound{2000};
 
 // Starts at once and runs MusicCycle after every poll interval. It owns what it reads (the device,
 // its copy of the list and the option Music), so nothing of its owner's is touched from its
 // thread. Shutdown (or destruction) wakes it from its sleep, lets it stop the open piece, and
-// joins it.
+// joins it; a thread that has not ended within the stop bound is abandoned instead.
 class MusicThread {
  public:
   MusicThread(std::unique_ptr<MediaDevice> device, MusicList musicList, std::int32_t music,
-              std::chrono::milliseconds pollInterval = MusicPollInterval);
+              std::chrono::milliseconds pollInterval = MusicPollInterval,
+              std::chrono::milliseconds stopBound = MusicStopBound);
   ~MusicThread() { Shutdown(); }
   MusicThread(const MusicThread&) = delete;
   MusicThread& operator=(const MusicThread&) = delete;
 
   // The option Music (0 = off), seen at the next cycle.
-  void SetMusic(std::int32_t music) { music_.store(music, std::memory_order_relaxed); }
-  // Returns once the thread has ended; harmless when called again.
-  void Shutdown();
+  void SetMusic(std::int32_t music);
+  // Returns within about the stop bound; harmless when called again. True when the thread has
+  // ended, false when it was abandoned because its device did not stop in time.
+  bool Shutdown();
 
  private:
-  void Run(std::stop_token stopToken);
+  struct Playing;
 
-  std::unique_ptr<MediaDevice> device_;
-  const MusicList musicList_;
-  std::atomic<std::int32_t> music_;
-  MusicCycle cycle_;
-  std::chrono::milliseconds pollInterval_;
-  std::mutex sleepMutex_;
-  std::condition_variable_any wakeUp_;
+  static void Run(std::stop_token stopToken, Playing& playing);
+
+  std::shared_ptr<Playing> playing_;
+  std::chrono::milliseconds stopBound_;
   std::jthread thread_;  // last, so that it starts once everything it uses exists
 };
 

@@ -30,6 +30,8 @@ std::string Reason(audio::OpenError error) {
   switch (error) {
     case audio::OpenError::NotMidi:
       return Translate("PlayMusicCommand", "is not a MIDI file");
+    case audio::OpenError::Damaged:
+      return Translate("PlayMusicCommand", "is damaged");
     case audio::OpenError::NoSoundFont:
       return Translate("PlayMusicCommand", "cannot be played: the sound font cannot be loaded");
     case audio::OpenError::NoAudioOutput:

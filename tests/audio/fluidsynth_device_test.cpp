@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "audio/music_cycle.h"
 #include "midi_bytes.h"
 
 namespace jadeink::audio {
@@ -123,11 +124,30 @@ TEST(FluidSynthDevice, APieceWhoseProgramsCannotBeKnownGetsTheWholeFont) {
     GTEST_SKIP() << "no General MIDI font at " << DefaultSoundFont;
   FluidSynthDevice whole(DefaultSoundFont, AudioOutput::Buffer, FontPresets::All);
   FluidSynthDevice subset(DefaultSoundFont, AudioOutput::Buffer, FontPresets::PieceOnly);
-  // A note-on cut short by its track's end: what follows cannot be read for certain.
-  const std::string piece = WriteFile("cut.mid", MidiFile({"00 C0 05 00 90 3C"}));
+  // Past the one track the header counts, which the player reads, a track with a note-on cut short
+  // by its end: the program reader reads every track and cannot be sure of what follows.
+  const std::string piece = WriteFile(
+      "cut.mid", MidiFile({"00 C0 05 00 FF 2F 00"}) + "MTrk" + BigEndian32Bytes(3) + HexBytes("00 90 3C"));
   ASSERT_EQ(whole.OpenPiece(piece), std::nullopt);
   ASSERT_EQ(subset.OpenPiece(piece), std::nullopt);
   EXPECT_EQ(subset.PresetsLoaded(), whole.PresetsLoaded());
+}
+
+// FluidSynth's reader would loop for ever on this file (in the audio thread, which closing the
+// piece then waits for): it never gets it, and the music cycle goes straight on to the next piece.
+TEST(FluidSynthDevice, ADamagedPieceIsRefusedAndTheMusicGoesOnWithTheNext) {
+  FluidSynthDevice device(DefaultSoundFont, AudioOutput::Buffer);
+  const std::string damaged = JADEINK_AUDIO_FIXTURES "/negative_chunk_length.mid";
+  EXPECT_EQ(device.OpenPiece(damaged), OpenError::Damaged);
+  const MusicList musicList{damaged, JADEINK_AUDIO_ASSETS "/midi/molihua.mid"};
+  const std::atomic<std::int32_t> music{1};
+  MusicCycle cycle(device, musicList, music);
+  cycle.RunCycle();
+  EXPECT_FALSE(cycle.MusicDeviceOpen());
+  cycle.RunCycle();
+  EXPECT_TRUE(cycle.MusicDeviceOpen());
+  EXPECT_FALSE(device.Finished());
+  cycle.CloseOpenPiece();
 }
 
 TEST(FluidSynthDevice, AMissingSoundFontFailsToOpen) {
