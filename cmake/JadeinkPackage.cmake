@@ -2,7 +2,7 @@
 #
 # Included at the end of JadeinkInstall.cmake. The package holds what `cmake --install` puts
 # under /usr; its dependencies are the libraries the program links (dpkg-shlibdeps) and the
-# sound font and Chinese font it needs at run time.
+# sound font and the fonts it needs at run time: the Chinese face and DejaVu Sans for pinyin.
 
 set(CPACK_PACKAGE_NAME jadeink)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -41,6 +41,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-arphic-uming, fonts-dejavu-core")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -442,14 +442,6 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <translation>High</translation>
     </message>
     <message>
-        <source>消除 %1 次，首次 %2，最近 %3，最高难度 %4</source>
-        <translation>Cleared %1 times, first %2, last %3, best level %4</translation>
-    </message>
-    <message>
-        <source>导出成语本</source>
-        <translation>Export the idiom book</translation>
-    </message>
-    <message>
         <source>制表符分隔的文本 (*.tsv *.txt)</source>
         <translation>Tab-separated text (*.tsv *.txt)</translation>
     </message>
@@ -517,6 +509,31 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>成语本.tsv</source>
         <extracomment>The file name the export suggests.</extracomment>
         <translation>idiom-book.tsv</translation>
+    </message>
+    <message numerus="yes">
+        <source>消除 %n 次，首次 %1，最近 %2，最高难度 %3</source>
+        <translation>
+            <numerusform>Cleared once, first %1, last %2, best level %3</numerusform>
+            <numerusform>Cleared %n times, first %1, last %2, best level %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>把列表中的成语导出成抽认卡</source>
+        <translation>Export the idioms in the list as flash cards</translation>
+    </message>
+    <message numerus="yes">
+        <source>导出列表中的 %n 个成语</source>
+        <translation>
+            <numerusform>Export the idiom the list shows</numerusform>
+            <numerusform>Export the %n idioms the list shows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已把 %n 张抽认卡导出到 %1</source>
+        <translation>
+            <numerusform>Exported %n flash card to %1</numerusform>
+            <numerusform>Exported %n flash cards to %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

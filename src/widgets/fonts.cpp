@@ -21,6 +21,11 @@ const QStringList& SansSerifFamilies() {
   return families;
 }
 
+const QStringList& ReadingFamilies() {
+  static const QStringList families = QStringList{"DejaVu Sans"} + SongFamilies();
+  return families;
+}
+
 // The later families catch the Chinese glyphs that a Latin face lacks.
 QFont MakeFont(const QStringList& families, QFont::StyleHint hint, int pixelSize, bool bold) {
   QFont font;
@@ -41,6 +46,10 @@ QFont TahomaFont(int pixelSize, bool bold) {
 
 QFont SansSerifFont(int pixelSize, bool bold) {
   return MakeFont(SansSerifFamilies(), QFont::SansSerif, pixelSize, bold);
+}
+
+QFont ReadingFont(int pixelSize, bool bold) {
+  return MakeFont(ReadingFamilies(), QFont::SansSerif, pixelSize, bold);
 }
 
 QFont BoardFont() { return SongFont(19, true); }

@@ -10,6 +10,9 @@ QFont SongFont(int pixelSize, bool bold);
 // "Tahoma" and "MS Sans Serif" fall back to the system sans.
 QFont TahomaFont(int pixelSize, bool bold);
 QFont SansSerifFont(int pixelSize, bool bold);
+// Pinyin, digits and English beside Chinese: DejaVu Sans (fonts-dejavu-core), proportional and
+// with every tone mark, for the Latin letters, and the Song face for the characters it lacks.
+QFont ReadingFont(int pixelSize, bool bold);
 
 // The characters on the board and on every off-screen bead composition.
 QFont BoardFont();

@@ -3,9 +3,9 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include "dictionary/gbk.h"
 #include "notebook/dialog/notebook_dialog.h"
@@ -46,7 +46,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   QString pane;
   const DialogPlayer<notebook::dialog::NotebookDialog> player([&](notebook::dialog::NotebookDialog& box) {
     count = box.findChild<QLabel*>("countLabel")->text();
-    pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText();
+    pane = box.findChild<QTextEdit*>("entryPane")->toPlainText();
   });
   window.MainMenu1.notebookItem->trigger();
   EXPECT_EQ(player.shown, 1);
@@ -73,7 +73,7 @@ TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
 
   QString pane;
   const DialogPlayer<notebook::dialog::NotebookDialog> player([&](notebook::dialog::NotebookDialog& box) {
-    pane = box.findChild<QPlainTextEdit*>("entryPane")->toPlainText();
+    pane = box.findChild<QTextEdit*>("entryPane")->toPlainText();
   });
   window.MainMenu1.notebookItem->trigger();
   EXPECT_TRUE(pane.contains(QDir::toNativeSeparators(blocked)));

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include "chain/dialog/chain_dialog.h"
@@ -178,6 +179,33 @@ TEST_F(TranslationTest, EnglishDesktopReadsEnglishThatFitsEveryControl) {
   EXPECT_EQ(program.A().bNewGame->text(), "New Game");
   EXPECT_EQ(QCoreApplication::translate("MainMenu", "英雄榜(&H)..."), "&High Scores...");
   EXPECT_TRUE(program.A().Dialogs().HighScoreBox().rowLabels[0]->text().endsWith("Low"));
+}
+
+// Counted texts take English's singular and plural.
+TEST_F(TranslationTest, EnglishDesktopCountsInEnglish) {
+  Speak({"en-US", "en"}, "en");
+  TestProgram program;
+  notebook::dialog::NotebookDialog& box = program.A().Dialogs().NotebookBox();
+  const auto paneFor = [&box](int times) {
+    box.SetEntries({{"安邦定国", "ān bāng dìng guó", "使国家安定巩固。", times, 0, 0, 1}});
+    return Named<QTextEdit>(box, "entryPane")->toPlainText().toStdString();
+  };
+  EXPECT_NE(paneFor(1).find("\nCleared once, first "), std::string::npos) << paneFor(1);
+  EXPECT_NE(paneFor(3).find("\nCleared 3 times, first "), std::string::npos) << paneFor(3);
+
+  const char* notebook = "jadeink::notebook::dialog::NotebookDialog";
+  const struct {
+    const char* source;
+    int count;
+    const char* english;
+  } counted[] = {
+      {"导出列表中的 %n 个成语", 1, "Export the idiom the list shows"},
+      {"导出列表中的 %n 个成语", 12, "Export the 12 idioms the list shows"},
+      {"已把 %n 张抽认卡导出到 %1", 1, "Exported 1 flash card to %1"},
+      {"已把 %n 张抽认卡导出到 %1", 12, "Exported 12 flash cards to %1"},
+  };
+  for (const auto& text : counted)
+    EXPECT_EQ(QCoreApplication::translate(notebook, text.source, nullptr, text.count), text.english);
 }
 
 // The count and the verdict follow the language; the idioms stay Chinese.

@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeView>
 
 #include "file_bytes.h"
@@ -54,11 +59,17 @@ class NotebookDialogTest : public ::testing::Test {
   }
 
   QString chosenPath;
-  NotebookDialog box{11983, [this](QWidget*, const QString&) { return chosenPath; }};
+  QString askedCaption;
+  QString suggestedPath;
+  NotebookDialog box{11983, [this](QWidget*, const QString& caption, const QString& suggested) {
+                       askedCaption = caption;
+                       suggestedPath = suggested;
+                       return chosenPath;
+                     }};
   QLineEdit* search = Control<QLineEdit>("searchEdit");
   QComboBox* sortBox = Control<QComboBox>("sortBox");
   QTreeView* list = Control<QTreeView>("idiomList");
-  QPlainTextEdit* pane = Control<QPlainTextEdit>("entryPane");
+  QTextEdit* pane = Control<QTextEdit>("entryPane");
   QLabel* count = Control<QLabel>("countLabel");
 };
 
@@ -105,22 +116,69 @@ TEST_F(NotebookDialogTest, EscCloses) {
   EXPECT_FALSE(box.isVisible());
 }
 
-TEST_F(NotebookDialogTest, ExportWritesEveryEntryInTheListsOrder) {
+// The export writes what the list shows, says so in the save dialog's title, starts in the
+// desktop's documents folder and tells how many cards went where, without holding the caller.
+TEST_F(NotebookDialogTest, ExportWritesWhatTheListShowsAndTellsWhere) {
   QTemporaryDir folder;
+  QDir(folder.path()).mkpath("Papers");
+  jadeink::testing::WriteFileBytes(folder.filePath("config/user-dirs.dirs"),
+                                   "XDG_DOCUMENTS_DIR=\"" + folder.filePath("Papers").toUtf8() + "\"\n");
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
   chosenPath = folder.filePath("cards.tsv");
-  search->setText("yixin");  // the search narrows the view, not the export
+  QTest::keyClicks(search, "an");  // 安邦定国 and 画龙点睛 (diǎn), not 一心一意
   Control<QPushButton>("exportButton")->click();
+  qputenv("XDG_CONFIG_HOME", configHome);
+
+  EXPECT_EQ(askedCaption, QStringLiteral("导出列表中的 2 个成语"));
+  EXPECT_EQ(suggestedPath, folder.filePath("Papers/成语本.tsv"));
   const QList<QByteArray> lines = jadeink::testing::ReadFileBytes(chosenPath).split('\n');
-  ASSERT_EQ(lines.size(), 6);
+  ASSERT_EQ(lines.size(), 5);
   EXPECT_TRUE(lines[2].startsWith("画龙点睛\t"));
-  EXPECT_TRUE(lines[4].startsWith("一心一意\t"));
+  EXPECT_TRUE(lines[3].startsWith("安邦定国\t"));
+  auto* told = box.findChild<QMessageBox*>("exportOutcome");
+  ASSERT_NE(told, nullptr);
+  EXPECT_EQ(told->text(), QStringLiteral("已把 2 张抽认卡导出到 ") + chosenPath);
+  told->close();
+
+  search->setText("qq");
+  EXPECT_FALSE(Control<QPushButton>("exportButton")->isEnabled()) << "nothing to export";
+}
+
+// Pinyin in a proportional face that has every tone mark; rows with room above and below the
+// taller of the two faces that draw them; a long explanation wholly readable in the pane.
+TEST_F(NotebookDialogTest, ListAndPaneReadWell) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{list, pane}) {
+    const QFont font = widget->font();
+    EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans") << widget->objectName().toStdString();
+    const QRawFont face = QRawFont::fromFont(font);
+    for (const QChar mark : QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜüĀÁǍÀĒÉĚÈĪÍǏÌŌÓǑÒŪÚǓÙǕǗǙǛÜ"))
+      EXPECT_TRUE(face.supportsCharacter(mark)) << QString(mark).toStdString();
+  }
+
+  QFont chinese("AR PL UMing CN");
+  chinese.setPixelSize(list->font().pixelSize());
+  const int tallest = std::max(QFontMetrics(chinese).height(), QFontMetrics(list->font()).height());
+  for (int row = 0; row < list->model()->rowCount(); ++row)
+    EXPECT_GE(list->visualRect(list->model()->index(row, 1)).height(), tallest + 4) << "row " << row;
+
+  NotebookEntry wordy = Entries[0];
+  wordy.Explanation =
+      "形容做事专心，意志坚定，从一而终，没有丝毫的动摇和犹豫。比喻关键处点明要旨，使内容生动传神。"
+      "也作一心一意，三心二意之反。最后一行";
+  box.SetEntries({wordy});
+  QScrollBar* scroll = pane->verticalScrollBar();
+  scroll->setValue(scroll->maximum());
+  const int documentHeight = static_cast<int>(pane->document()->size().height());
+  EXPECT_GT(scroll->maximum(), 0) << "the explanation does not fit and must scroll";
+  EXPECT_LE(documentHeight - scroll->value(), pane->viewport()->height()) << "the last line is cut";
 }
 
 TEST(NotebookDialog, EmptyNotebookShowsWhyInThePane) {
   NotebookDialog box(12000, {});
   box.SetEntries({}, QStringLiteral("成语本：无法写入文件夹 /x"));
   EXPECT_EQ(box.findChild<QLabel*>("countLabel")->text(), QStringLiteral("已收集 0 / 12000 个成语"));
-  EXPECT_EQ(box.findChild<QPlainTextEdit*>("entryPane")->toPlainText(),
+  EXPECT_EQ(box.findChild<QTextEdit*>("entryPane")->toPlainText(),
             QStringLiteral("成语本：无法写入文件夹 /x"));
 }
 

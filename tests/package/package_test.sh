@@ -67,7 +67,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\.||; s|/$||' | grep -v '^$' >
 grep -qx /usr/share/doc/jadeink/copyright "$work/paths" || fail "no /usr/share/doc/jadeink/copyright in the package"
 grep -qx /usr/share/doc/jadeink/changelog.gz "$work/paths" || fail "no /usr/share/doc/jadeink/changelog.gz in the package"
 dependencies=$(dpkg-deb -f "$deb" Depends)
-for needed in timgm6mb-soundfont fonts-arphic-uming libqt6widgets6 libc6; do
+for needed in timgm6mb-soundfont fonts-arphic-uming fonts-dejavu-core libqt6widgets6 libc6; do
   [[ "$dependencies" == *"$needed"* ]] || fail "the package does not depend on $needed: $dependencies"
 done
 

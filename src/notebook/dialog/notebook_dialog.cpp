@@ -11,12 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTreeView>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "notebook/dialog/notebook_model.h"
 #include "notebook/store/notebook_files.h"
@@ -30,11 +34,11 @@ namespace {
 // The layout, in pixels from the frame's top-left corner.
 constexpr QSize DialogSize{440, 400};
 constexpr QRect SearchLabelRect{12, 38, 56, 22};
-constexpr QRect SearchRect{68, 38, 200, 22};
-constexpr QRect SortLabelRect{282, 38, 56, 22};
-constexpr QRect SortRect{338, 38, 90, 22};
-constexpr QRect ListRect{12, 68, 416, 180};
-constexpr QRect PaneRect{12, 254, 416, 92};
+constexpr QRect SearchRect{68, 38, 190, 22};
+constexpr QRect SortLabelRect{272, 38, 56, 22};
+constexpr QRect SortRect{328, 38, 100, 22};
+constexpr QRect ListRect{12, 68, 416, 156};
+constexpr QRect PaneRect{12, 230, 416, 116};
 constexpr QRect CountRect{12, 359, 250, 20};
 constexpr QRect ExportRect{270, 356, 75, 25};
 constexpr QRect CloseRect{353, 356, 75, 25};
@@ -46,7 +50,9 @@ constexpr const char* FieldStyle =
 constexpr const char* ListStyle =
     "QTreeView { background: rgb(255,251,240); border: 1px solid rgb(127,127,127); }";
 constexpr const char* PaneStyle =
-    "QPlainTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
+    "QTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
+// Pixels between the text of one row and the next.
+constexpr int RowGap = 6;
 
 // The orders in the sort box, in its order.
 constexpr std::array Orders{SortOrder::MostRecent, SortOrder::MostCleared, SortOrder::Pinyin};
@@ -71,9 +77,38 @@ QString Date(std::int64_t milliseconds) {
 QString EntryText(const NotebookEntry& entry) {
   return QString::fromStdString(entry.Idiom) + '\n' + QString::fromStdString(entry.Pinyin) + '\n' +
          QString::fromStdString(entry.Explanation) + "\n\n" +
-         NotebookDialog::tr("消除 %1 次，首次 %2，最近 %3，最高难度 %4")
-             .arg(entry.Times)
+         NotebookDialog::tr("消除 %n 次，首次 %1，最近 %2，最高难度 %3", nullptr, entry.Times)
              .arg(Date(entry.FirstCleared), Date(entry.LastCleared), LevelName(entry.BestLevel));
+}
+
+// The height of one line of `text` as it is laid out, with the faces that stand in for the
+// font's missing characters: the Chinese characters come from the Song face, which stands
+// taller than the Latin one.
+int LineHeight(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return static_cast<int>(std::ceil(line.height()));
+}
+
+// Rows as high as a line of an idiom and its pinyin, capitals and tone marks included, with a
+// gap between them; every row alike.
+class RowsWithRoom : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), LineHeight(option.font, QStringLiteral("画龍Ǘǘg")) + RowGap));
+    return size;
+  }
+};
+
+// The documents folder of the desktop (XDG), or the home folder where it does not exist.
+QString ExportFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 bool MovesInList(int key) {
@@ -91,10 +126,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-QString ChooseSaveFile(QWidget* parent, const QString& suggestedName) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileDialog::getSaveFileName(parent, NotebookDialog::tr("导出成语本"),
-                                      QDir(folder).filePath(suggestedName),
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath) {
+  return QFileDialog::getSaveFileName(parent, caption, suggestedPath,
                                       NotebookDialog::tr("制表符分隔的文本 (*.tsv *.txt)"));
 }
 
@@ -103,8 +136,8 @@ NotebookDialog::NotebookDialog(int tableSize, SaveFileChooser chooser, QWidget* 
   setWindowTitle(tr(" 成语本"));
   setFixedSize(DialogSize);
   setModal(true);
-  setFont(widgets::SongFont(13, false));
-  frame_ = new widgets::SkinnedFrame(this, {tr(" 成语本"), widgets::SongFont(12, true), Qt::white});
+  setFont(widgets::ReadingFont(13, false));
+  frame_ = new widgets::SkinnedFrame(this, {tr(" 成语本"), widgets::ReadingFont(12, true), Qt::white});
   frame_->setObjectName("suiForm1");
   BuildSearchRow();
   BuildList();
@@ -157,6 +190,7 @@ void NotebookDialog::BuildList() {
   idiomList_->setModel(model_);
   idiomList_->setRootIsDecorated(false);
   idiomList_->setUniformRowHeights(true);
+  idiomList_->setItemDelegate(new RowsWithRoom(idiomList_));
   idiomList_->setAllColumnsShowFocus(true);
   idiomList_->setSelectionBehavior(QAbstractItemView::SelectRows);
   idiomList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -168,11 +202,14 @@ void NotebookDialog::BuildList() {
   connect(idiomList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { ShowSelectedEntry(); });
 
-  entryPane_ = new QPlainTextEdit(frame_);
+  entryPane_ = new QTextEdit(frame_);
   entryPane_->setObjectName("entryPane");
   entryPane_->setGeometry(PaneRect);
   entryPane_->setStyleSheet(PaneStyle);
   entryPane_->setReadOnly(true);
+  entryPane_->setAcceptRichText(false);
+  entryPane_->setLineWrapMode(QTextEdit::WidgetWidth);
+  entryPane_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   entryPane_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   entryPane_->setAccessibleName(tr("成语详情"));
 }
@@ -182,6 +219,11 @@ void NotebookDialog::BuildFoot() {
   countLabel_->setObjectName("countLabel");
   countLabel_->setGeometry(CountRect);
   exportButton_ = MakeButton(frame_, "exportButton", tr("导出…"), ExportRect);
+  exportButton_->setToolTip(tr("把列表中的成语导出成抽认卡"));
+  // An empty list has nothing to export.
+  exportButton_->setEnabled(false);
+  connect(model_, &QAbstractItemModel::modelReset, exportButton_,
+          [this] { exportButton_->setEnabled(model_->rowCount() > 0); });
   connect(exportButton_, &QPushButton::clicked, this, &NotebookDialog::ExportButtonClick);
   closeButton_ = MakeButton(frame_, "closeButton", tr("关闭"), CloseRect);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -218,13 +260,28 @@ void NotebookDialog::ShowSelectedEntry() {
   }
 }
 
+// What the list shows is what is written, and the save dialog's title says so. The outcome is
+// told in a box that does not hold up the caller.
 void NotebookDialog::ExportButtonClick() {
+  const std::vector<NotebookEntry> shown = model_->ShownEntries();
+  const int count = static_cast<int>(shown.size());
   //: The file name the export suggests.
-  const QString path = chooser_(this, tr("成语本.tsv"));
+  const QString suggested = QDir(ExportFolder()).filePath(tr("成语本.tsv"));
+  const QString path = chooser_(this, tr("导出列表中的 %n 个成语", nullptr, count), suggested);
   if (path.isEmpty()) return;
-  if (const std::optional<QString> failure = store::ExportFlashCards(path, model_->Entries()))
-    QMessageBox::warning(this, windowTitle(),
-                         tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), *failure));
+  const QString where = QDir::toNativeSeparators(path);
+  if (const std::optional<QString> failure = store::ExportFlashCards(path, shown)) {
+    Tell(QMessageBox::Warning, tr("无法写入 %1：%2").arg(where, *failure));
+  } else {
+    Tell(QMessageBox::Information, tr("已把 %n 张抽认卡导出到 %1", nullptr, count).arg(where));
+  }
+}
+
+void NotebookDialog::Tell(QMessageBox::Icon icon, const QString& text) {
+  auto* box = new QMessageBox(icon, windowTitle(), text, QMessageBox::Ok, this);
+  box->setObjectName("exportOutcome");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void NotebookDialog::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -11,8 +12,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 class QTreeView;
 
 namespace jadeink::widgets {
@@ -23,15 +24,17 @@ namespace jadeink::notebook::dialog {
 
 class NotebookModel;
 
-// Asks where to save the export; an empty name when the player cancelled.
-using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedName)>;
+// Asks where to save the export, in a dialog titled `caption` that starts at `suggestedPath`;
+// an empty name when the player cancelled.
+using SaveFileChooser =
+    std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedPath)>;
 // The platform's save dialog.
-QString ChooseSaveFile(QWidget* parent, const QString& suggestedName);
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath);
 
 // Created once at start on the game's frame, shown modally with the entries of the moment. The
 // search field has the focus at opening and its arrow keys move in the list; Esc and 关闭 close.
 // Controls carry object names for tests: "searchEdit", "sortBox", "idiomList", "entryPane",
-// "countLabel", "exportButton", "closeButton".
+// "countLabel", "exportButton", "closeButton", and the export's outcome box "exportOutcome".
 class NotebookDialog : public QDialog {
   Q_OBJECT
 
@@ -43,7 +46,8 @@ class NotebookDialog : public QDialog {
   void SetEntries(std::vector<NotebookEntry> entries, const QString& notice = QString());
   // SetEntries, then the dialog modally.
   void ShowNotebook(std::vector<NotebookEntry> entries, const QString& notice = QString());
-  // The click of 导出…: the flash cards of every entry, in the list's order.
+  // The click of 导出…: the flash cards of the entries the list shows, in its order, into the
+  // user's documents folder unless the player chooses another.
   void ExportButtonClick();
 
   NotebookModel& Model() { return *model_; }
@@ -59,6 +63,7 @@ class NotebookDialog : public QDialog {
   void ShowCount();
   void ShowSelectedEntry();
   void SelectFirstRow();
+  void Tell(QMessageBox::Icon icon, const QString& text);
 
   int tableSize_;
   SaveFileChooser chooser_;
@@ -69,7 +74,7 @@ class NotebookDialog : public QDialog {
   QLineEdit* searchEdit_ = nullptr;
   QComboBox* sortBox_ = nullptr;
   QTreeView* idiomList_ = nullptr;
-  QPlainTextEdit* entryPane_ = nullptr;
+  QTextEdit* entryPane_ = nullptr;
   QLabel* countLabel_ = nullptr;
   QPushButton* exportButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;

@@ -34,6 +34,13 @@ void NotebookModel::Refilter() {
   endResetModel();
 }
 
+std::vector<NotebookEntry> NotebookModel::ShownEntries() const {
+  std::vector<NotebookEntry> shown;
+  shown.reserve(shown_.size());
+  for (const std::size_t entry : shown_) shown.push_back(entries_[entry]);
+  return shown;
+}
+
 int NotebookModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }

@@ -29,6 +29,8 @@ class NotebookModel : public QAbstractTableModel {
   // The entries in the current order, all of them whatever the search.
   const std::vector<NotebookEntry>& Entries() const { return entries_; }
   const NotebookEntry& EntryAt(int row) const { return entries_[shown_[static_cast<std::size_t>(row)]]; }
+  // The entries the list shows, in its order.
+  std::vector<NotebookEntry> ShownEntries() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
