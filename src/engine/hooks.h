@@ -42,6 +42,11 @@ class GameHooks {
   virtual void PassFinished(const CellMask& /*removed*/) {}
   // This record's idiom was cleared, by a line or by a bonus: the moment the notebook records it.
   virtual void IdiomCleared(int /*record*/) {}
+
+  // The records of the idioms the player is due to review, which RefillTargets deals half the time
+  // instead of a random record. Asked once per refill that adds an idiom; none by default, and
+  // with none the game draws exactly the random numbers it draws without this hook.
+  virtual std::vector<int> DueRecords() { return {}; }
 };
 
 }  // namespace jadeink::engine
