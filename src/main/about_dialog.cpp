@@ -3,12 +3,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <array>
 
 #include "main/maker.h"
@@ -17,7 +15,6 @@
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
 #include "widgets/layout_label.h"
-#include "widgets/skinned_frame.h"
 #include "widgets/top_line_bevel.h"
 
 namespace jadeink::main {
@@ -128,19 +125,16 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QPixmap& pixmap, QR
 
 }  // namespace
 
-AboutDialog::AboutDialog(Links links, QWidget* parent) : QDialog(parent), links_(std::move(links)) {
-  setWindowTitle(QCoreApplication::translate("AboutBox", "关于"));
-  setFixedSize(BoxWidth, BoxHeight);
-  setModal(true);
-  setFont(widgets::SongFont(13, false));
+AboutDialog::AboutDialog(Links links, QWidget* parent)
+    : SkinnedDialog(
+          QCoreApplication::translate("AboutBox", "关于"), QSize(BoxWidth, BoxHeight),
+          {QCoreApplication::translate("AboutBox", " 关于"), widgets::TahomaFont(11, true), Qt::white},
+          parent),
+      links_(std::move(links)) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
-
-  suiForm1 = new widgets::SkinnedFrame(
-      this, {QCoreApplication::translate("AboutBox", " 关于"), widgets::TahomaFont(11, true), Qt::white});
-  suiForm1->setObjectName("suiForm1");
   view::BeadImages images;
   images.PrepareBeadImages();
   BuildBeads(images);
@@ -149,34 +143,34 @@ AboutDialog::AboutDialog(Links links, QWidget* parent) : QDialog(parent), links_
 }
 
 void AboutDialog::BuildBeads(const view::BeadImages& images) {
-  boardCorner = MakePicture(suiForm1, "Image1", DrawBoardCorner(images),
-                            QRect(8, 33, BoardCornerSide, BoardCornerSide));
+  boardCorner =
+      MakePicture(Frame(), "Image1", DrawBoardCorner(images), QRect(8, 33, BoardCornerSide, BoardCornerSide));
   boardCorner->setToolTip(QCoreApplication::translate("Maker", IdiomDataCredit));
   for (std::size_t index = 0; index < TitleBeads.size(); ++index) {
     const TitleBead& bead = TitleBeads[index];
     const QRect tileRect(bead.x, TitleBeadTop, view::TileSide, view::TileSide);
     titleBeads[index] =
-        MakePicture(suiForm1, bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
+        MakePicture(Frame(), bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
     titleCharacters[index] = widgets::MakeLayoutLabel(
-        suiForm1, bead.labelName, QString::fromUtf8(bead.character),
+        Frame(), bead.labelName, QString::fromUtf8(bead.character),
         QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize), widgets::SongFont(21, true), LinkBlue);
     titleCharacters[index]->setAlignment(Qt::AlignCenter);
   }
 }
 
 void AboutDialog::BuildTexts() {
-  lVer = widgets::MakeLayoutLabel(suiForm1, "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
+  lVer = widgets::MakeLayoutLabel(Frame(), "lVer", QString(), QRect(132, 73, 160, 13), font(), Qt::black);
   lVer->setAlignment(Qt::AlignCenter);
   mailLink = MakeLinkLabel("Label5", links_.MailAddress, 106);
   mailLink->setVisible(!links_.MailAddress.isEmpty());
   homePageLink = MakeLinkLabel("Label6", QCoreApplication::translate("Maker", StudioName), 122);
-  buttonBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel1", QRect(-2, 153, 317, 5));
+  buttonBevel = widgets::MakeTopLineBevel(Frame(), "Bevel1", QRect(-2, 153, 317, 5));
 }
 
 QLabel* AboutDialog::MakeLinkLabel(const char* name, const QString& text, int y) {
   const QRect geometry(132, y, 160, 16);
   QLabel* label =
-      widgets::MakeLayoutLabel(suiForm1, name, text, geometry,
+      widgets::MakeLayoutLabel(Frame(), name, text, geometry,
                                FitToWidth(widgets::TahomaFont(13, false), text, geometry.width()), LinkBlue);
   label->setAlignment(Qt::AlignCenter);
   label->setCursor(Qt::PointingHandCursor);
@@ -185,7 +179,7 @@ QLabel* AboutDialog::MakeLinkLabel(const char* name, const QString& text, int y)
 }
 
 void AboutDialog::BuildButton(const view::BeadImages& images) {
-  closeButton = new QPushButton(QCoreApplication::translate("AboutBox", "关闭"), suiForm1);
+  closeButton = new QPushButton(QCoreApplication::translate("AboutBox", "关闭"), Frame());
   closeButton->setObjectName("suiButton1");
   closeButton->setGeometry(196, 160, 80, 25);
   // Room on both sides of the caption for the bead glyph.
@@ -199,57 +193,50 @@ void AboutDialog::BuildButton(const view::BeadImages& images) {
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
-  FormShow();
-  QDialog::showEvent(event);
+  ShowVersion();
+  SkinnedDialog::showEvent(event);
 }
 
-void AboutDialog::FormShow() { lVer->setText(QString::fromStdString(ProgramVersionText())); }
+void AboutDialog::ShowVersion() { lVer->setText(QString::fromStdString(ProgramVersionText())); }
 
 bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);
-  if (label != mailLink && label != homePageLink) return QDialog::eventFilter(watched, event);
+  if (label != mailLink && label != homePageLink) return SkinnedDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Enter:
-      LinkMouseEnter(label);
+      EmphasiseLink(label);
       break;
     case QEvent::Leave:
-      LinkMouseLeave(label);
+      PlainLink(label);
       break;
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton || !label->rect().contains(mouse->position().toPoint())) break;
       if (label == mailLink) {
-        Label5Click();
+        links_.WriteMail();
       } else {
-        Label6Click();
+        links_.OpenHomePage();
       }
       return true;
     }
     default:
       break;
   }
-  return QDialog::eventFilter(watched, event);
+  return SkinnedDialog::eventFilter(watched, event);
 }
 
-void AboutDialog::LinkMouseEnter(QLabel* label) {
+void AboutDialog::EmphasiseLink(QLabel* label) {
   QFont font = label->font();
   font.setBold(true);
   font.setUnderline(true);
   label->setFont(font);
 }
 
-void AboutDialog::LinkMouseLeave(QLabel* label) {
+void AboutDialog::PlainLink(QLabel* label) {
   QFont font = label->font();
   font.setBold(false);
   font.setUnderline(false);
   label->setFont(font);
 }
-
-void AboutDialog::Label5Click() { links_.WriteMail(); }
-
-void AboutDialog::Label6Click() { links_.OpenHomePage(); }
 
 }  // namespace jadeink::main

@@ -1,10 +1,11 @@
 // The About box (TAboutBox in the layout): the title on four beads, the version, the maker's links.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
+
+#include "widgets/skinned_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -12,16 +13,13 @@ class QPushButton;
 namespace jadeink::view {
 class BeadImages;
 }  // namespace jadeink::view
-namespace jadeink::widgets {
-class SkinnedFrame;
-}  // namespace jadeink::widgets
 
 namespace jadeink::main {
 
 // 314 x 195 around the game's frame; the controls stand at the positions of the box's layout,
 // counted from the frame's top-left corner, each with its layout name as object name. Shown modally with
 // exec(); the button, Enter and the title bar's close button all close it.
-class AboutDialog : public QDialog {  // TAboutBox
+class AboutDialog : public widgets::SkinnedDialog {  // TAboutBox
   Q_OBJECT
 
  public:
@@ -44,14 +42,11 @@ class AboutDialog : public QDialog {  // TAboutBox
   void BuildButton(const view::BeadImages& images);
   QLabel* MakeLinkLabel(const char* name, const QString& text, int y);
 
-  void FormShow();
-  void LinkMouseEnter(QLabel* label);  // Label5MouseEnter, shared by both links
-  void LinkMouseLeave(QLabel* label);  // Label5MouseLeave, shared by both links
-  void Label5Click();
-  void Label6Click();
+  void ShowVersion();
+  void EmphasiseLink(QLabel* label);  // Label5MouseEnter, shared by both links
+  void PlainLink(QLabel* label);      // Label5MouseLeave, shared by both links
 
   Links links_;
-  widgets::SkinnedFrame* suiForm1 = nullptr;
   QLabel* boardCorner = nullptr;             // Image1
   std::array<QLabel*, 4> titleBeads{};       // Image2 to Image5
   std::array<QLabel*, 4> titleCharacters{};  // Label1 to Label4

@@ -26,6 +26,7 @@
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
+#include "main/terminal_report.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_opening.h"
 #include "records/dialog/high_score_dialog.h"
@@ -93,7 +94,12 @@ MainWindow::MainWindow(Options options)
   ShowBonusCount(game_.State.BonusCount);
 }
 
-MainWindow::~MainWindow() { FormDestroy(); }
+// The music thread ends with its piece closed before the window goes.
+// The records are saved first: ending the audio may wait for an audio start still under way.
+MainWindow::~MainWindow() {
+  SaveRecords();
+  StopAudio();
+}
 
 AboutDialog::Links MainWindow::AboutLinks() {
   return {links_.MailAddress(), [this] { links_.WriteMail(); }, [this] { links_.OpenHomePage(exeFolder_); }};
@@ -183,8 +189,8 @@ void MainWindow::PlaceComponents() {
 }
 
 void MainWindow::ConnectEvents() {
-  connect(scoreHintTimer, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-  connect(lb, &view::TargetListBox::BonusRequested, this, &MainWindow::suitemplbDblClick);
+  connect(scoreHintTimer, &QTimer::timeout, this, &MainWindow::AdvanceScoreAndHint);
+  connect(lb, &view::TargetListBox::BonusRequested, this, &MainWindow::SpendBonusOnRow);
   commands_.Connect();
   bNewGame->installEventFilter(this);
   bHighScore->installEventFilter(this);
@@ -195,7 +201,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  FormShow();
+  PrepareFirstFrame();
   pb->setFocus();  // the arrow keys play on the board at once
 }
 
@@ -212,7 +218,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 // music thread starts once its list is complete. The steps up to the images are quick and give the first
 // frame its board; the deal animates, so it waits for that frame, lest its appearing beads play on a window
 // not yet on screen.
-void MainWindow::FormShow() {
+void MainWindow::PrepareFirstFrame() {
   TakeExeFolder();
   LoadRecords();
   StartEffects();
@@ -267,7 +273,7 @@ void MainWindow::OpenNotebook() {
 
 // On the hint line, where play goes on, and on standard error for the record.
 void MainWindow::TellNotebookNotice(const QString& notice) {
-  std::cerr << "jadeink: " << notice.toStdString() << '\n';
+  ReportToTerminal(std::cerr, notice);
   pnlHint->ShowExplanation(notice);
 }
 
@@ -309,7 +315,7 @@ void MainWindow::StartMusicThread() {
 
 void MainWindow::SetSound(std::int32_t sound) {
   keeper_.Options().Sound = sound;
-  // Before the first show FormShow makes them, once it knows the program's folder.
+  // Before the first show PrepareFirstFrame makes them, once it knows the program's folder.
   if (!exeFolder_.empty()) StartEffects();
 }
 
@@ -318,19 +324,10 @@ void MainWindow::SetMusic(std::int32_t music) {
   if (musicThread_) musicThread_->SetMusic(music);
 }
 
+// The close is never refused; the score is offered to the table first.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  FormClose();
+  CheckHighScore();
   event->accept();
-}
-
-// The close is never refused.
-void MainWindow::FormClose() { CheckHighScore(); }
-
-// The music thread ends with its piece closed before the window goes.
-// The records are saved first: ending the audio may wait for an audio start still under way.
-void MainWindow::FormDestroy() {
-  SaveRecords();
-  StopAudio();
 }
 
 // A window that ends before its records were loaded holds zero options: writing them would wipe
@@ -365,26 +362,26 @@ bool MainWindow::CheckHighScore() {
 
 void MainWindow::ShowHighScores() { dialogs_.HighScoreBox().ShowTable(); }
 
-void MainWindow::Timer1Timer() {
+void MainWindow::AdvanceScoreAndHint() {
   pbScore->Tick(game_.State.Score);
   pnlHint->Tick();
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event) {
-  FormMouseWheel(event->globalPosition().toPoint());
+  WheelOverBoard(event->globalPosition().toPoint());
   event->ignore();
 }
 
-void MainWindow::FormMouseWheel(QPoint globalPosition) {
+void MainWindow::WheelOverBoard(QPoint globalPosition) {
   pb->FormMouseWheel(pb->mapFromGlobal(globalPosition));
 }
 
-void MainWindow::suitemplbDblClick(int row) { engine::UseBonus(game_, row); }
+void MainWindow::SpendBonusOnRow(int row) { engine::UseBonus(game_, row); }
 
-void MainWindow::ButtonMouseEnter() { PlayEffect(engine::Effect::Button, true); }
+void MainWindow::PlayButtonSound() { PlayEffect(engine::Effect::Button, true); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore)) ButtonMouseEnter();
+  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore)) PlayButtonSound();
   return QWidget::eventFilter(watched, event);
 }
 

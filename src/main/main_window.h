@@ -165,7 +165,7 @@ class MainWindow : public QWidget {
   void PlaceComponents();
   void ConnectEvents();
 
-  void FormShow();
+  void PrepareFirstFrame();
   void FirstFrameShown();
   void TakeExeFolder();
   void StartEffects();
@@ -176,16 +176,17 @@ class MainWindow : public QWidget {
   void PrepareBeadImages();
   void StartFirstGame();
   void StartMusicThread();
-  void FormClose();
-  void FormDestroy();
   void SaveRecords();
   void StopAudio();
 
-  void Timer1Timer();
-  void FormMouseWheel(QPoint globalPosition);
-  void suitemplbDblClick(int row);
-  // bHighScoreMouseEnter in the layout, which bNewGame shares: the pointer entered either button.
-  void ButtonMouseEnter();
+  // Timer1's tick: the score box counts towards the score and the hint line scrolls.
+  void AdvanceScoreAndHint();
+  // The wheel anywhere over the window acts on the board under the pointer.
+  void WheelOverBoard(QPoint globalPosition);
+  // A double click on a listed idiom, or Enter in the list.
+  void SpendBonusOnRow(int row);
+  // The pointer entered either button.
+  void PlayButtonSound();
   void Step(std::string_view name) const;
 
   Options options_;

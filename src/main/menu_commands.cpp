@@ -24,64 +24,60 @@ void MenuCommands::Connect() {
   const auto bind = [this](QAction* item, void (MenuCommands::*handler)()) {
     QObject::connect(item, &QAction::triggered, &window_, [this, handler] { (this->*handler)(); });
   };
-  bind(menu.newGameItem, &MenuCommands::N1Click);
-  bind(menu.chainItem, &MenuCommands::N9Click);
-  bind(menu.notebookItem, &MenuCommands::NotebookItemClick);
-  bind(menu.highScoreItem, &MenuCommands::H2Click);
-  bind(menu.exitItem, &MenuCommands::X1Click);
-  bind(menu.miSound, &MenuCommands::miSoundClick);
-  bind(menu.miMusic, &MenuCommands::miMusicClick);
-  bind(menu.volumeItem, &MenuCommands::V1Click);
-  bind(menu.helpItem, &MenuCommands::N6Click);
-  bind(menu.homePageItem, &MenuCommands::N3Click);
-  bind(menu.aboutItem, &MenuCommands::N8Click);
+  bind(menu.newGameItem, &MenuCommands::StartNewGame);
+  bind(menu.chainItem, &MenuCommands::OpenChainDialog);
+  bind(menu.notebookItem, &MenuCommands::ShowNotebook);
+  bind(menu.highScoreItem, &MenuCommands::ShowHighScores);
+  bind(menu.exitItem, &MenuCommands::Exit);
+  bind(menu.miSound, &MenuCommands::ToggleSound);
+  bind(menu.miMusic, &MenuCommands::ToggleMusic);
+  bind(menu.volumeItem, &MenuCommands::OpenVolumeControl);
+  bind(menu.helpItem, &MenuCommands::OpenHelp);
+  bind(menu.homePageItem, &MenuCommands::OpenHomePage);
+  bind(menu.aboutItem, &MenuCommands::ShowAbout);
   QObject::connect(menu.Levels, &QActionGroup::triggered, &window_,
-                   [this](QAction* item) { miLevelClick(item); });
-  QObject::connect(window_.bNewGame, &QPushButton::clicked, &window_, [this] { bNewGameClick(); });
-  QObject::connect(window_.bHighScore, &QPushButton::clicked, &window_, [this] { bHighScoreClick(); });
+                   [this](QAction* item) { ChooseLevel(item); });
+  QObject::connect(window_.bNewGame, &QPushButton::clicked, &window_, [this] { StartNewGame(); });
+  QObject::connect(window_.bHighScore, &QPushButton::clicked, &window_, [this] { ShowHighScores(); });
 }
 
-void MenuCommands::N1Click() { bNewGameClick(); }
-
-void MenuCommands::bNewGameClick() {
+void MenuCommands::StartNewGame() {
   window_.CheckHighScore();
   window_.NewGame();
 }
 
-void MenuCommands::N9Click() { window_.Dialogs().ChainBox().exec(); }
+void MenuCommands::OpenChainDialog() { window_.Dialogs().ChainBox().exec(); }
 
-void MenuCommands::NotebookItemClick() { window_.ShowNotebook(); }
+void MenuCommands::ShowNotebook() { window_.ShowNotebook(); }
 
-void MenuCommands::H2Click() { bHighScoreClick(); }
+void MenuCommands::ShowHighScores() { window_.ShowHighScores(); }
 
-void MenuCommands::bHighScoreClick() { window_.ShowHighScores(); }
+void MenuCommands::Exit() { window_.close(); }
 
-void MenuCommands::X1Click() { window_.close(); }
-
-void MenuCommands::miSoundClick() {
+void MenuCommands::ToggleSound() {
   const std::int32_t sound = Flipped(window_.Records().Options().Sound);
   window_.SetSound(sound);
   window_.MainMenu1.miSound->setChecked(sound != 0);
 }
 
-void MenuCommands::miMusicClick() {
+void MenuCommands::ToggleMusic() {
   const std::int32_t music = Flipped(window_.Records().Options().Music);
   window_.SetMusic(music);
   window_.MainMenu1.miMusic->setChecked(music != 0);
 }
 
-void MenuCommands::V1Click() { links_.OpenVolumeControl(); }
+void MenuCommands::OpenVolumeControl() { links_.OpenVolumeControl(); }
 
-void MenuCommands::miLevelClick(QAction* item) {
+void MenuCommands::ChooseLevel(QAction* item) {
   const int level = item->data().toInt();
   window_.Records().Options().Level = level;
   engine::SetLevel(window_.Game().State, level);
 }
 
-void MenuCommands::N6Click() { links_.OpenHelp(window_.ExeFolder()); }
+void MenuCommands::OpenHelp() { links_.OpenHelp(window_.ExeFolder()); }
 
-void MenuCommands::N3Click() { links_.OpenHomePage(window_.ExeFolder()); }
+void MenuCommands::OpenHomePage() { links_.OpenHomePage(window_.ExeFolder()); }
 
-void MenuCommands::N8Click() { window_.Dialogs().AboutBox().exec(); }
+void MenuCommands::ShowAbout() { window_.Dialogs().AboutBox().exec(); }
 
 }  // namespace jadeink::main

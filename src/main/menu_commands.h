@@ -1,4 +1,4 @@
-// The handlers of the main menu and of the two buttons, each named after what it answers.
+// The handlers of the main menu and of the two buttons, each named after what it does.
 #pragma once
 
 #include "main/desktop_links.h"
@@ -16,30 +16,28 @@ class MenuCommands {
  public:
   MenuCommands(MainWindow& window, DesktopLinks& links);
 
-  // Binds the menu items, F2 and the buttons of `window` to their handlers.
+  // Binds the menu items, F2 and the buttons of `window` to their handlers: the menu item N1, F2
+  // and the button bNewGame start a new game, the item H2 and the button bHighScore show the table.
   void Connect();
 
-  void N1Click();
   // The score of the game being abandoned is offered to the table before the new deal.
-  void bNewGameClick();
-  void N9Click();
-  void NotebookItemClick();
-  void H2Click();
-  void bHighScoreClick();
-  void X1Click();
-  void miSoundClick();
-  void miMusicClick();
+  void StartNewGame();
+  void OpenChainDialog();
+  void ShowNotebook();
+  void ShowHighScores();
+  void Exit();
+  void ToggleSound();
+  void ToggleMusic();
   // The desktop's sound mixer, or a word on which one to install.
-  void V1Click();
-  // miLevel3Click in the layout, shared by the three level items: the level is the chosen item's
-  // Tag. The game goes on.
-  void miLevelClick(QAction* item);
+  void OpenVolumeControl();
+  // Shared by the three level items: the level is the chosen item's Tag. The game goes on.
+  void ChooseLevel(QAction* item);
   // The help page in the player's language ("help.htm" in Chinese), in the current folder, else the
   // copy beside the program; the Chinese page where the translated one is missing.
-  void N6Click();
+  void OpenHelp();
   // The maker's home page, else the help page.
-  void N3Click();
-  void N8Click();
+  void OpenHomePage();
+  void ShowAbout();
 
  private:
   MainWindow& window_;

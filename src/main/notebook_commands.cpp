@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "main/file_name_check.h"
+#include "main/terminal_report.h"
 #include "notebook/store/notebook_files.h"
 #include "notebook/store/notebook_opening.h"
 #include "notebook/tsv.h"
@@ -25,11 +27,10 @@ std::optional<Entries> ReadEntries(cli::CommandContext& context) {
   const QString folder = notebook::store::DefaultNotebookFolder();
   auto read = notebook::store::ReadNotebook(folder);
   if (auto* entries = std::get_if<Entries>(&read)) return std::move(*entries);
-  context.err << "jadeink: "
-              << texts::Filled(Translate("NotebookCommands", "cannot read the notebook %1: %2"),
-                               {notebook::store::NotebookPath(folder).toStdString(),
-                                std::get<QString>(read).toStdString()})
-              << '\n';
+  ReportToTerminal(context.err,
+                   texts::Filled(Translate("NotebookCommands", "cannot read the notebook %1: %2"),
+                                 {notebook::store::NotebookPath(folder).toStdString(),
+                                  std::get<QString>(read).toStdString()}));
   return std::nullopt;
 }
 
@@ -38,8 +39,7 @@ int ListNotebook(cli::CommandContext& context) {
   if (!entries) return 1;
   notebook::WriteListing(context.out, *entries, notebook::store::ListingDate);
   if (!context.out.flush()) {
-    context.err << "jadeink: " << Translate("NotebookCommands", "cannot write the notebook's listing")
-                << '\n';
+    ReportToTerminal(context.err, Translate("NotebookCommands", "cannot write the notebook's listing"));
     return 1;
   }
   return 0;
@@ -50,18 +50,9 @@ int ExportNotebook(cli::CommandContext& context, const std::string& file) {
   if (!entries) return 1;
   const auto failure = notebook::store::ExportFlashCards(QString::fromStdString(file), *entries);
   if (!failure) return 0;
-  context.err << "jadeink: "
-              << texts::Filled(Translate("NotebookCommands", "cannot write %1: %2"),
-                               {file, failure->toStdString()})
-              << '\n';
+  ReportToTerminal(context.err, texts::Filled(Translate("NotebookCommands", "cannot write %1: %2"),
+                                              {file, failure->toStdString()}));
   return 1;
-}
-
-// A file name, not the next option.
-std::string CheckFileName(const std::string& name) {
-  return name.empty() || name.starts_with("-")
-             ? Translate("NotebookCommands", "needs the name of the file to write")
-             : std::string();
 }
 
 }  // namespace
@@ -77,7 +68,7 @@ cli::CommandRunner DeclareNotebookExport(CLI::App& app) {
                  Translate("NotebookCommands", "the flash-card file to write (UTF-8 TSV)"))
       ->required()
       ->type_name("FILE")
-      ->check(CLI::Validator(CheckFileName, ""));
+      ->check(FileNameCheck(Translate("NotebookCommands", "needs the name of the file to write")));
   return [file](cli::CommandContext& context) { return ExportNotebook(context, *file); };
 }
 

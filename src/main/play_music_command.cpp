@@ -12,6 +12,7 @@
 #include "audio/midi_file_check.h"
 #include "audio/music_thread.h"
 #include "cli/option_checks.h"
+#include "main/terminal_report.h"
 #include "texts/translate.h"
 
 namespace jadeink::main {
@@ -55,12 +56,12 @@ void PollToEnd(audio::FluidSynthDevice& device, std::optional<long long> seconds
 
 int PlayMusic(const PlayRequest& request, std::ostream& out, std::ostream& err) {
   if (const std::optional<std::string> problem = audio::MidiFileProblem(request.path)) {
-    err << "jadeink: " << request.path << ' ' << *problem << '\n';
+    ReportToTerminal(err, request.path + ' ' + *problem);
     return 1;
   }
   audio::FluidSynthDevice device;
   if (const auto error = device.OpenPiece(request.path)) {
-    err << "jadeink: " << request.path << ' ' << Reason(*error) << '\n';
+    ReportToTerminal(err, request.path + ' ' + Reason(*error));
     return 1;
   }
   device.Play();

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "cli/option_checks.h"
+#include "main/file_name_check.h"
 #include "main/guarded_application.h"
 #include "main/startup.h"
+#include "main/terminal_report.h"
 #include "texts/translate.h"
 
 namespace jadeink::main {
@@ -28,17 +30,13 @@ struct ScreenshotRequest {
   std::optional<long long> scale;
 };
 
-// Errors go to the terminal: nobody is there to close a message box.
-void ReportToTerminal(std::ostream& err, const QString& message) {
-  err << "jadeink: " << message.toStdString() << '\n';
-}
-
 // Starts the window off screen, deals a game and saves the whole window, frame included.
 int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std::ostream& err) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt reads the factor once, as the application starts: the window and everything drawn in it
   // then have that many device pixels per pixel of the layout.
   if (request.scale) qputenv("QT_SCALE_FACTOR", QByteArray::number(*request.scale));
+  // Errors go to the terminal: nobody is there to close a message box.
   GuardedApplication application(argc, argv,
                                  [&err](const QString& message) { ReportToTerminal(err, message); });
   SetUpApplication();
@@ -51,8 +49,7 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
     window.show();
     while (!window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!window.grab().save(QString::fromStdString(request.file), "PNG")) {
-      err << "jadeink: " << texts::Filled(Translate("ScreenshotCommand", "cannot write %1"), {request.file})
-          << '\n';
+      ReportToTerminal(err, texts::Filled(Translate("ScreenshotCommand", "cannot write %1"), {request.file}));
       return 1;
     }
   } catch (const std::exception& error) {
@@ -62,13 +59,6 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
   return 0;
 }
 
-// A file name, not the next option: "--screenshot --seed 5" names no file.
-std::string CheckFileName(const std::string& name) {
-  return name.empty() || name.starts_with("-")
-             ? Translate("ScreenshotCommand", "needs the name of the PNG file to write")
-             : std::string();
-}
-
 }  // namespace
 
 cli::CommandRunner DeclareScreenshot(CLI::App& app) {
@@ -76,7 +66,7 @@ cli::CommandRunner DeclareScreenshot(CLI::App& app) {
   app.add_option("--screenshot", request->file, Translate("ScreenshotCommand", "the PNG file to write"))
       ->required()
       ->type_name("FILE")
-      ->check(CLI::Validator(CheckFileName, ""));
+      ->check(FileNameCheck(Translate("ScreenshotCommand", "needs the name of the PNG file to write")));
   app.add_option_function<long long>(
          "--seed", [request](const long long& seed) { request->seed = static_cast<std::uint64_t>(seed); },
          Translate("ScreenshotCommand", "the seed of the dealt game"))

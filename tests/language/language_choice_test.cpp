@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "language/translations.h"
-
 namespace jadeink::language {
 namespace {
 
@@ -33,8 +31,6 @@ TEST(LanguageChoice, ARegionalTranslationWinsOverItsLanguage) {
   EXPECT_EQ(ChooseTranslation({"pt-BR"}, {"pt", "pt_BR"}), QString("pt_BR"));
   EXPECT_EQ(ChooseTranslation({"pt-PT"}, {"pt", "pt_BR"}), QString("pt"));
 }
-
-TEST(LanguageChoice, TheProgramCarriesItsEnglish) { EXPECT_TRUE(ShippedTranslations().contains("en")); }
 
 }  // namespace
 }  // namespace jadeink::language

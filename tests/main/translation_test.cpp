@@ -261,7 +261,7 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
       {window.lBonus->text(), "Bonus: 3"},
       {window.bNewGame->text(), "新游戏"},
       {window.bHighScore->text(), "英雄榜"},
-      {dialogs.HighScoreBox().suiForm1->Style().Caption, "英雄榜"},
+      {Caption(dialogs.HighScoreBox()), "英雄榜"},
       {dialogs.HighScoreBox().headingLabel->text(), "姓名         得分     难度"},
       {dialogs.HighScoreBox().closeButton->text(), "关闭"},
       {Caption(dialogs.AboutBox()), " 关于"},

@@ -4,13 +4,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <initializer_list>
 
@@ -24,7 +22,6 @@
 #include "dictionary/gbk.h"
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
-#include "widgets/skinned_frame.h"
 
 namespace jadeink::chain::dialog {
 namespace {
@@ -75,14 +72,12 @@ std::string GbkOf(const QLineEdit* edit) {
 }  // namespace
 
 ChainDialog::ChainDialog(const dictionary::IdiomTable& table, QWidget* parent)
-    : QDialog(parent), table_(table), worker_(std::make_unique<SearchWorker>()) {
-  setWindowTitle(QCoreApplication::translate("ChainDialog", " 成语接龙"));
-  setFixedSize(DialogWidth, DialogHeight);
-  setModal(true);
-  setFont(widgets::SongFont(13, false));
-  suiForm1 = new widgets::SkinnedFrame(this, {QCoreApplication::translate("ChainDialog", " 成语接龙"),
-                                              widgets::SongFont(12, true), Qt::white});
-  suiForm1->setObjectName("suiForm1");
+    : SkinnedDialog(
+          QCoreApplication::translate("ChainDialog", " 成语接龙"), QSize(DialogWidth, DialogHeight),
+          {QCoreApplication::translate("ChainDialog", " 成语接龙"), widgets::SongFont(12, true), Qt::white},
+          parent),
+      table_(table),
+      worker_(std::make_unique<SearchWorker>()) {
   BuildGroup();
   BuildButtons();
   BuildMemo();
@@ -98,7 +93,7 @@ ChainDialog::ChainDialog(const dictionary::IdiomTable& table, QWidget* parent)
 ChainDialog::~ChainDialog() = default;
 
 void ChainDialog::BuildGroup() {
-  settingsGroup = new QGroupBox(QCoreApplication::translate("ChainDialog", "接龙设置"), suiForm1);
+  settingsGroup = new QGroupBox(QCoreApplication::translate("ChainDialog", "接龙设置"), Frame());
   settingsGroup->setObjectName("GroupBox1");
   settingsGroup->setGeometry(GroupBoxGeometry);
   settingsGroup->setFont(widgets::SansSerifFont(11, false));
@@ -127,20 +122,20 @@ QLineEdit* ChainDialog::MakeEdit(const char* name, const QString& text, int maxB
 }
 
 void ChainDialog::BuildButtons() {
-  chainButton = new QPushButton(QCoreApplication::translate("ChainDialog", "接龙"), suiForm1);
+  chainButton = new QPushButton(QCoreApplication::translate("ChainDialog", "接龙"), Frame());
   chainButton->setObjectName("BitBtn1");
   chainButton->setGeometry(SearchButtonGeometry);
   chainButton->setStyleSheet(widgets::DialogButtonStyle);
   chainButton->setDefault(true);
-  connect(chainButton, &QPushButton::clicked, this, &ChainDialog::suitempBitBtn1Click);
+  connect(chainButton, &QPushButton::clicked, this, &ChainDialog::StartSearch);
 
-  closeButton = new QPushButton(QCoreApplication::translate("ChainDialog", "关闭"), suiForm1);
+  closeButton = new QPushButton(QCoreApplication::translate("ChainDialog", "关闭"), Frame());
   closeButton->setObjectName("BitBtn2");
   closeButton->setGeometry(CloseButtonGeometry);
   closeButton->setStyleSheet(widgets::DialogButtonStyle);
   connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
-  longestBox = new QCheckBox(QCoreApplication::translate("ChainDialog", "最长接龙"), suiForm1);
+  longestBox = new QCheckBox(QCoreApplication::translate("ChainDialog", "最长接龙"), Frame());
   longestBox->setObjectName("longestBox");
   longestBox->setGeometry(LongestBoxGeometry);
   connect(longestBox, &QCheckBox::toggled, this, [this](bool longest) {
@@ -150,7 +145,7 @@ void ChainDialog::BuildButtons() {
 }
 
 void ChainDialog::BuildMemo() {
-  resultMemo = new QPlainTextEdit(suiForm1);
+  resultMemo = new QPlainTextEdit(Frame());
   resultMemo->setObjectName("mmHY");
   resultMemo->setGeometry(MemoGeometry);
   resultMemo->setReadOnly(true);
@@ -159,12 +154,12 @@ void ChainDialog::BuildMemo() {
   resultMemo->setFont(widgets::SongFont(13, false));
   resultMemo->installEventFilter(this);
 
-  progress_ = new SearchProgress(suiForm1);
+  progress_ = new SearchProgress(Frame());
   progress_->setGeometry(MemoGeometry);
   connect(progress_, &SearchProgress::StopClicked, this, &ChainDialog::StopSearch);
 }
 
-void ChainDialog::suitempBitBtn1Click() {
+void ChainDialog::StartSearch() {
   if (worker_->Running()) return;
   PrepareSearches();
   const ChainEdits edits{GbkOf(startCharEdit), GbkOf(secondsEdit), GbkOf(maxCountEdit)};
@@ -195,7 +190,7 @@ void ChainDialog::StopSearch() { worker_->Stop(); }
 
 void ChainDialog::done(int result) {
   StopSearch();
-  QDialog::done(result);
+  SkinnedDialog::done(result);
 }
 
 // While a search runs, only 关闭 and 停止 answer; the memo waits under the progress panel.
@@ -212,19 +207,13 @@ void ChainDialog::ShowResult(const QString& text) {
   if (isVisible()) chainButton->setFocus();
 }
 
-void ChainDialog::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-  QDialog::showEvent(event);
-}
-
 // Enter in the memo presses 接龙 rather than breaking a line.
 bool ChainDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == resultMemo && IsEnter(event)) {
     chainButton->click();
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return SkinnedDialog::eventFilter(watched, event);
 }
 
 }  // namespace jadeink::chain::dialog

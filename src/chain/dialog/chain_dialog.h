@@ -1,13 +1,13 @@
 // The idiom chain dialog (Tjlbox in the layout): start character, time limit and count in, the chain listed.
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
 #include "chain/chain_search.h"
 #include "chain/idiom_graph.h"
 #include "chain/millisecond_clock.h"
 #include "dictionary/idiom_table.h"
+#include "widgets/skinned_dialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -16,17 +16,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace jadeink::widgets {
-class SkinnedFrame;
-}
-
 namespace jadeink::chain::dialog {
 
 class SearchProgress;
 class SearchWorker;
 
-// 303 x 304 on the game's frame, created once and shown modally with exec() as often as the
-// player asks; the edits and the last result stay as they were between openings. 接龙 (also
+// 303 x 304 on the game's frame, shown modally with exec() as often as the player asks; the edits
+// and the last result stay as they were between openings. 接龙 (also
 // Enter, even in the result memo) starts the search on a thread of its own: while it runs, a
 // panel in the memo's place shows the time used against the limit and the longest chain found
 // so far, and "停止" ends it early with what it found. With "最长接龙" checked, 接龙 finds the
@@ -35,7 +31,7 @@ class SearchWorker;
 // The controls carry their layout names as object names ("eLT", "eSJ", "eNB", "mmHY",
 // "BitBtn1", "BitBtn2", "GroupBox1", and "longestBox" for the check box); the members are named
 // by their role.
-class ChainDialog : public QDialog {
+class ChainDialog : public widgets::SkinnedDialog {
   Q_OBJECT
 
  public:
@@ -43,9 +39,9 @@ class ChainDialog : public QDialog {
   explicit ChainDialog(const dictionary::IdiomTable& table, QWidget* parent = nullptr);
   ~ChainDialog() override;
 
-  // The click of 接龙: reads the edits and starts the search, whose result replaces the memo's
-  // text when it ends. Nothing while a search runs.
-  void suitempBitBtn1Click();
+  // The click of 接龙 (suitempBitBtn1Click): reads the edits and starts the search, whose result
+  // replaces the memo's text when it ends. Nothing while a search runs.
+  void StartSearch();
   // Waits for the running search to end and shows its result; nothing when none runs.
   void FinishSearch();
   // Ends the running search early and shows what it found; nothing when none runs.
@@ -55,7 +51,6 @@ class ChainDialog : public QDialog {
   void done(int result) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -76,7 +71,6 @@ class ChainDialog : public QDialog {
   std::unique_ptr<SearchWorker> worker_;
   SearchProgress* progress_ = nullptr;
 
-  widgets::SkinnedFrame* suiForm1 = nullptr;
   QGroupBox* settingsGroup = nullptr;    // GroupBox1
   QLabel* startCharLabel = nullptr;      // Label1
   QLabel* secondsLabel = nullptr;        // Label2

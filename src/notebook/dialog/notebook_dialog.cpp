@@ -2,17 +2,16 @@
 #include "notebook/dialog/notebook_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
@@ -26,7 +25,6 @@
 #include "notebook/store/notebook_files.h"
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
-#include "widgets/skinned_frame.h"
 
 namespace jadeink::notebook::dialog {
 namespace {
@@ -132,13 +130,11 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& s
 }
 
 NotebookDialog::NotebookDialog(int tableSize, SaveFileChooser chooser, QWidget* parent)
-    : QDialog(parent), tableSize_(tableSize), chooser_(std::move(chooser)), model_(new NotebookModel(this)) {
-  setWindowTitle(tr(" 成语本"));
-  setFixedSize(DialogSize);
-  setModal(true);
-  setFont(widgets::ReadingFont(13, false));
-  frame_ = new widgets::SkinnedFrame(this, {tr(" 成语本"), widgets::ReadingFont(12, true), Qt::white});
-  frame_->setObjectName("suiForm1");
+    : SkinnedDialog(tr(" 成语本"), DialogSize, widgets::ReadingFont(13, false),
+                    {tr(" 成语本"), widgets::ReadingFont(12, true), Qt::white}, parent),
+      tableSize_(tableSize),
+      chooser_(std::move(chooser)),
+      model_(new NotebookModel(this)) {
   BuildSearchRow();
   BuildList();
   BuildFoot();
@@ -151,9 +147,9 @@ NotebookDialog::NotebookDialog(int tableSize, SaveFileChooser chooser, QWidget* 
 }
 
 void NotebookDialog::BuildSearchRow() {
-  auto* searchLabel = new QLabel(tr("查找(&F)："), frame_);
+  auto* searchLabel = new QLabel(tr("查找(&F)："), Frame());
   searchLabel->setGeometry(SearchLabelRect);
-  searchEdit_ = new QLineEdit(frame_);
+  searchEdit_ = new QLineEdit(Frame());
   searchEdit_->setObjectName("searchEdit");
   searchEdit_->setGeometry(SearchRect);
   searchEdit_->setStyleSheet(FieldStyle);
@@ -167,9 +163,9 @@ void NotebookDialog::BuildSearchRow() {
     SelectFirstRow();
   });
 
-  auto* sortLabel = new QLabel(tr("排序(&S)："), frame_);
+  auto* sortLabel = new QLabel(tr("排序(&S)："), Frame());
   sortLabel->setGeometry(SortLabelRect);
-  sortBox_ = new QComboBox(frame_);
+  sortBox_ = new QComboBox(Frame());
   sortBox_->setObjectName("sortBox");
   sortBox_->setGeometry(SortRect);
   sortBox_->setStyleSheet(FieldStyle);
@@ -183,7 +179,7 @@ void NotebookDialog::BuildSearchRow() {
 }
 
 void NotebookDialog::BuildList() {
-  idiomList_ = new QTreeView(frame_);
+  idiomList_ = new QTreeView(Frame());
   idiomList_->setObjectName("idiomList");
   idiomList_->setGeometry(ListRect);
   idiomList_->setStyleSheet(ListStyle);
@@ -202,7 +198,7 @@ void NotebookDialog::BuildList() {
   connect(idiomList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { ShowSelectedEntry(); });
 
-  entryPane_ = new QTextEdit(frame_);
+  entryPane_ = new QTextEdit(Frame());
   entryPane_->setObjectName("entryPane");
   entryPane_->setGeometry(PaneRect);
   entryPane_->setStyleSheet(PaneStyle);
@@ -215,17 +211,17 @@ void NotebookDialog::BuildList() {
 }
 
 void NotebookDialog::BuildFoot() {
-  countLabel_ = new QLabel(frame_);
+  countLabel_ = new QLabel(Frame());
   countLabel_->setObjectName("countLabel");
   countLabel_->setGeometry(CountRect);
-  exportButton_ = MakeButton(frame_, "exportButton", tr("导出…"), ExportRect);
+  exportButton_ = MakeButton(Frame(), "exportButton", tr("导出…"), ExportRect);
   exportButton_->setToolTip(tr("把列表中的成语导出成抽认卡"));
   // An empty list has nothing to export.
   exportButton_->setEnabled(false);
   connect(model_, &QAbstractItemModel::modelReset, exportButton_,
           [this] { exportButton_->setEnabled(model_->rowCount() > 0); });
   connect(exportButton_, &QPushButton::clicked, this, &NotebookDialog::ExportButtonClick);
-  closeButton_ = MakeButton(frame_, "closeButton", tr("关闭"), CloseRect);
+  closeButton_ = MakeButton(Frame(), "closeButton", tr("关闭"), CloseRect);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -285,9 +281,7 @@ void NotebookDialog::Tell(QMessageBox::Icon icon, const QString& text) {
 }
 
 void NotebookDialog::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-  QDialog::showEvent(event);
+  SkinnedDialog::showEvent(event);
   searchEdit_->setFocus();
   searchEdit_->selectAll();
 }
@@ -302,7 +296,7 @@ bool NotebookDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return SkinnedDialog::eventFilter(watched, event);
 }
 
 }  // namespace jadeink::notebook::dialog

@@ -1,13 +1,13 @@
 // The notebook dialog 成语本: the idioms the player has cleared, searched, read and exported.
 #pragma once
 
-#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "notebook/entry.h"
+#include "widgets/skinned_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -15,10 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QTreeView;
-
-namespace jadeink::widgets {
-class SkinnedFrame;
-}
 
 namespace jadeink::notebook::dialog {
 
@@ -31,11 +27,11 @@ using SaveFileChooser =
 // The platform's save dialog.
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath);
 
-// Created once at start on the game's frame, shown modally with the entries of the moment. The
+// On the game's frame, shown modally with the entries of the moment. The
 // search field has the focus at opening and its arrow keys move in the list; Esc and 关闭 close.
 // Controls carry object names for tests: "searchEdit", "sortBox", "idiomList", "entryPane",
 // "countLabel", "exportButton", "closeButton", and the export's outcome box "exportOutcome".
-class NotebookDialog : public QDialog {
+class NotebookDialog : public widgets::SkinnedDialog {
   Q_OBJECT
 
  public:
@@ -70,7 +66,6 @@ class NotebookDialog : public QDialog {
   NotebookModel* model_;
   QString notice_;
 
-  widgets::SkinnedFrame* frame_ = nullptr;
   QLineEdit* searchEdit_ = nullptr;
   QComboBox* sortBox_ = nullptr;
   QTreeView* idiomList_ = nullptr;

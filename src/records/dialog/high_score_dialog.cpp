@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <array>
 
@@ -20,7 +19,6 @@
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
 #include "widgets/layout_label.h"
-#include "widgets/skinned_frame.h"
 #include "widgets/top_line_bevel.h"
 
 namespace jadeink::records::dialog {
@@ -77,27 +75,24 @@ std::string LevelColumn(std::int32_t level) {
 }  // namespace
 
 HighScoreDialog::HighScoreDialog(store::RecordKeeper& keeper, QWidget* parent)
-    : QDialog(parent), keeper_(keeper) {
-  setWindowTitle(QCoreApplication::translate("HighScoreDialog", "英雄榜"));
-  setFixedSize(ClientSize);
-  setModal(true);
-  setFont(widgets::SongFont(13, false));
-  suiForm1 = new widgets::SkinnedFrame(this, {QCoreApplication::translate("HighScoreDialog", "英雄榜"),
-                                              widgets::TahomaFont(11, true), Qt::white});
-  suiForm1->setObjectName("suiForm1");
+    : SkinnedDialog(QCoreApplication::translate("HighScoreDialog", "英雄榜"), ClientSize,
+                    {QCoreApplication::translate("HighScoreDialog", "英雄榜"), widgets::TahomaFont(11, true),
+                     Qt::white},
+                    parent),
+      keeper_(keeper) {
   BuildComponents();
 }
 
 void HighScoreDialog::BuildComponents() {
-  headingLabel = widgets::MakeLayoutLabel(suiForm1, "Label1", QString(), HeadingRect, RowFont(), Blue);
+  headingLabel = widgets::MakeLayoutLabel(Frame(), "Label1", QString(), HeadingRect, RowFont(), Blue);
   headingLabel->setText(QCoreApplication::translate("HighScoreDialog", HeadingCaption));
-  headingBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel1", HeadingBevelRect);
+  headingBevel = widgets::MakeTopLineBevel(Frame(), "Bevel1", HeadingBevelRect);
   for (int k = 0; k < RowCount; ++k) {
     const QRect rowRect(FirstRowAt + QPoint(0, RowPitch * k), RowSize);
     rowLabels[static_cast<std::size_t>(k)] = widgets::MakeLayoutLabel(
-        suiForm1, QStringLiteral("lhs%1").arg(k + 1), QString(), rowRect, RowFont(), Olive);
+        Frame(), QStringLiteral("lhs%1").arg(k + 1), QString(), rowRect, RowFont(), Olive);
   }
-  eName = new QLineEdit(suiForm1);
+  eName = new QLineEdit(Frame());
   eName->setObjectName("eName");
   eName->setGeometry(NameRect.adjusted(0, 0, -std::max(0, NameRect.width() - NameColumnWidth()), 0));
   eName->setFont(widgets::SongFont(13, true));
@@ -107,8 +102,8 @@ void HighScoreDialog::BuildComponents() {
           .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
   eName->installEventFilter(this);
   eName->hide();
-  buttonBevel = widgets::MakeTopLineBevel(suiForm1, "Bevel2", ButtonBevelRect);
-  closeButton = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), suiForm1);
+  buttonBevel = widgets::MakeTopLineBevel(Frame(), "Bevel2", ButtonBevelRect);
+  closeButton = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), Frame());
   closeButton->setObjectName("suiButton1");
   closeButton->setGeometry(CloseRect);
   // Never the default button (Enter belongs to the name edit), so the focus wears the blue edge.
@@ -135,21 +130,15 @@ void HighScoreDialog::ShowTable() {
   exec();
 }
 
+// The edit stands over the row whose name it asks.
 void HighScoreDialog::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
-  FormShow();
-  QDialog::showEvent(event);
+  eName->move(eName->x(), rowLabels[static_cast<std::size_t>(entryRow_)]->y());
+  FillTable();
+  SkinnedDialog::showEvent(event);
   if (eName->isVisible()) {
     eName->setFocus();
     eName->selectAll();
   }
-}
-
-void HighScoreDialog::FormShow() {
-  eName->move(eName->x(), rowLabels[static_cast<std::size_t>(entryRow_)]->y());
-  FillTable();
 }
 
 void HighScoreDialog::FillTable() {
@@ -158,7 +147,7 @@ void HighScoreDialog::FillTable() {
     rowLabels[k]->setText(FromGbk(RowText(table.Rows[k], LevelColumn(table.Rows[k].EntryLevel))));
 }
 
-void HighScoreDialog::suitempeNameKeyPress() {
+void HighScoreDialog::StoreTypedName() {
   StoreName(keeper_.Table().Rows[static_cast<std::size_t>(entryRow_)], TrimName(NameText()));
   eName->hide();
   FillTable();
@@ -175,18 +164,18 @@ void HighScoreDialog::keyPressEvent(QKeyEvent* event) {
     closeButton->click();
     return;
   }
-  QDialog::keyPressEvent(event);
+  SkinnedDialog::keyPressEvent(event);
 }
 
 bool HighScoreDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == eName && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      suitempeNameKeyPress();
+      StoreTypedName();
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return SkinnedDialog::eventFilter(watched, event);
 }
 
 }  // namespace jadeink::records::dialog

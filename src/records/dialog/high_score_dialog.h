@@ -1,19 +1,15 @@
 // The high-score dialog hsBox (ThsBox in the layout): the table to view, the name edit for an entry.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "records/check_high_score.h"
+#include "widgets/skinned_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace jadeink::widgets {
-class SkinnedFrame;
-}
 
 namespace jadeink::records::store {
 class RecordKeeper;
@@ -21,9 +17,9 @@ class RecordKeeper;
 
 namespace jadeink::records::dialog {
 
-// Created once at start and kept until exit. It shows the keeper's table; as the keeper's
-// NameEntry it asks for the name of a new entry.
-class HighScoreDialog : public QDialog, public NameEntry {
+// It shows the keeper's table; as the keeper's NameEntry it asks for the name of a new entry.
+// Between openings it keeps the row of the last entry.
+class HighScoreDialog : public widgets::SkinnedDialog, public NameEntry {
   Q_OBJECT
 
  public:
@@ -38,7 +34,6 @@ class HighScoreDialog : public QDialog, public NameEntry {
   // The row of the last entry, 0 before the first; kept while the table is only viewed.
   int EntryRow() const { return entryRow_; }
 
-  widgets::SkinnedFrame* suiForm1 = nullptr;
   QLabel* headingLabel = nullptr;             // Label1
   QWidget* headingBevel = nullptr;            // Bevel1
   std::array<QLabel*, RowCount> rowLabels{};  // lhs: object names lhs1 to lhs10
@@ -53,9 +48,9 @@ class HighScoreDialog : public QDialog, public NameEntry {
 
  private:
   void BuildComponents();
-  void FormShow();
   void FillTable();
-  void suitempeNameKeyPress();
+  // suitempeNameKeyPress: Enter in the name edit stores the name and shows it in its row.
+  void StoreTypedName();
   std::string NameText() const;
 
   store::RecordKeeper& keeper_;

@@ -105,7 +105,7 @@ TEST_F(HighScoreDialogTest, EscapeOrTheTitleBarClosesWithTheEditsTextTrimmed) {
       {"erased, then the title bar's close button",
        [](HighScoreDialog& box) {
          box.eName->clear();
-         box.suiForm1->findChild<QAbstractButton*>("closeButton")->click();
+         box.findChild<QAbstractButton*>("closeButton")->click();
        },
        ""},
   };

@@ -70,9 +70,19 @@ TEST_F(HighScoreFileTest, StartsFromTheBuiltInTableAndSavesBesideTheProgram) {
   EXPECT_EQ(ReadFile(data + "HIGH_SCO.DAT"), elsewhere);
 }
 
-// The data folder is named after the game, not after the executable (this test's).
-TEST(DefaultFallbackFolder, IsNamedAfterTheGame) {
-  EXPECT_EQ(QFileInfo(DefaultFallbackFolder()).fileName(), "jadeink");
+// Where a player looks for a table that could not stay beside the program: the game's folder in the
+// desktop's data folder, named after the game, not after the executable (this test's).
+TEST_F(HighScoreFileTest, TheFallbackIsTheGamesFolderInTheDesktopsDataFolder) {
+  const std::optional<QByteArray> kept =
+      qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+  qputenv("XDG_DATA_HOME", temp_.path().toLocal8Bit());
+  const QString folder = DefaultFallbackFolder();
+  if (kept) {
+    qputenv("XDG_DATA_HOME", *kept);
+  } else {
+    qunsetenv("XDG_DATA_HOME");
+  }
+  EXPECT_EQ(folder, temp_.filePath("jadeink"));
 }
 
 TEST_F(HighScoreFileTest, ReadsAShortFileAndWritesItBackWhole) {
