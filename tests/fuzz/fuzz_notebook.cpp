@@ -165,11 +165,17 @@ void CheckOpening(std::string_view bytes) {
     return;
   }
   FUZZ_CHECK(!opened.Notice.isEmpty());
-  // Whatever could not be opened is still there, byte for byte.
+  // Whatever could not be opened is still there: moved aside byte for byte, or left in place with
+  // every page as it was. SQLite may have rewritten the 100-byte file header of a file it could
+  // open (its change counter, the journal mode set on opening) before the game refused it.
   if (!broken.isEmpty()) {
     FUZZ_CHECK(FileBytes(QDir(folder).filePath(broken.front())) == bytes);
   } else {
-    FUZZ_CHECK(FileBytes(path) == bytes);
+    constexpr std::size_t HeaderSize = 100;
+    const std::string left = FileBytes(path);
+    FUZZ_CHECK(
+        left.size() == bytes.size() &&
+        (left.size() <= HeaderSize || std::string_view(left).substr(HeaderSize) == bytes.substr(HeaderSize)));
   }
 }
 
