@@ -1,4 +1,4 @@
-// The three options kept in the user's profile, and the rule that turns their texts into values.
+// The options kept in the user's profile, and the rule that turns their texts into values.
 #pragma once
 
 #include <array>
@@ -10,16 +10,18 @@
 
 namespace jadeink::records {
 
-// Sound and Music play while nonzero; Level is 1 (low) to 3 (high) once loaded.
+// Sound and Music play while nonzero; Level is 1 (low) to 3 (high) once loaded. While DealDue is
+// nonzero the idioms due for review are dealt onto the board more often.
 struct Preferences {
   std::int32_t Sound = 0;
   std::int32_t Music = 0;
   std::int32_t Level = 0;
+  std::int32_t DealDue = 0;
 };
 
 inline constexpr std::string_view ProfileSection = "JadeInkBoard";
 // In the order in which they are read and written.
-inline constexpr std::array<std::string_view, 3> OptionKeys{"sound", "music", "level"};
+inline constexpr std::array<std::string_view, 4> OptionKeys{"sound", "music", "level", "dealdue"};
 // What an absent key reads as, and an empty text or one that does not begin with a digit.
 inline constexpr std::string_view DefaultOptionText = "1";
 
@@ -29,6 +31,9 @@ inline constexpr std::string_view DefaultOptionText = "1";
 std::int32_t OptionValue(std::string_view text);
 // The value as the profile stores it ("%d").
 std::string OptionText(std::int32_t value);
+
+// The options' values in the order of OptionKeys.
+std::array<std::int32_t, OptionKeys.size()> OptionValues(const Preferences& preferences);
 
 // Reads the key's text, or nothing when the key is absent.
 using ProfileReader = std::function<std::optional<std::string>(std::string_view key)>;

@@ -1,6 +1,7 @@
 // Reading and setting the option keys in an INI text.
 #include "records/profile_text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -75,8 +76,10 @@ std::string_view Unquoted(std::string_view value) {
 
 class OptionWriter {
  public:
-  explicit OptionWriter(const Preferences& preferences)
-      : texts_{OptionText(preferences.Sound), OptionText(preferences.Music), OptionText(preferences.Level)} {}
+  explicit OptionWriter(const Preferences& preferences) {
+    const auto values = OptionValues(preferences);
+    std::transform(values.begin(), values.end(), texts_.begin(), OptionText);
+  }
 
   std::string Apply(std::string_view ini) {
     ForEachLine(ini, [this](const Line& line) { Take(line); });

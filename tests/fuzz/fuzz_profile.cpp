@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Preferences read = jadeink::records::ReadOptions(ini);
   FUZZ_CHECK(read.Level >= 1 && read.Level <= 3);
   // Two sets that differ in every option, so no option can come back right by chance.
-  for (const Preferences options : {Preferences{0, 0, 3}, Preferences{1, 1, 2}}) {
+  for (const Preferences options : {Preferences{0, 0, 3, 0}, Preferences{1, 1, 2, 1}}) {
     const std::string saved = jadeink::records::WithOptions(ini, options);
     FUZZ_CHECK(Same(jadeink::records::ReadOptions(saved), options));
     FUZZ_CHECK(jadeink::records::WithOptions(saved, options) == saved);
