@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dictionary/explanation_line.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_key.h"
+#include "dictionary/idiom_text_index.h"
 #include "dictionary/key_index.h"
 #include "support/idiom_table_builder.h"
 
@@ -205,6 +209,20 @@ TEST(ExplanationLine, AddsTheFullStopOnlyWhenMissing) {
   EXPECT_EQ(ExplanationLineUtf8(table, 76), line76);
   EXPECT_EQ(ExplanationLine(table, 0), Gbk(line0));
   EXPECT_EQ(ExplanationLine(table, 76), Gbk(line76));
+}
+
+// Unlike FindIdiom, the order of the characters counts, and the first of equal idioms wins.
+TEST(IdiomTextIndex, FindsTheRecordOfExactlyThisIdiom) {
+  const auto bytes = QuotedRecordsTable();
+  const IdiomTextIndex index(LoadOrFail(bytes));
+  const std::vector<std::pair<std::string, int>> cases{
+      {"阿党相为", 0},  {"安邦定国", 76}, {"定国安邦", 2326}, {"好自为之", 1000},
+      {"安定邦国", -1}, {"", -1},         {"安邦定", -1},     {Gbk("安邦定国"), -1},
+  };
+  for (const auto& [text, record] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(index.RecordOf(text), record);
+  }
 }
 
 }  // namespace
