@@ -1,18 +1,21 @@
-// The notebook's figures: recording one clearing, opening the dialog on a full notebook, and one
-// search keystroke over it.
+// The notebook's figures: recording one clearing, opening the dialog on a full notebook, one
+// search keystroke over it, one review graded and the due query.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_database.h"
 #include "qt_application.h"
+#include "review/card.h"
 #include "shipped_table.h"
 
 namespace {
@@ -91,5 +94,36 @@ void BM_NotebookSearchKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NotebookSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+// One review graded as the review dialog grades it: the card read, scheduled and written with its
+// line of the log, in one transaction, over a full notebook.
+void BM_NotebookGrade(benchmark::State& state) {
+  BenchNotebook notebook(true);
+  const dictionary::IdiomTable& table = bench::ShippedTable();
+  std::vector<std::string> idioms;
+  for (int record = 0; record < table.RecordCount(); record += 7) idioms.push_back(Clearing(record).Idiom);
+  std::int64_t time = table.RecordCount();
+  for (auto _ : state) {
+    const auto written = notebook.database->Grade(idioms[static_cast<std::size_t>(time) % idioms.size()],
+                                                  review::Grade::Good, time);
+    benchmark::DoNotOptimize(written);
+    time += review::MillisecondsPerDay;
+  }
+}
+BENCHMARK(BM_NotebookGrade)->Unit(benchmark::kMicrosecond);
+
+// The due query over a full notebook in which every card is due, as after the upgrade of a
+// notebook kept for years.
+void BM_NotebookDueIdioms(benchmark::State& state) {
+  BenchNotebook notebook(true);
+  const std::int64_t now = bench::ShippedTable().RecordCount();
+  std::size_t due = 0;
+  for (auto _ : state) {
+    const auto idioms = notebook.database->DueIdioms(now);
+    due = std::get<std::vector<notebook::store::DueIdiom>>(idioms).size();
+  }
+  state.counters["due"] = static_cast<double>(due);
+}
+BENCHMARK(BM_NotebookDueIdioms)->Unit(benchmark::kMillisecond);
 
 }  // namespace

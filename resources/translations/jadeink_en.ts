@@ -426,6 +426,14 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>新成语本也无法建立（%1），本次游戏不记录成语。</source>
         <translation>a new one could not be made either (%1), so no idioms are recorded in this game.</translation>
     </message>
+    <message>
+        <source>成语本：无法记录复习（%1）。</source>
+        <translation>Idiom book: the review could not be recorded (%1).</translation>
+    </message>
+    <message>
+        <source>成语本：无法升级 %1（%2），本次游戏只能查看它，不记录成语和复习。</source>
+        <translation>Idiom book: %1 could not be upgraded (%2); this game can only show it and records no idioms or reviews.</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookDialog</name>

@@ -434,12 +434,12 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <translation>用游戏的音乐设备播放一个 MIDI 文件 N 秒或到曲终</translation>
     </message>
     <message>
-        <source>the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, first, last, explanation</source>
-        <translation>以 TSV 列出成语本中的成语，最近的在前：成语、拼音、次数、首次、最近、注解</translation>
-    </message>
-    <message>
         <source>writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)</source>
         <translation>把成语本写成学习卡片（UTF-8 TSV：成语；拼音和注解）</translation>
+    </message>
+    <message>
+        <source>the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, first, last, explanation, due, stability, difficulty, reps, lapses</source>
+        <translation>以 TSV 列出成语本中的成语，最近的在前：成语、拼音、次数、首次、最近、注解、到期、稳定性、难度、复习次数、遗忘次数</translation>
     </message>
 </context>
 </TS>

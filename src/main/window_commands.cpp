@@ -29,7 +29,7 @@ std::vector<cli::Command> ProgramCommands() {
       {"--notebook", "",
        Translate("WindowCommands",
                  "the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, "
-                 "first, last, explanation"),
+                 "first, last, explanation, due, stability, difficulty, reps, lapses"),
        &DeclareNotebook});
   commands.push_back(
       {"--notebook-export", "FILE",

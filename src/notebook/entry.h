@@ -1,8 +1,11 @@
-// One idiom of the notebook: its text as the table has it and the history of its clearings.
+// One idiom of the notebook: its text as the table has it, the history of its clearings and its
+// review card.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "review/card.h"
 
 namespace jadeink::notebook {
 
@@ -15,6 +18,7 @@ struct NotebookEntry {
   std::int64_t FirstCleared = 0;
   std::int64_t LastCleared = 0;
   int BestLevel = 0;
+  review::Card Card{};
 };
 
 // One clearing as the game reports it.

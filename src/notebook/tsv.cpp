@@ -1,6 +1,8 @@
 // Tab-separated writing of the notebook, with quoting for the fields that need it.
 #include "notebook/tsv.h"
 
+#include <cstdio>
+
 namespace jadeink::notebook {
 namespace {
 
@@ -27,6 +29,14 @@ std::string Html(std::string_view text) {
   return escaped;
 }
 
+// Two decimals are all a reader compares; a card never reviewed has no value yet.
+std::string Measure(const review::Card& card, double value) {
+  if (card.State == review::CardState::New) return std::string();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
 }  // namespace
 
 std::string TsvField(std::string_view text) {
@@ -43,7 +53,9 @@ void WriteListing(std::ostream& out, const std::vector<NotebookEntry>& entries, 
   for (const NotebookEntry& entry : entries) {
     out << TsvField(entry.Idiom) << '\t' << TsvField(entry.Pinyin) << '\t' << entry.Times << '\t'
         << TsvField(date(entry.FirstCleared)) << '\t' << TsvField(date(entry.LastCleared)) << '\t'
-        << TsvField(entry.Explanation) << '\n';
+        << TsvField(entry.Explanation) << '\t' << TsvField(date(entry.Card.Due)) << '\t'
+        << Measure(entry.Card, entry.Card.Stability) << '\t' << Measure(entry.Card, entry.Card.Difficulty)
+        << '\t' << entry.Card.Reps << '\t' << entry.Card.Lapses << '\n';
   }
 }
 

@@ -19,7 +19,8 @@ std::string TsvField(std::string_view text);
 // Writes a time (milliseconds since the epoch) as text.
 using DateWriter = std::function<std::string(std::int64_t)>;
 
-// One line per entry, in the given order: idiom, pinyin, times, first, last, explanation.
+// One line per entry, in the given order: idiom, pinyin, times, first, last, explanation, then its
+// review card: due, stability, difficulty (both empty until the first review), reps, lapses.
 void WriteListing(std::ostream& out, const std::vector<NotebookEntry>& entries, const DateWriter& date);
 
 // The header lines that tell the study program the separator and that the backs hold HTML, then

@@ -114,11 +114,12 @@ TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
   WriteTwoEntries(temp);
   const Outcome listing = RunJadeink(temp, {"--notebook"});
   ASSERT_EQ(listing.status, 0) << listing.err.toStdString();
-  EXPECT_EQ(QString::fromUtf8(listing.out),
-            QStringLiteral(
-                "安邦定国\tān bāng dìng guó\t2\t2026-12-01 08:00:00\t2026-12-02 08:00:00\t"
-                "\"使国家\t安定\"\"巩固\"\"\"\n"
-                "画龙点睛\thuà lóng diǎn jīng\t1\t2026-12-01 09:00:00\t2026-12-01 09:00:00\t点明要旨\n"));
+  EXPECT_EQ(
+      QString::fromUtf8(listing.out),
+      QStringLiteral("安邦定国\tān bāng dìng guó\t2\t2026-12-01 08:00:00\t2026-12-02 08:00:00\t"
+                     "\"使国家\t安定\"\"巩固\"\"\"\t2026-12-01 08:00:00\t\t\t0\t0\n"
+                     "画龙点睛\thuà lóng diǎn jīng\t1\t2026-12-01 09:00:00\t2026-12-01 09:00:00\t点明要旨\t"
+                     "2026-12-01 09:00:00\t\t\t0\t0\n"));
 
   const QString cards = temp.filePath("cards.tsv");
   const Outcome exported = RunJadeink(temp, {"--notebook-export", cards});

@@ -82,17 +82,26 @@ TEST(SortEntries, OrdersByRecencyCountOrPinyin) {
   }
 }
 
-// Tabs, quotes and line breaks inside a field stay inside it: each entry is exactly one record.
+// Tabs, quotes and line breaks inside a field stay inside it: each entry is exactly one record. A
+// card never reviewed has no stability or difficulty yet.
 TEST(NotebookTsv, FieldsWithTabsQuotesAndLineBreaksStayOneRecord) {
+  review::Card reviewed;
+  reviewed.State = review::CardState::Review;
+  reviewed.Stability = 13.82690327;
+  reviewed.Difficulty = 2.118;
+  reviewed.Due = 9000;
+  reviewed.Reps = 4;
+  reviewed.Lapses = 1;
   const std::vector<NotebookEntry> entries{
-      {"一心一意", "yī xīn\tyī yì", "说\"专心\"\n不<分>心 & 意", 3, 1000, 2000, 2},
-      {"安邦定国", "ān bāng dìng guó", "使国家安定", 1, 3000, 3000, 1},
+      {"一心一意", "yī xīn\tyī yì", "说\"专心\"\n不<分>心 & 意", 3, 1000, 2000, 2, reviewed},
+      {"安邦定国", "ān bāng dìng guó", "使国家安定", 1, 3000, 3000, 1, review::NewCard(3000)},
   };
   std::ostringstream listing;
   WriteListing(listing, entries, [](std::int64_t time) { return "t" + std::to_string(time); });
   EXPECT_EQ(listing.str(),
-            "一心一意\t\"yī xīn\tyī yì\"\t3\tt1000\tt2000\t\"说\"\"专心\"\"\n不<分>心 & 意\"\n"
-            "安邦定国\tān bāng dìng guó\t1\tt3000\tt3000\t使国家安定\n");
+            "一心一意\t\"yī xīn\tyī yì\"\t3\tt1000\tt2000\t\"说\"\"专心\"\"\n不<分>心 & "
+            "意\"\tt9000\t13.83\t2.12\t4\t1\n"
+            "安邦定国\tān bāng dìng guó\t1\tt3000\tt3000\t使国家安定\tt3000\t\t\t0\t0\n");
 
   std::ostringstream cards;
   WriteFlashCards(cards, entries);

@@ -1,9 +1,12 @@
 // The notebook's SQLite file: opening it safely for sharing, its schema, recording and reading.
 #include "notebook/store/notebook_database.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QVariant>
 #include <atomic>
+
+#include "notebook/store/card_columns.h"
 
 namespace jadeink::notebook::store {
 namespace {
@@ -11,20 +14,11 @@ namespace {
 // How long a clearing waits for another running game's transaction, which takes a millisecond.
 constexpr char ConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=2000";
 
-constexpr char CreateTable[] =
-    "CREATE TABLE idioms ("
-    " idiom TEXT PRIMARY KEY NOT NULL,"
-    " pinyin TEXT NOT NULL,"
-    " explanation TEXT NOT NULL,"
-    " times INTEGER NOT NULL,"
-    " first_cleared INTEGER NOT NULL,"
-    " last_cleared INTEGER NOT NULL,"
-    " best_level INTEGER NOT NULL) WITHOUT ROWID";
-
-// The table's texts follow the table of the game that cleared the idiom last.
+// The table's texts follow the table of the game that cleared the idiom last; an idiom met for
+// the first time is a new card, due at once.
 constexpr char RecordClearing[] =
-    "INSERT INTO idioms (idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level)"
-    " VALUES (?, ?, ?, 1, ?, ?, ?)"
+    "INSERT INTO idioms (idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level, due)"
+    " VALUES (?, ?, ?, 1, ?, ?, ?, ?)"
     " ON CONFLICT (idiom) DO UPDATE SET"
     " times = times + 1,"
     " first_cleared = min(first_cleared, excluded.first_cleared),"
@@ -32,10 +26,6 @@ constexpr char RecordClearing[] =
     " best_level = max(best_level, excluded.best_level),"
     " pinyin = excluded.pinyin,"
     " explanation = excluded.explanation";
-
-constexpr char SelectEntries[] =
-    "SELECT idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level"
-    " FROM idioms ORDER BY last_cleared DESC, idiom";
 
 // SQLite's primary result codes that say the file itself cannot serve as a notebook.
 constexpr int Busy = 5;
@@ -61,14 +51,20 @@ QString NewConnectionName() {
 
 }  // namespace
 
-std::variant<std::unique_ptr<NotebookDatabase>, OpenProblem> NotebookDatabase::Open(const QString& path) {
-  std::unique_ptr<NotebookDatabase> database(new NotebookDatabase(path));
-  if (std::optional<OpenProblem> problem = database->Prepare()) return *problem;
+std::int64_t SystemClock() { return QDateTime::currentMSecsSinceEpoch(); }
+
+std::variant<std::unique_ptr<NotebookDatabase>, OpenProblem> NotebookDatabase::Open(const QString& path,
+                                                                                    Access access,
+                                                                                    std::int64_t now) {
+  std::unique_ptr<NotebookDatabase> database(new NotebookDatabase(path, access));
+  if (std::optional<OpenProblem> problem = database->Prepare(now)) return *problem;
   return database;
 }
 
-NotebookDatabase::NotebookDatabase(const QString& path)
-    : connection_(NewConnectionName()), database_(QSqlDatabase::addDatabase("QSQLITE", connection_)) {
+NotebookDatabase::NotebookDatabase(const QString& path, Access access)
+    : connection_(NewConnectionName()),
+      database_(QSqlDatabase::addDatabase("QSQLITE", connection_)),
+      access_(access) {
   database_.setDatabaseName(path);
   database_.setConnectOptions(ConnectOptions);
 }
@@ -85,13 +81,15 @@ NotebookDatabase::~NotebookDatabase() {
 // take is left exactly as it was. WAL lets readers and the writer of two games work side by side,
 // and its commits need no sync of the whole file, which keeps a clearing's transaction short; a
 // kill loses no committed one.
-std::optional<OpenProblem> NotebookDatabase::Prepare() {
+std::optional<OpenProblem> NotebookDatabase::Prepare(std::int64_t now) {
   if (!database_.open()) return ProblemOf(database_.lastError());
   if (std::optional<OpenProblem> problem = Judge()) return problem;
+  if (access_ == Access::Read) return std::nullopt;
   QSqlQuery query(database_);
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
     if (!query.exec(pragma)) return ProblemOf(query.lastError());
-  if (std::optional<OpenProblem> problem = SetUpSchema()) return problem;
+  if (std::optional<OpenProblem> problem = SetUpSchema(now)) return problem;
+  if (!writable_) return std::nullopt;
   record_.emplace(database_);
   if (!record_->prepare(RecordClearing)) return ProblemOf(record_->lastError());
   return std::nullopt;
@@ -101,11 +99,11 @@ std::optional<OpenProblem> NotebookDatabase::Prepare() {
 std::optional<OpenProblem> NotebookDatabase::Judge() {
   QSqlQuery query(database_);
   if (!query.exec("PRAGMA user_version") || !query.next()) return ProblemOf(query.lastError());
-  const int version = query.value(0).toInt();
-  if (version > SchemaVersion)
-    return OpenProblem{OpenFailure::NewerVersion, QStringLiteral("schema version %1").arg(version)};
+  version_ = query.value(0).toInt();
+  if (version_ > SchemaVersion)
+    return OpenProblem{OpenFailure::NewerVersion, QStringLiteral("schema version %1").arg(version_)};
   if (!query.exec("SELECT count(*) FROM sqlite_master") || !query.next()) return ProblemOf(query.lastError());
-  if (version == 0 && query.value(0).toInt() != 0)
+  if (version_ == 0 && query.value(0).toInt() != 0)
     return OpenProblem{OpenFailure::Broken, QStringLiteral("another program's database")};
   if (!query.exec("PRAGMA quick_check")) return ProblemOf(query.lastError());
   if (!query.next() || query.value(0).toString() != "ok")
@@ -113,25 +111,30 @@ std::optional<OpenProblem> NotebookDatabase::Judge() {
   return std::nullopt;
 }
 
-// In one write transaction, so that two games starting together create the schema once.
-std::optional<OpenProblem> NotebookDatabase::SetUpSchema() {
+// In one write transaction, so that two games starting together create or upgrade the schema
+// once, and a failed upgrade leaves the file as it was. A notebook that was there before is then
+// kept for reading; a new one that cannot be made is a problem of the opening.
+std::optional<OpenProblem> NotebookDatabase::SetUpSchema(std::int64_t now) {
   QSqlQuery query(database_);
-  if (!query.exec("BEGIN IMMEDIATE")) return ProblemOf(query.lastError());
-  const auto fail = [&query](OpenProblem problem) {
+  const auto fail = [&](const QSqlError& error) -> std::optional<OpenProblem> {
     query.exec("ROLLBACK");
-    return problem;
+    if (version_ == 0 || version_ == SchemaVersion) return ProblemOf(error);
+    upgradeFailure_ = error.text();
+    return std::nullopt;
   };
-  if (!query.exec("PRAGMA user_version") || !query.next()) return fail(ProblemOf(query.lastError()));
-  if (query.value(0).toInt() == 0) {
-    if (!query.exec(CreateTable) || !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion)))
-      return fail(ProblemOf(query.lastError()));
-  }
-  if (!query.exec("COMMIT")) return fail(ProblemOf(query.lastError()));
+  if (!query.exec("BEGIN IMMEDIATE")) return fail(query.lastError());
+  if (!query.exec("PRAGMA user_version") || !query.next()) return fail(query.lastError());
+  const int version = query.value(0).toInt();
+  if (version < SchemaVersion && !UpgradeSchema(query, version, now)) return fail(query.lastError());
+  if (!query.exec("COMMIT")) return fail(query.lastError());
+  version_ = SchemaVersion;
+  writable_ = true;
   return std::nullopt;
 }
 
 // One statement in autocommit: one short transaction per clearing.
 std::optional<QString> NotebookDatabase::Record(const ClearedIdiom& cleared, std::int64_t when) {
+  if (!writable_) return ReadOnlyText();
   const QVariant time = static_cast<qlonglong>(when);
   record_->bindValue(0, QString::fromStdString(cleared.Idiom));
   record_->bindValue(1, QString::fromStdString(cleared.Pinyin));
@@ -139,20 +142,27 @@ std::optional<QString> NotebookDatabase::Record(const ClearedIdiom& cleared, std
   record_->bindValue(3, time);
   record_->bindValue(4, time);
   record_->bindValue(5, cleared.Level);
+  record_->bindValue(6, time);
   if (!record_->exec()) return record_->lastError().text();
   record_->finish();
   return std::nullopt;
 }
 
 std::variant<std::vector<NotebookEntry>, QString> NotebookDatabase::Entries() {
+  if (version_ == 0) return std::vector<NotebookEntry>{};
   QSqlQuery query(database_);
   query.setForwardOnly(true);
-  if (!query.exec(SelectEntries)) return query.lastError().text();
+  if (!query.exec(
+          QStringLiteral("SELECT idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level,"
+                         " %1 FROM idioms ORDER BY last_cleared DESC, idiom")
+              .arg(CardColumns(version_))))
+    return query.lastError().text();
   std::vector<NotebookEntry> entries;
   while (query.next()) {
     entries.push_back({query.value(0).toString().toStdString(), query.value(1).toString().toStdString(),
                        query.value(2).toString().toStdString(), query.value(3).toInt(),
-                       query.value(4).toLongLong(), query.value(5).toLongLong(), query.value(6).toInt()});
+                       query.value(4).toLongLong(), query.value(5).toLongLong(), query.value(6).toInt(),
+                       CardAt(query, 7)});
   }
   if (query.lastError().isValid()) return query.lastError().text();
   return entries;

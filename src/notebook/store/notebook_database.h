@@ -5,17 +5,21 @@
 #include <QSqlQuery>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 #include "notebook/entry.h"
+#include "notebook/store/notebook_schema.h"
+#include "review/card.h"
+#include "review/scheduler.h"
 
 namespace jadeink::notebook::store {
 
-// The schema this program writes; a file of a later version is left alone.
-inline constexpr int SchemaVersion = 1;
+// Milliseconds since the Unix epoch, by the system's clock.
+std::int64_t SystemClock();
 
 // Why a file could not be used.
 enum class OpenFailure {
@@ -30,30 +34,76 @@ struct OpenProblem {
   QString Message;
 };
 
-// Opened in WAL mode with a busy wait, so that two running games share the file: each clearing is
-// one short transaction, and a reader never blocks the writer.
+// Play writes: it makes the schema of a new file and upgrades an older one. Read only reads,
+// whatever the version, and changes nothing in the file.
+enum class Access { Play, Read };
+
+// An idiom whose review is due, as the due query gives it.
+struct DueIdiom {
+  std::string Idiom;
+  std::int64_t Due = 0;
+};
+
+// A grade as it was written: enough to show its outcome and to take it back.
+struct WrittenGrade {
+  std::string Idiom;
+  review::Card Before;
+  review::ReviewOutcome After;
+  std::int64_t ReviewId = 0;  // its line in the review log
+};
+
+// Opened in WAL mode with a busy wait, so that two running games share the file: each clearing
+// and each grade is one short transaction, and a reader never blocks the writer.
 class NotebookDatabase {
  public:
-  // Opens the file at `path`, creating it and its schema when it does not exist.
-  static std::variant<std::unique_ptr<NotebookDatabase>, OpenProblem> Open(const QString& path);
+  // Opens the file at `path`. For play it creates the file and its schema when there is none,
+  // and upgrades an older schema in one transaction at `now`; when the upgrade fails, the file is
+  // left as it was and opened for reading alone (UpgradeFailure() says why).
+  static std::variant<std::unique_ptr<NotebookDatabase>, OpenProblem> Open(const QString& path,
+                                                                           Access access = Access::Play,
+                                                                           std::int64_t now = SystemClock());
   ~NotebookDatabase();
   NotebookDatabase(const NotebookDatabase&) = delete;
   NotebookDatabase& operator=(const NotebookDatabase&) = delete;
 
+  // Whether clearings and grades can be written: opened for play, at the current schema.
+  bool Writable() const { return writable_; }
+  // Why an older file opened for play could not be upgraded; nothing when it was not needed or worked.
+  const std::optional<QString>& UpgradeFailure() const { return upgradeFailure_; }
+
   // Adds one clearing at `when` (milliseconds since the epoch) to its idiom's entry, starting the
-  // entry at its first clearing; an error message when it was not written.
+  // entry, with a new review card due at once, at its first clearing; an error message when it was
+  // not written.
   std::optional<QString> Record(const ClearedIdiom& cleared, std::int64_t when);
-  // Every entry, most recent first; an error message when the file cannot be read.
+  // Every entry with its card, most recent first; an error message when the file cannot be read.
   std::variant<std::vector<NotebookEntry>, QString> Entries();
 
+  // The idioms due at `now`, most overdue first (then by their text).
+  std::variant<std::vector<DueIdiom>, QString> DueIdioms(std::int64_t now);
+  // When the next idiom falls due, overdue or not; nothing in an empty notebook.
+  std::variant<std::optional<std::int64_t>, QString> NextDue();
+  // Schedules the idiom's card for `grade` at `now`, writes it and appends the review to the log,
+  // in one transaction. A clock set back before the card's last review counts as that review's time,
+  // so that the log stays in order.
+  std::variant<WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade, std::int64_t now);
+  // Restores the card as it was before the grade and removes the grade from the log, in one
+  // transaction; refused when the card was reviewed again since.
+  std::optional<QString> TakeBack(const WrittenGrade& written);
+
  private:
-  explicit NotebookDatabase(const QString& path);
-  std::optional<OpenProblem> Prepare();
+  NotebookDatabase(const QString& path, Access access);
+  std::optional<OpenProblem> Prepare(std::int64_t now);
   std::optional<OpenProblem> Judge();
-  std::optional<OpenProblem> SetUpSchema();
+  std::optional<OpenProblem> SetUpSchema(std::int64_t now);
+  static QString ReadOnlyText();
+  std::optional<QString> InTransaction(const std::function<std::optional<QString>(QSqlQuery&)>& work);
 
   QString connection_;
   QSqlDatabase database_;
+  Access access_;
+  int version_ = 0;
+  bool writable_ = false;
+  std::optional<QString> upgradeFailure_;
   std::optional<QSqlQuery> record_;
 };
 

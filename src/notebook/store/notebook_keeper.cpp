@@ -16,12 +16,10 @@ std::string Utf8(std::string_view gbk) { return dictionary::GbkToUtf8(gbk).value
 
 }  // namespace
 
-std::int64_t SystemClock() { return QDateTime::currentMSecsSinceEpoch(); }
-
 NotebookKeeper::NotebookKeeper(const QString& folder, Clock clock, Notify notify)
     : clock_(std::move(clock)), notify_(std::move(notify)) {
   const QDate today = QDateTime::fromMSecsSinceEpoch(clock_()).date();
-  OpenedNotebook opened = OpenNotebook(folder, today);
+  OpenedNotebook opened = OpenNotebook(folder, today, clock_());
   database_ = std::move(opened.Database);
   if (!opened.Notice.isEmpty()) Tell(opened.Notice);
 }
@@ -29,7 +27,7 @@ NotebookKeeper::NotebookKeeper(const QString& folder, Clock clock, Notify notify
 NotebookKeeper::~NotebookKeeper() = default;
 
 void NotebookKeeper::Cleared(const dictionary::IdiomTable& table, int record, int level) {
-  if (!database_) return;
+  if (!Recording()) return;
   const ClearedIdiom cleared{Utf8(table.IdiomText(record)), Utf8(table.Pinyin(record)),
                              Utf8(table.Explanation(record)), level};
   const std::optional<QString> failure = database_->Record(cleared, clock_());
@@ -46,6 +44,33 @@ std::vector<NotebookEntry> NotebookKeeper::Entries() {
   Tell(QCoreApplication::translate("jadeink::notebook", "成语本：无法读取（%1）。")
            .arg(std::get<QString>(entries)));
   return {};
+}
+
+std::vector<DueIdiom> NotebookKeeper::DueIdioms() {
+  if (!database_) return {};
+  auto due = database_->DueIdioms(clock_());
+  if (auto* idioms = std::get_if<std::vector<DueIdiom>>(&due)) return std::move(*idioms);
+  TellReviewFailure(std::get<QString>(due));
+  return {};
+}
+
+std::optional<WrittenGrade> NotebookKeeper::Grade(const std::string& idiom, review::Grade grade) {
+  if (!database_) return std::nullopt;
+  auto written = database_->Grade(idiom, grade, clock_());
+  if (auto* done = std::get_if<WrittenGrade>(&written)) return std::move(*done);
+  TellReviewFailure(std::get<QString>(written));
+  return std::nullopt;
+}
+
+bool NotebookKeeper::TakeBack(const WrittenGrade& written) {
+  if (!database_) return false;
+  const std::optional<QString> failure = database_->TakeBack(written);
+  if (failure) TellReviewFailure(*failure);
+  return !failure;
+}
+
+void NotebookKeeper::TellReviewFailure(const QString& failure) {
+  Tell(QCoreApplication::translate("jadeink::notebook", "成语本：无法记录复习（%1）。").arg(failure));
 }
 
 void NotebookKeeper::Tell(const QString& notice) {

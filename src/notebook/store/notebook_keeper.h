@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "dictionary/idiom_table.h"
@@ -13,11 +15,9 @@
 
 namespace jadeink::notebook::store {
 
-// Milliseconds since the Unix epoch, by the system's clock.
-std::int64_t SystemClock();
-
 // Opens the notebook when made. Whatever keeps it from recording (at the opening or at a later
-// clearing) is told to `notify` once, and the game plays on without it from then.
+// clearing) is told to `notify` once, and the game plays on without it from then; a notebook that
+// could not be upgraded is kept for reading. Reviews are graded here too, each at once.
 class NotebookKeeper {
  public:
   using Clock = std::function<std::int64_t()>;
@@ -26,16 +26,25 @@ class NotebookKeeper {
   NotebookKeeper(const QString& folder, Clock clock, Notify notify);
   ~NotebookKeeper();
 
-  bool Recording() const { return database_ != nullptr; }
+  bool Recording() const { return database_ && database_->Writable(); }
   // Records the table's `record`, cleared at `level`.
   void Cleared(const dictionary::IdiomTable& table, int record, int level);
   // Most recent first; none without a notebook.
   std::vector<NotebookEntry> Entries();
+  // The idioms due now, most overdue first; none without a notebook.
+  std::vector<DueIdiom> DueIdioms();
+  // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
+  // could not be written.
+  std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
+  // Takes a grade back; false, after telling why, when it could not be.
+  bool TakeBack(const WrittenGrade& written);
   // The last thing told to the player; empty when there was nothing.
   const QString& Notice() const { return notice_; }
 
  private:
   void Tell(const QString& notice);
+  // Tells a failure to read or write the reviews.
+  void TellReviewFailure(const QString& failure);
 
   Clock clock_;
   Notify notify_;

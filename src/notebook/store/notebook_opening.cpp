@@ -22,6 +22,16 @@ QString Unavailable(const QString& path, const QString& reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
+// A notebook that could not be upgraded is read as it is, and nothing is written to it.
+OpenedNotebook Opened(std::unique_ptr<NotebookDatabase> database, const QString& path) {
+  const std::optional<QString> failure = database->UpgradeFailure();
+  if (!failure) return {std::move(database), {}};
+  return {std::move(database),
+          QCoreApplication::translate("jadeink::notebook",
+                                      "成语本：无法升级 %1（%2），本次游戏只能查看它，不记录成语和复习。")
+              .arg(QDir::toNativeSeparators(path), *failure)};
+}
+
 }  // namespace
 
 QString DefaultNotebookFolder() {
@@ -30,21 +40,21 @@ QString DefaultNotebookFolder() {
 
 QString NotebookPath(const QString& folder) { return QDir(folder).filePath("notebook.sqlite"); }
 
-OpenedNotebook OpenNotebook(const QString& folder, const QDate& today) {
+OpenedNotebook OpenNotebook(const QString& folder, const QDate& today, std::int64_t now) {
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
     return {nullptr, QCoreApplication::translate("jadeink::notebook",
                                                  "成语本：无法写入文件夹 %1，本次游戏不记录成语。")
                          .arg(QDir::toNativeSeparators(folder))};
   const QString path = NotebookPath(folder);
-  auto opened = NotebookDatabase::Open(path);
+  auto opened = NotebookDatabase::Open(path, Access::Play, now);
   if (auto* database = std::get_if<std::unique_ptr<NotebookDatabase>>(&opened))
-    return {std::move(*database), {}};
+    return Opened(std::move(*database), path);
   const OpenProblem problem = std::get<OpenProblem>(opened);
   if (problem.Failure != OpenFailure::Broken || !QFileInfo::exists(path))
     return {nullptr, Unavailable(path, problem.Message)};
   const std::optional<QString> brokenPath = MoveAside(path, today);
   if (!brokenPath) return {nullptr, Unavailable(path, problem.Message)};
-  auto fresh = NotebookDatabase::Open(path);
+  auto fresh = NotebookDatabase::Open(path, Access::Play, now);
   const QString moved =
       QCoreApplication::translate("jadeink::notebook", "成语本 %1 已损坏（%2），已移到 %3，")
           .arg(QDir::toNativeSeparators(path), problem.Message, QDir::toNativeSeparators(*brokenPath));
@@ -59,7 +69,7 @@ OpenedNotebook OpenNotebook(const QString& folder, const QDate& today) {
 std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder) {
   const QString path = NotebookPath(folder);
   if (!QFileInfo::exists(path)) return std::vector<NotebookEntry>{};
-  auto opened = NotebookDatabase::Open(path);
+  auto opened = NotebookDatabase::Open(path, Access::Read);
   if (auto* problem = std::get_if<OpenProblem>(&opened)) return problem->Message;
   return std::get<std::unique_ptr<NotebookDatabase>>(opened)->Entries();
 }

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -17,7 +18,8 @@ QString DefaultNotebookFolder();
 QString NotebookPath(const QString& folder);
 
 struct OpenedNotebook {
-  std::unique_ptr<NotebookDatabase> Database;  // none: the game plays on without a notebook
+  std::unique_ptr<NotebookDatabase> Database;  // none: the game plays on without a notebook; one
+                                               // not Writable() is there to be read
   QString Notice;                              // what to tell the player once; empty when all is well
 };
 
@@ -25,9 +27,11 @@ struct OpenedNotebook {
 // notebook, or cannot be opened, is moved aside as "notebook.sqlite.broken-<date>" (with its
 // journal files; never deleted, never over an earlier one) and a new notebook is started. A folder
 // that cannot be written, a file another program holds, or one of a later version: no notebook.
-OpenedNotebook OpenNotebook(const QString& folder, const QDate& today);
+// A notebook of an earlier version is upgraded at `now`; when that fails it stays as it was and
+// is opened for reading alone.
+OpenedNotebook OpenNotebook(const QString& folder, const QDate& today, std::int64_t now);
 
-// The entries for reading, most recent first, without creating or moving anything: none when
+// The entries for reading, most recent first, without creating, upgrading or moving anything: none when
 // there is no notebook yet; the reason when the file cannot be read.
 std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder);
 

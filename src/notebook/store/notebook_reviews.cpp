@@ -1,0 +1,111 @@
+// The notebook's review cards: the due query, and grades written and taken back in one
+// transaction each.
+#include <QSqlError>
+#include <QVariant>
+#include <algorithm>
+
+#include "notebook/store/card_columns.h"
+#include "notebook/store/notebook_database.h"
+
+namespace jadeink::notebook::store {
+namespace {
+
+constexpr char UpdateCard[] =
+    "UPDATE idioms SET state = ?, stability = ?, difficulty = ?, due = ?, reps = ?, lapses = ?,"
+    " last_review = ? WHERE idiom = ?";
+
+// Prepares the statement, binds the values in order and runs it; the error when any step fails.
+std::optional<QString> Run(QSqlQuery& query, const QString& statement, const QVariantList& values) {
+  if (!query.prepare(statement)) return query.lastError().text();
+  for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+  if (!query.exec()) return query.lastError().text();
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString NotebookDatabase::ReadOnlyText() { return QStringLiteral("the notebook is open for reading only"); }
+
+// BEGIN IMMEDIATE takes the write lock first, so that a second game cannot change the card
+// between its reading and its writing.
+std::optional<QString> NotebookDatabase::InTransaction(
+    const std::function<std::optional<QString>(QSqlQuery&)>& work) {
+  if (!writable_) return ReadOnlyText();
+  QSqlQuery query(database_);
+  if (!query.exec("BEGIN IMMEDIATE")) return query.lastError().text();
+  std::optional<QString> failure = work(query);
+  query.finish();
+  if (!failure && !query.exec("COMMIT")) failure = query.lastError().text();
+  if (failure) query.exec("ROLLBACK");
+  return failure;
+}
+
+std::variant<std::vector<DueIdiom>, QString> NotebookDatabase::DueIdioms(std::int64_t now) {
+  if (version_ == 0) return std::vector<DueIdiom>{};
+  QSqlQuery query(database_);
+  query.setForwardOnly(true);
+  // A version-1 notebook's idioms read as new cards, all due at once, the longest unseen first.
+  const char* statement = version_ >= 2
+                              ? "SELECT idiom, due FROM idioms WHERE due <= ? ORDER BY due, idiom"
+                              : "SELECT idiom, min(last_cleared, ?) FROM idioms ORDER BY last_cleared, idiom";
+  if (const auto failure = Run(query, statement, {static_cast<qlonglong>(now)})) return *failure;
+  std::vector<DueIdiom> idioms;
+  while (query.next())
+    idioms.push_back({query.value(0).toString().toStdString(), query.value(1).toLongLong()});
+  if (query.lastError().isValid()) return query.lastError().text();
+  return idioms;
+}
+
+std::variant<std::optional<std::int64_t>, QString> NotebookDatabase::NextDue() {
+  if (version_ == 0) return std::optional<std::int64_t>();
+  QSqlQuery query(database_);
+  if (const auto failure = Run(
+          query, version_ >= 2 ? "SELECT min(due) FROM idioms" : "SELECT min(last_cleared) FROM idioms", {}))
+    return *failure;
+  if (!query.next()) return query.lastError().text();
+  if (query.value(0).isNull()) return std::optional<std::int64_t>();
+  return std::optional<std::int64_t>(query.value(0).toLongLong());
+}
+
+std::variant<WrittenGrade, QString> NotebookDatabase::Grade(const std::string& idiom, review::Grade grade,
+                                                            std::int64_t now) {
+  const QString text = QString::fromStdString(idiom);
+  WrittenGrade written{idiom, {}, {}, 0};
+  const std::optional<QString> failure = InTransaction([&](QSqlQuery& query) -> std::optional<QString> {
+    if (auto failure =
+            Run(query, QStringLiteral("SELECT %1 FROM idioms WHERE idiom = ?").arg(CardColumns(version_)),
+                {text}))
+      return failure;
+    if (!query.next()) return QStringLiteral("%1 is not in the notebook").arg(text);
+    written.Before = CardAt(query, 0);
+    const std::int64_t time = std::max(now, written.Before.LastReview.value_or(now));
+    written.After = review::ReviewCard(written.Before, time, grade);
+    if (auto failure = Run(query, UpdateCard, CardValues(written.After.Card) << text)) return failure;
+    if (auto failure = Run(query,
+                           "INSERT INTO reviews (idiom, time, grade, elapsed_days, scheduled_days)"
+                           " VALUES (?, ?, ?, ?, ?)",
+                           {text, static_cast<qlonglong>(time), static_cast<int>(grade),
+                            written.After.ElapsedDays, written.After.ScheduledDays}))
+      return failure;
+    written.ReviewId = query.lastInsertId().toLongLong();
+    return std::nullopt;
+  });
+  if (failure) return *failure;
+  return written;
+}
+
+// The card must still be as the grade left it: a later grade, here or in another running game,
+// would otherwise be lost.
+std::optional<QString> NotebookDatabase::TakeBack(const WrittenGrade& written) {
+  return InTransaction([&](QSqlQuery& query) -> std::optional<QString> {
+    const QVariantList values = CardValues(written.Before)
+                                << QString::fromStdString(written.Idiom) << written.After.Card.Reps
+                                << static_cast<qlonglong>(written.After.Card.LastReview.value_or(0));
+    if (auto failure = Run(query, QString(UpdateCard) + " AND reps = ? AND last_review = ?", values))
+      return failure;
+    if (query.numRowsAffected() != 1) return QStringLiteral("the card was reviewed again since");
+    return Run(query, "DELETE FROM reviews WHERE id = ?", {static_cast<qlonglong>(written.ReviewId)});
+  });
+}
+
+}  // namespace jadeink::notebook::store
