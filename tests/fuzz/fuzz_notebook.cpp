@@ -98,7 +98,7 @@ void CheckListing(const std::vector<NotebookEntry>& entries) {
   const auto records = ReadTsv(Listing(entries));
   FUZZ_CHECK(records.size() == entries.size());
   for (std::size_t at = 0; at < entries.size(); ++at) {
-    FUZZ_CHECK(records[at].size() == 6);
+    FUZZ_CHECK(records[at].size() == 11);
     FUZZ_CHECK(records[at][0] == entries[at].Idiom && records[at][1] == entries[at].Pinyin &&
                records[at][5] == entries[at].Explanation);
   }
@@ -156,10 +156,13 @@ void CheckOpening(std::string_view bytes) {
   QDir().mkpath(folder);
   const QString path = notebook::store::NotebookPath(folder);
   jadeink::fuzz::WriteScratchFile("notebook/notebook.sqlite", bytes);
-  const notebook::store::OpenedNotebook opened = notebook::store::OpenNotebook(folder, QDate(2026, 12, 13));
+  const notebook::store::OpenedNotebook opened =
+      notebook::store::OpenNotebook(folder, QDate(2026, 12, 13), 1'765'627'200'000);
   const QStringList broken = QDir(folder).entryList({"notebook.sqlite.broken-*"}, QDir::Files);
   if (opened.Database && broken.isEmpty()) {
-    FUZZ_CHECK(opened.Notice.isEmpty());
+    // A notebook that could not be upgraded is kept for reading, said so, and left as it was.
+    FUZZ_CHECK(opened.Notice.isEmpty() == opened.Database->Writable());
+    if (!opened.Database->Writable()) FUZZ_CHECK(FileBytes(path) == bytes);
     const auto entries = opened.Database->Entries();
     if (const auto* read = std::get_if<std::vector<NotebookEntry>>(&entries)) CheckEntries(*read, "a");
     return;

@@ -78,18 +78,19 @@ NotebookDatabase::~NotebookDatabase() {
 }
 
 // The file is judged before anything is written to it, so that a file this program does not
-// take is left exactly as it was. WAL lets readers and the writer of two games work side by side,
-// and its commits need no sync of the whole file, which keeps a clearing's transaction short; a
-// kill loses no committed one.
+// take is left exactly as it was, and switched to WAL only once its schema is this program's, so
+// that a failed upgrade leaves even its journal mode. WAL lets readers and the writer of two games
+// work side by side, and its commits need no sync of the whole file, which keeps a clearing's
+// transaction short; a kill loses no committed one.
 std::optional<OpenProblem> NotebookDatabase::Prepare(std::int64_t now) {
   if (!database_.open()) return ProblemOf(database_.lastError());
   if (std::optional<OpenProblem> problem = Judge()) return problem;
   if (access_ == Access::Read) return std::nullopt;
   QSqlQuery query(database_);
-  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
-    if (!query.exec(pragma)) return ProblemOf(query.lastError());
+  if (!query.exec("PRAGMA synchronous=NORMAL")) return ProblemOf(query.lastError());
   if (std::optional<OpenProblem> problem = SetUpSchema(now)) return problem;
   if (!writable_) return std::nullopt;
+  if (!query.exec("PRAGMA journal_mode=WAL")) return ProblemOf(query.lastError());
   record_.emplace(database_);
   if (!record_->prepare(RecordClearing)) return ProblemOf(record_->lastError());
   return std::nullopt;
