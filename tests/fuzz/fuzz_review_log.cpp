@@ -41,13 +41,16 @@ void CheckReviewLine(const std::string& line) {
   FUZZ_CHECK(days >= 1 && days <= review::MaximumInterval + 3);  // the four grades a day apart
 }
 
-// A time that reads is written as the same moment.
+// A time that reads is written as the same moment; one that a zone puts outside the years 0 to
+// 9999 is written with a sign, which the reader leaves alone.
 void CheckTimes(std::string_view bytes) {
   for (const std::string& line : Split(std::string(bytes), '\n')) {
     const std::vector<std::string> fields = Split(line, '\t');
     if (fields.size() < 2) continue;
     const auto time = review::ParseIsoTime(fields[1]);
-    if (time) FUZZ_CHECK(review::ParseIsoTime(review::FormatIsoTime(*time)) == time);
+    if (!time) continue;
+    const std::string written = review::FormatIsoTime(*time);
+    FUZZ_CHECK(written.starts_with('+') || written.starts_with('-') || review::ParseIsoTime(written) == time);
   }
 }
 

@@ -91,8 +91,6 @@ std::optional<OpenProblem> NotebookDatabase::Prepare(std::int64_t now) {
   if (std::optional<OpenProblem> problem = SetUpSchema(now)) return problem;
   if (!writable_) return std::nullopt;
   if (!query.exec("PRAGMA journal_mode=WAL")) return ProblemOf(query.lastError());
-  record_.emplace(database_);
-  if (!record_->prepare(RecordClearing)) return ProblemOf(record_->lastError());
   return std::nullopt;
 }
 
@@ -113,11 +111,14 @@ std::optional<OpenProblem> NotebookDatabase::Judge() {
 }
 
 // In one write transaction, so that two games starting together create or upgrade the schema
-// once, and a failed upgrade leaves the file as it was. A notebook that was there before is then
-// kept for reading; a new one that cannot be made is a problem of the opening.
+// once, and a failed upgrade leaves the file as it was: the clearing's statement is prepared
+// before the commit, so that a table whose columns are not the notebook's is found in time. A
+// notebook of an earlier version is then kept for reading; a new one that cannot be made, or one
+// of this version that cannot serve, is a problem of the opening.
 std::optional<OpenProblem> NotebookDatabase::SetUpSchema(std::int64_t now) {
   QSqlQuery query(database_);
   const auto fail = [&](const QSqlError& error) -> std::optional<OpenProblem> {
+    record_.reset();
     query.exec("ROLLBACK");
     if (version_ == 0 || version_ == SchemaVersion) return ProblemOf(error);
     upgradeFailure_ = error.text();
@@ -127,6 +128,8 @@ std::optional<OpenProblem> NotebookDatabase::SetUpSchema(std::int64_t now) {
   if (!query.exec("PRAGMA user_version") || !query.next()) return fail(query.lastError());
   const int version = query.value(0).toInt();
   if (version < SchemaVersion && !UpgradeSchema(query, version, now)) return fail(query.lastError());
+  record_.emplace(database_);
+  if (!record_->prepare(RecordClearing)) return fail(record_->lastError());
   if (!query.exec("COMMIT")) return fail(query.lastError());
   version_ = SchemaVersion;
   writable_ = true;
