@@ -1,5 +1,5 @@
 // The notebook's figures: recording one clearing, opening the dialog on a full notebook, one
-// search keystroke over it, one review graded and the due query.
+// search keystroke over it, one review graded, the due query and opening the review.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,8 +14,10 @@
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_database.h"
+#include "notebook/store/notebook_keeper.h"
 #include "qt_application.h"
 #include "review/card.h"
+#include "review/dialog/review_dialog.h"
 #include "shipped_table.h"
 
 namespace {
@@ -125,5 +127,26 @@ void BM_NotebookDueIdioms(benchmark::State& state) {
   state.counters["due"] = static_cast<double>(due);
 }
 BENCHMARK(BM_NotebookDueIdioms)->Unit(benchmark::kMillisecond);
+
+// From the menu item to the first frame of the review over a full notebook in which every card
+// is due: the entries, the due query and the log's days read, the first idiom shown and painted.
+void BM_ReviewOpenDialogFull(benchmark::State& state) {
+  BenchNotebook notebook(true);
+  notebook.database.reset();  // the keeper opens the file as the game does
+  const std::int64_t now = bench::ShippedTable().RecordCount();
+  notebook::store::NotebookKeeper keeper(notebook.folder.path(), [now] { return now; }, nullptr);
+  review::dialog::ReviewDialog box;
+  for (auto _ : state) {
+    box.Start(&keeper);
+    box.show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    box.hide();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["due"] = static_cast<double>(keeper.DueIdioms().size());
+}
+BENCHMARK(BM_ReviewOpenDialogFull)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,7 @@ const std::initializer_list<DropDownMenu> MenuTable{
      {{&MainMenu::newGameItem, "N1", QT_TRANSLATE_NOOP("MainMenu", "新游戏(&N)"), Kind::Plain, 0, "F2"},
       {&MainMenu::chainItem, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
       {&MainMenu::notebookItem, "notebookItem", QT_TRANSLATE_NOOP("MainMenu", "成语本(&B)..."), Kind::Plain},
+      {&MainMenu::reviewItem, "reviewItem", QT_TRANSLATE_NOOP("MainMenu", "复习(&R)..."), Kind::Plain},
       {&MainMenu::highScoreItem, "H2", QT_TRANSLATE_NOOP("MainMenu", "英雄榜(&H)..."), Kind::Plain},
       {nullptr, "N2", "-", Kind::Separator},
       {&MainMenu::exitItem, "X1", QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), Kind::Plain}}},

@@ -15,6 +15,7 @@ struct MainMenu {
   QAction* newGameItem = nullptr;    // N1
   QAction* chainItem = nullptr;      // N9
   QAction* notebookItem = nullptr;   // the idiom notebook
+  QAction* reviewItem = nullptr;     // the notebook's spaced review
   QAction* highScoreItem = nullptr;  // H2
   QAction* exitItem = nullptr;       // X1
   QMenu* optionsMenu = nullptr;      // O1

@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "main/about_dialog.h"
 #include "main/main_window.h"
+#include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
 namespace {
@@ -27,6 +28,7 @@ void MenuCommands::Connect() {
   bind(menu.newGameItem, &MenuCommands::StartNewGame);
   bind(menu.chainItem, &MenuCommands::OpenChainDialog);
   bind(menu.notebookItem, &MenuCommands::ShowNotebook);
+  bind(menu.reviewItem, &MenuCommands::OpenReview);
   bind(menu.highScoreItem, &MenuCommands::ShowHighScores);
   bind(menu.exitItem, &MenuCommands::Exit);
   bind(menu.miSound, &MenuCommands::ToggleSound);
@@ -49,6 +51,8 @@ void MenuCommands::StartNewGame() {
 void MenuCommands::OpenChainDialog() { window_.Dialogs().ChainBox().exec(); }
 
 void MenuCommands::ShowNotebook() { window_.ShowNotebook(); }
+
+void MenuCommands::OpenReview() { window_.Dialogs().ReviewBox().ShowReview(window_.Notebook()); }
 
 void MenuCommands::ShowHighScores() { window_.ShowHighScores(); }
 

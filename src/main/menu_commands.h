@@ -24,6 +24,7 @@ class MenuCommands {
   void StartNewGame();
   void OpenChainDialog();
   void ShowNotebook();
+  void OpenReview();
   void ShowHighScores();
   void Exit();
   void ToggleSound();

@@ -5,6 +5,7 @@
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "records/dialog/high_score_dialog.h"
+#include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
 
@@ -34,8 +35,13 @@ notebook::dialog::NotebookDialog& WindowDialogs::NotebookBox() {
   return *notebookBox_;
 }
 
+review::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
+  if (!reviewBox_) reviewBox_ = std::make_unique<review::dialog::ReviewDialog>();
+  return *reviewBox_;
+}
+
 WindowDialogs::Made WindowDialogs::MadeSoFar() const {
-  return {hsBox_.get(), aboutBox_.get(), jlbox_.get(), notebookBox_.get()};
+  return {hsBox_.get(), aboutBox_.get(), jlbox_.get(), notebookBox_.get(), reviewBox_.get()};
 }
 
 std::string WindowDialogs::AskName(int row) { return HighScoreBox().AskName(row); }

@@ -22,10 +22,13 @@ class ChainDialog;
 namespace jadeink::notebook::dialog {
 class NotebookDialog;
 }
+namespace jadeink::review::dialog {
+class ReviewDialog;
+}
 
 namespace jadeink::main {
 
-// hsBox, AboutBox, jlbox and the notebook dialog. A player may open none of them in a session, so
+// hsBox, AboutBox, jlbox, the notebook dialog and the review. A player may open none of them in a session, so
 // none is made with the window: each is made hidden, without a parent, by the first call that
 // asks for it, and then kept with what it holds between openings (typed text, sort order, the
 // last chain) until the window goes. None of them reads or records anything at construction, and
@@ -39,6 +42,7 @@ class WindowDialogs final : public records::NameEntry {
     AboutDialog* AboutBox = nullptr;
     chain::dialog::ChainDialog* jlbox = nullptr;
     notebook::dialog::NotebookDialog* notebookBox = nullptr;
+    review::dialog::ReviewDialog* reviewBox = nullptr;
   };
 
   // The keeper and the table must outlive the dialogs.
@@ -52,6 +56,7 @@ class WindowDialogs final : public records::NameEntry {
   AboutDialog& AboutBox();
   chain::dialog::ChainDialog& ChainBox();
   notebook::dialog::NotebookDialog& NotebookBox();
+  review::dialog::ReviewDialog& ReviewBox();
   Made MadeSoFar() const;
 
   // hsBox asks the name of the entry at `row`.
@@ -66,6 +71,7 @@ class WindowDialogs final : public records::NameEntry {
   std::unique_ptr<AboutDialog> aboutBox_;
   std::unique_ptr<chain::dialog::ChainDialog> jlbox_;
   std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox_;
+  std::unique_ptr<review::dialog::ReviewDialog> reviewBox_;
 };
 
 }  // namespace jadeink::main

@@ -20,6 +20,7 @@
 #include "notebook/dialog/notebook_dialog.h"
 #include "program_fixture.h"
 #include "records/dialog/high_score_dialog.h"
+#include "review/dialog/review_dialog.h"
 #include "records/player_name.h"
 
 namespace jadeink::main {
@@ -109,6 +110,9 @@ TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
       {"成语本", [](const Made& made) -> QDialog* { return made.notebookBox; },
        [](MainWindow& window) { window.MainMenu1.notebookItem->trigger(); }, "countLabel",
        [](MainWindow& window) { return QString::number(window.Game().Table.RecordCount()); }, "searchEdit"},
+      {"复习", [](const Made& made) -> QDialog* { return made.reviewBox; },
+       [](MainWindow& window) { window.MainMenu1.reviewItem->trigger(); }, "idiomLabel",
+       [](MainWindow&) { return QString("没有到期的成语"); }, nullptr},
       {"关于", [](const Made& made) -> QDialog* { return made.AboutBox; },
        [](MainWindow& window) { window.MainMenu1.aboutItem->trigger(); }, "lVer",
        [](MainWindow&) { return QString::fromStdString(ProgramVersionText()); }, nullptr},

@@ -40,6 +40,7 @@ TEST(StartUp, MakesTheMainWindowAndNoDialog) {
   EXPECT_EQ(made.AboutBox, nullptr);
   EXPECT_EQ(made.jlbox, nullptr);
   EXPECT_EQ(made.notebookBox, nullptr);
+  EXPECT_EQ(made.reviewBox, nullptr);
   for (const QWidget* window : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<const QDialog*>(window), nullptr) << window->metaObject()->className();
 }

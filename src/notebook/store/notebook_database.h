@@ -44,6 +44,12 @@ struct DueIdiom {
   std::int64_t Due = 0;
 };
 
+// The reviews of one calendar day, as ReviewDays gives them.
+struct ReviewDay {
+  std::int64_t Day = 0;  // days since 1970-01-01 in the zone asked for
+  int Count = 0;
+};
+
 // A grade as it was written: enough to show its outcome and to take it back.
 struct WrittenGrade {
   std::string Idiom;
@@ -86,6 +92,9 @@ class NotebookDatabase {
   // in one transaction. A clock set back before the card's last review counts as that review's time,
   // so that the log stays in order.
   std::variant<WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade, std::int64_t now);
+  // Each calendar day with at least one review, most recent first; days begin at midnight in the
+  // zone `utcOffset` milliseconds east of UTC.
+  std::variant<std::vector<ReviewDay>, QString> ReviewDays(std::int64_t utcOffset);
   // Restores the card as it was before the grade and removes the grade from the log, in one
   // transaction; refused when the card was reviewed again since.
   std::optional<QString> TakeBack(const WrittenGrade& written);

@@ -27,6 +27,8 @@ class NotebookKeeper {
   ~NotebookKeeper();
 
   bool Recording() const { return database_ && database_->Writable(); }
+  // The time by the keeper's clock, at which it grades.
+  std::int64_t Now() const { return clock_(); }
   // Records the table's `record`, cleared at `level`.
   void Cleared(const dictionary::IdiomTable& table, int record, int level);
   // Most recent first; none without a notebook.
@@ -36,6 +38,8 @@ class NotebookKeeper {
   // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
   // could not be written.
   std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
+  // Each local calendar day with at least one review, most recent first; none without a notebook.
+  std::vector<ReviewDay> ReviewDays();
   // Takes a grade back; false, after telling why, when it could not be.
   bool TakeBack(const WrittenGrade& written);
   // The last thing told to the player; empty when there was nothing.

@@ -67,6 +67,23 @@ std::variant<std::optional<std::int64_t>, QString> NotebookDatabase::NextDue() {
   return std::optional<std::int64_t>(query.value(0).toLongLong());
 }
 
+std::variant<std::vector<ReviewDay>, QString> NotebookDatabase::ReviewDays(std::int64_t utcOffset) {
+  if (version_ < 2) return std::vector<ReviewDay>{};
+  QSqlQuery query(database_);
+  query.setForwardOnly(true);
+  // Integer division rounds towards zero: a time before 1970 falls on the day after its own, a
+  // fault no review log can show.
+  if (const auto failure = Run(query,
+                               "SELECT (time + ?) / 86400000 AS day, count(*) FROM reviews"
+                               " GROUP BY day ORDER BY day DESC",
+                               {static_cast<qlonglong>(utcOffset)}))
+    return *failure;
+  std::vector<ReviewDay> days;
+  while (query.next()) days.push_back({query.value(0).toLongLong(), query.value(1).toInt()});
+  if (query.lastError().isValid()) return query.lastError().text();
+  return days;
+}
+
 std::variant<WrittenGrade, QString> NotebookDatabase::Grade(const std::string& idiom, review::Grade grade,
                                                             std::int64_t now) {
   const QString text = QString::fromStdString(idiom);

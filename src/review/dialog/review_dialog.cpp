@@ -1,0 +1,253 @@
+// The review dialog: its layout on the skinned frame, the keys, and each grade written at once.
+#include "review/dialog/review_dialog.h"
+
+#include <QDateTime>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "review/scheduler.h"
+#include "widgets/dialog_button_style.h"
+#include "widgets/fonts.h"
+
+namespace jadeink::review::dialog {
+namespace {
+
+// The layout, in pixels from the frame's top-left corner.
+constexpr QSize DialogSize{420, 332};
+constexpr QRect HeaderRect{12, 34, 396, 20};
+constexpr QRect IdiomRect{12, 58, 396, 72};
+constexpr QRect PinyinRect{12, 134, 396, 24};
+constexpr QRect PaneRect{12, 162, 396, 90};
+constexpr QRect ShowRect{12, 260, 396, 28};
+constexpr int GradeWidth = 93;
+constexpr int GradeStep = 101;
+constexpr QRect UndoRect{12, 298, 90, 25};
+constexpr QRect CloseRect{333, 298, 75, 25};
+
+constexpr const char* PaneStyle =
+    "QTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
+
+QString GradeName(Grade grade) {
+  switch (grade) {
+    case Grade::Again:
+      return ReviewDialog::tr("重来");
+    case Grade::Hard:
+      return ReviewDialog::tr("困难");
+    case Grade::Good:
+      return ReviewDialog::tr("良好");
+    case Grade::Easy:
+      return ReviewDialog::tr("容易");
+  }
+  return {};
+}
+
+// The calendar day of `time` in the local zone, counted as the notebook counts review days.
+std::int64_t LocalDay(std::int64_t time) {
+  const std::int64_t offset = QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() * 1000LL;
+  return (time + offset) / MillisecondsPerDay;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setStyleSheet(widgets::DialogButtonStyle);
+  button->setAutoDefault(false);  // Enter is the dialog's own key, below
+  return button;
+}
+
+}  // namespace
+
+ReviewDialog::ReviewDialog(QWidget* parent)
+    : SkinnedDialog(tr(" 复习"), DialogSize, widgets::ReadingFont(13, false),
+                    {tr(" 复习"), widgets::ReadingFont(12, true), Qt::white}, parent) {
+  BuildCard();
+  BuildButtons();
+  BuildShortcuts();
+}
+
+void ReviewDialog::BuildCard() {
+  headerLabel_ = new QLabel(Frame());
+  headerLabel_->setObjectName("headerLabel");
+  headerLabel_->setGeometry(HeaderRect);
+  idiomLabel_ = new QLabel(Frame());
+  idiomLabel_->setObjectName("idiomLabel");
+  idiomLabel_->setGeometry(IdiomRect);
+  idiomLabel_->setAlignment(Qt::AlignCenter);
+  idiomLabel_->setFont(widgets::SongFont(48, false));
+  pinyinLabel_ = new QLabel(Frame());
+  pinyinLabel_->setObjectName("pinyinLabel");
+  pinyinLabel_->setGeometry(PinyinRect);
+  pinyinLabel_->setAlignment(Qt::AlignCenter);
+  pinyinLabel_->setFont(widgets::ReadingFont(16, false));
+  explanationPane_ = new QTextEdit(Frame());
+  explanationPane_->setObjectName("explanationPane");
+  explanationPane_->setGeometry(PaneRect);
+  explanationPane_->setStyleSheet(PaneStyle);
+  explanationPane_->setReadOnly(true);
+  explanationPane_->setAcceptRichText(false);
+  explanationPane_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  explanationPane_->setAccessibleName(tr("释义"));
+}
+
+void ReviewDialog::BuildButtons() {
+  showButton_ = MakeButton(Frame(), "showButton", tr("显示答案（空格）"), ShowRect);
+  showButton_->setAccessibleName(tr("显示拼音和释义"));
+  connect(showButton_, &QPushButton::clicked, this, &ReviewDialog::Reveal);
+  for (int i = 0; i < 4; ++i) {
+    const QRect geometry(ShowRect.x() + i * GradeStep, ShowRect.y(), GradeWidth, ShowRect.height());
+    const QByteArray name = "gradeButton" + QByteArray::number(i + 1);
+    auto* button = MakeButton(Frame(), name.constData(), QString(), geometry);
+    button->setAccessibleDescription(tr("按 %1 键").arg(i + 1));
+    connect(button, &QPushButton::clicked, this, [this, i] { GradeCurrent(static_cast<Grade>(i + 1)); });
+    gradeButtons_[static_cast<std::size_t>(i)] = button;
+  }
+  undoButton_ = MakeButton(Frame(), "undoButton", tr("撤销"), UndoRect);
+  undoButton_->setAccessibleName(tr("撤销上一次评分"));
+  undoButton_->setAccessibleDescription(tr("按 Ctrl+Z"));
+  connect(undoButton_, &QPushButton::clicked, this, &ReviewDialog::TakeBackLast);
+  closeButton_ = MakeButton(Frame(), "closeButton", tr("关闭"), CloseRect);
+  closeButton_->setAccessibleName(tr("关闭复习"));
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Window shortcuts come before the focused button's own keys, so that Space and Enter reveal
+// whatever has the focus; once the answer shows they press the focused button.
+void ReviewDialog::BuildShortcuts() {
+  const auto spaceOrEnter = [this] {
+    if (!revealed_ && position_ < queue_.size()) {
+      Reveal();
+    } else if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+    }
+  };
+  for (const int key : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)})
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, spaceOrEnter);
+  for (int i = 0; i < 4; ++i)
+    connect(new QShortcut(QKeySequence(Qt::Key_1 + i), this), &QShortcut::activated, this,
+            [this, i] { GradeCurrent(static_cast<Grade>(i + 1)); });
+  connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &ReviewDialog::TakeBackLast);
+}
+
+void ReviewDialog::Start(notebook::store::NotebookKeeper* keeper) {
+  keeper_ = keeper;
+  entries_ = keeper ? keeper->Entries() : std::vector<notebook::NotebookEntry>();
+  entryIndex_.clear();
+  entryIndex_.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) entryIndex_.emplace(entries_[i].Idiom, i);
+  queue_.clear();
+  // Another running game may have added an idiom since the entries were read: it waits.
+  for (notebook::store::DueIdiom& due :
+       keeper ? keeper->DueIdioms() : std::vector<notebook::store::DueIdiom>())
+    if (entryIndex_.contains(due.Idiom)) queue_.push_back(std::move(due.Idiom));
+  position_ = 0;
+  sitting_.clear();
+  tally_ = keeper ? TallyReviews(keeper->ReviewDays(), Today()) : ReviewTally();
+  ShowCurrent(false);
+}
+
+void ReviewDialog::ShowReview(notebook::store::NotebookKeeper* keeper) {
+  Start(keeper);
+  exec();
+}
+
+void ReviewDialog::Reveal() {
+  if (position_ < queue_.size()) ShowCurrent(true);
+}
+
+void ReviewDialog::GradeCurrent(Grade grade) {
+  if (!revealed_ || position_ >= queue_.size() || !keeper_) return;
+  const std::optional<notebook::store::WrittenGrade> written = keeper_->Grade(queue_[position_], grade);
+  if (!written) {
+    headerLabel_->setText(keeper_->Notice());
+    return;
+  }
+  CurrentEntry().Card = written->After.Card;
+  sitting_.push_back(*written);
+  ++tally_.Today;
+  ++position_;
+  ShowCurrent(false);
+}
+
+void ReviewDialog::TakeBackLast() {
+  if (sitting_.empty() || !keeper_) return;
+  if (!keeper_->TakeBack(sitting_.back())) {
+    headerLabel_->setText(keeper_->Notice());
+    return;
+  }
+  // Grades advance one idiom each, so the last grade's idiom is the one before this.
+  --position_;
+  CurrentEntry().Card = sitting_.back().Before;
+  sitting_.pop_back();
+  tally_.Today = std::max(0, tally_.Today - 1);
+  ShowCurrent(true);
+}
+
+void ReviewDialog::ShowCurrent(bool revealed) {
+  revealed_ = revealed;
+  undoButton_->setEnabled(!sitting_.empty());
+  ShowHeader();
+  if (position_ >= queue_.size()) {
+    ShowNothingDue();
+    return;
+  }
+  const notebook::NotebookEntry& entry = CurrentEntry();
+  idiomLabel_->setText(QString::fromStdString(entry.Idiom));
+  pinyinLabel_->setText(revealed ? QString::fromStdString(entry.Pinyin) : QString());
+  explanationPane_->setPlainText(revealed ? QString::fromStdString(entry.Explanation) : QString());
+  showButton_->setVisible(!revealed);
+  for (QPushButton* button : gradeButtons_) button->setVisible(revealed);
+  if (revealed) ShowGradeButtons();
+  (revealed ? gradeButtons_[2] : showButton_)->setFocus();
+}
+
+void ReviewDialog::ShowNothingDue() {
+  idiomLabel_->setText(tr("没有到期的成语"));
+  const auto next = std::min_element(entries_.begin(), entries_.end(),
+                                     [](const auto& a, const auto& b) { return a.Card.Due < b.Card.Due; });
+  if (next != entries_.end()) {
+    const QDateTime due = QDateTime::fromMSecsSinceEpoch(next->Card.Due);
+    pinyinLabel_->setText(tr("下一个到期：%1").arg(due.toString("yyyy-MM-dd HH:mm")));
+  } else {
+    pinyinLabel_->setText(keeper_ ? tr("成语本里还没有成语") : tr("本次游戏没有成语本"));
+  }
+  explanationPane_->clear();
+  showButton_->hide();
+  for (QPushButton* button : gradeButtons_) button->hide();
+  closeButton_->setFocus();
+}
+
+void ReviewDialog::ShowHeader() {
+  const int due = static_cast<int>(queue_.size() - position_);
+  headerLabel_->setText(
+      tr("到期 %1 · 今天已复习 %2 · 连续 %n 天", nullptr, tally_.DaysInARow()).arg(due).arg(tally_.Today));
+}
+
+// Each button names its grade and the interval it would give, from the card as it stands.
+void ReviewDialog::ShowGradeButtons() {
+  const Card& card = CurrentEntry().Card;
+  const std::int64_t now = std::max(keeper_->Now(), card.LastReview.value_or(0));
+  const std::array<ReviewOutcome, 4> outcomes = PreviewReview(card, now);
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const QString name = GradeName(static_cast<Grade>(i + 1));
+    const int days = outcomes[i].ScheduledDays;
+    gradeButtons_[i]->setText(tr("%1 · %n天", nullptr, days).arg(name));
+    gradeButtons_[i]->setAccessibleName(tr("%1：%n 天后再复习", nullptr, days).arg(name));
+  }
+}
+
+notebook::NotebookEntry& ReviewDialog::CurrentEntry() { return entries_[entryIndex_.at(queue_[position_])]; }
+
+std::int64_t ReviewDialog::Today() const { return LocalDay(keeper_ ? keeper_->Now() : 0); }
+
+// The focus can only go to a control once the dialog shows.
+void ReviewDialog::showEvent(QShowEvent* event) {
+  SkinnedDialog::showEvent(event);
+  ShowCurrent(revealed_);
+}
+
+}  // namespace jadeink::review::dialog

@@ -1,0 +1,76 @@
+// The review dialog 复习: the notebook's due idioms one at a time, each graded and written at once.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "notebook/entry.h"
+#include "notebook/store/notebook_keeper.h"
+#include "review/dialog/review_tally.h"
+#include "widgets/skinned_dialog.h"
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace jadeink::review::dialog {
+
+// Shown modally over a keeper that grades, with the due idioms of the moment, most overdue first.
+// Space or Enter shows the answer (and then presses the focused button), 1 to 4 grade, Ctrl+Z
+// takes back the sitting's last grade, Esc closes. Controls carry object names for tests:
+// "headerLabel", "idiomLabel", "pinyinLabel", "explanationPane", "showButton", "gradeButton1" to
+// "gradeButton4", "undoButton", "closeButton".
+class ReviewDialog : public widgets::SkinnedDialog {
+  Q_OBJECT
+
+ public:
+  explicit ReviewDialog(QWidget* parent = nullptr);
+
+  // Takes the due idioms from `keeper` (none when there is no notebook) and shows the first.
+  void Start(notebook::store::NotebookKeeper* keeper);
+  // Start, then the dialog modally.
+  void ShowReview(notebook::store::NotebookKeeper* keeper);
+
+  // What the keys do, for the buttons and the tests.
+  void Reveal();
+  void GradeCurrent(review::Grade grade);
+  void TakeBackLast();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildCard();
+  void BuildButtons();
+  void BuildShortcuts();
+  void ShowCurrent(bool revealed);
+  void ShowNothingDue();
+  void ShowHeader();
+  void ShowGradeButtons();
+  notebook::NotebookEntry& CurrentEntry();
+  std::int64_t Today() const;
+
+  notebook::store::NotebookKeeper* keeper_ = nullptr;
+  std::vector<notebook::NotebookEntry> entries_;
+  std::unordered_map<std::string, std::size_t> entryIndex_;
+  std::vector<std::string> queue_;
+  std::size_t position_ = 0;  // the idiom on show; queue_.size() when all are done
+  std::vector<notebook::store::WrittenGrade> sitting_;
+  ReviewTally tally_;
+  bool revealed_ = false;
+
+  QLabel* headerLabel_ = nullptr;
+  QLabel* idiomLabel_ = nullptr;
+  QLabel* pinyinLabel_ = nullptr;
+  QTextEdit* explanationPane_ = nullptr;
+  QPushButton* showButton_ = nullptr;
+  std::array<QPushButton*, 4> gradeButtons_{};
+  QPushButton* undoButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+};
+
+}  // namespace jadeink::review::dialog

@@ -1,0 +1,151 @@
+// The review dialog on the offscreen platform, over a real notebook: reveal, grade, take back, and
+// the dialog with nothing due.
+#include "review/dialog/review_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "notebook/store/notebook_opening.h"
+
+namespace jadeink::review::dialog {
+namespace {
+
+using notebook::store::NotebookKeeper;
+
+const std::int64_t Now = QDateTime(QDate(2026, 12, 13), QTime(9, 30)).toMSecsSinceEpoch();
+
+// Cleared one, two and three days ago: due since then, the oldest first.
+const notebook::ClearedIdiom Cleared[] = {
+    {"一心一意", "yī xīn yī yì", "心思专一。", 1},
+    {"安邦定国", "ān bāng dìng guó", "使国家安定巩固。", 2},
+    {"画龙点睛", "huà lóng diǎn jīng", "比喻关键处点明要旨。", 3},
+};
+
+class ReviewDialogTest : public ::testing::Test {
+ protected:
+  // A notebook holding `idioms` of Cleared, and a keeper over it whose clock stands at Now.
+  std::unique_ptr<NotebookKeeper> Keeper(int idioms) {
+    const QString path = notebook::store::NotebookPath(folder.path());
+    {
+      auto opened = notebook::store::NotebookDatabase::Open(path, notebook::store::Access::Play, Now);
+      auto& database = *std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened);
+      for (int i = 0; i < idioms; ++i)
+        EXPECT_EQ(database.Record(Cleared[i], Now - (3 - i) * MillisecondsPerDay), std::nullopt);
+    }
+    return std::make_unique<NotebookKeeper>(
+        folder.path(), [] { return Now; }, nullptr);
+  }
+
+  void Open(NotebookKeeper* keeper) {
+    box.Start(keeper);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  }
+
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &box, static_cast<Qt::Key>(key), modifiers);
+  }
+
+  std::string Text(const char* label) { return box.findChild<QLabel*>(label)->text().toStdString(); }
+  QPushButton* Button(const char* name) { return box.findChild<QPushButton*>(name); }
+  std::string Explanation() {
+    return box.findChild<QTextEdit*>("explanationPane")->toPlainText().toStdString();
+  }
+
+  QTemporaryDir folder;
+  ReviewDialog box;
+};
+
+TEST_F(ReviewDialogTest, RevealsGradesAndTakesBackByKeyboardWritingEachGradeAtOnce) {
+  const auto keeper = Keeper(3);
+  Open(keeper.get());
+  EXPECT_EQ(Text("idiomLabel"), "一心一意");  // the most overdue
+  EXPECT_EQ(Text("pinyinLabel"), "");
+  EXPECT_EQ(Text("headerLabel"), "到期 3 · 今天已复习 0 · 连续 0 天");
+  EXPECT_FALSE(Button("gradeButton3")->isVisible());
+
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Text("pinyinLabel"), "yī xīn yī yì");
+  EXPECT_EQ(Explanation(), "心思专一。");
+  // A new card's intervals, as the scheduler gives them.
+  const QStringList names{"重来 · 1天", "困难 · 2天", "良好 · 3天", "容易 · 8天"};
+  for (int i = 0; i < 4; ++i) {
+    QPushButton* grade = Button(("gradeButton" + std::to_string(i + 1)).c_str());
+    EXPECT_TRUE(grade->isVisible());
+    EXPECT_EQ(grade->text(), names[i]) << i;
+    EXPECT_FALSE(grade->accessibleName().isEmpty());
+  }
+
+  Press(Qt::Key_3);
+  EXPECT_EQ(Text("idiomLabel"), "安邦定国");
+  EXPECT_EQ(Text("pinyinLabel"), "");
+  EXPECT_EQ(Text("headerLabel"), "到期 2 · 今天已复习 1 · 连续 1 天");
+  EXPECT_EQ(keeper->DueIdioms().size(), 2U);
+
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("idiomLabel"), "一心一意");
+  EXPECT_EQ(Text("pinyinLabel"), "yī xīn yī yì");  // taken back with its answer showing
+  EXPECT_EQ(Text("headerLabel"), "到期 3 · 今天已复习 0 · 连续 0 天");
+  EXPECT_EQ(keeper->DueIdioms().size(), 3U);
+  EXPECT_TRUE(keeper->ReviewDays().empty());
+
+  Press(Qt::Key_Return);  // the answer shows: Enter presses the focused 良好
+  Press(Qt::Key_Enter);
+  Press(Qt::Key_1);
+  Press(Qt::Key_Space);
+  Press(Qt::Key_4);
+  EXPECT_EQ(Text("idiomLabel"), "没有到期的成语");
+  EXPECT_EQ(Text("pinyinLabel"), "下一个到期：2026-12-14 09:30");  // 重来's day
+  EXPECT_TRUE(keeper->DueIdioms().empty());
+
+  Open(keeper.get());  // opened again, the day's reviews are counted from the log
+  EXPECT_EQ(Text("headerLabel"), "到期 0 · 今天已复习 3 · 连续 1 天");
+  EXPECT_FALSE(Button("undoButton")->isEnabled());  // a new sitting takes nothing back
+}
+
+TEST_F(ReviewDialogTest, WithNothingToReviewSaysWhy) {
+  Open(nullptr);
+  EXPECT_EQ(Text("idiomLabel"), "没有到期的成语");
+  EXPECT_EQ(Text("pinyinLabel"), "本次游戏没有成语本");
+  const auto keeper = Keeper(0);
+  Open(keeper.get());
+  EXPECT_EQ(Text("idiomLabel"), "没有到期的成语");
+  EXPECT_EQ(Text("pinyinLabel"), "成语本里还没有成语");
+  EXPECT_FALSE(Button("showButton")->isVisible());
+  Press(Qt::Key_1);  // nothing to grade
+  EXPECT_TRUE(keeper->ReviewDays().empty());
+}
+
+TEST(ReviewTally, CountsTodayAndTheDaysInARow) {
+  using Days = std::vector<notebook::store::ReviewDay>;
+  const struct {
+    const char* name;
+    Days days;
+    int today;
+    int inARow;
+  } cases[] = {
+      {"none", {}, 0, 0},
+      {"today and the two days before", {{100, 2}, {99, 1}, {98, 4}, {96, 1}}, 2, 3},
+      {"not yet today", {{99, 1}, {98, 1}}, 0, 2},
+      {"a gap yesterday", {{100, 1}, {98, 1}}, 1, 1},
+      {"a clock set back", {{103, 5}, {100, 1}, {99, 1}}, 1, 2},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const ReviewTally tally = TallyReviews(test.days, 100);
+    EXPECT_EQ(tally.Today, test.today);
+    EXPECT_EQ(tally.DaysInARow(), test.inARow);
+  }
+}
+
+}  // namespace
+}  // namespace jadeink::review::dialog
