@@ -134,7 +134,8 @@ void BM_ReviewOpenDialogFull(benchmark::State& state) {
   BenchNotebook notebook(true);
   notebook.database.reset();  // the keeper opens the file as the game does
   const std::int64_t now = bench::ShippedTable().RecordCount();
-  notebook::store::NotebookKeeper keeper(notebook.folder.path(), [now] { return now; }, nullptr);
+  notebook::store::NotebookKeeper keeper(
+      notebook.folder.path(), [now] { return now; }, nullptr);
   review::dialog::ReviewDialog box;
   for (auto _ : state) {
     box.Start(&keeper);

@@ -119,7 +119,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   const MainMenu& menu = program.A().MainMenu1;
   const std::vector<std::pair<QMenu*, QStringList>> expected{
       {menu.gameMenu,
-       {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "复习(&R)...", "英雄榜(&H)...", "-", "退出(&X)"}},
+       {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "复习(&R)...", "英雄榜(&H)...", "-",
+        "退出(&X)"}},
       {menu.optionsMenu,
        {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
       {menu.helpMenu, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},

@@ -20,8 +20,8 @@
 #include "notebook/dialog/notebook_dialog.h"
 #include "program_fixture.h"
 #include "records/dialog/high_score_dialog.h"
-#include "review/dialog/review_dialog.h"
 #include "records/player_name.h"
+#include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
 namespace {
