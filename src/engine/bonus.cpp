@@ -78,6 +78,7 @@ void UseBonus(Game& game, int selectedEntry) {
   state.ChainScore = 0;
   if (CountEmptyCells(state.Board) == CellCount) DealAfterQuietMove(game);
   assert(CheckConsistent(state));
+  game.Hooks.TurnEnded();
 }
 
 }  // namespace jadeink::engine

@@ -47,6 +47,9 @@ class GameHooks {
   // instead of a random record. Asked once per refill that adds an idiom; none by default, and
   // with none the game draws exactly the random numbers it draws without this hook.
   virtual std::vector<int> DueRecords() { return {}; }
+  // A turn is over: a move with all that followed it, a spent bonus, or a new game's deal. The
+  // state stays as it is until the player acts again: the moment the game in progress is kept.
+  virtual void TurnEnded() {}
 };
 
 }  // namespace jadeink::engine

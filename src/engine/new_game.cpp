@@ -24,6 +24,7 @@ void NewGame(Game& game, std::uint64_t seed) {
   state.BonusCount = StartingBonuses;
   game.Hooks.BonusCountChanged(state.BonusCount);
   assert(CheckConsistent(state));
+  game.Hooks.TurnEnded();
 }
 
 }  // namespace jadeink::engine

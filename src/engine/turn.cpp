@@ -71,6 +71,7 @@ void CompleteMoveTo(Game& game, CellIndex cell) {
   state.SelectedCell = -1;
   if (ClearIdioms(game) == 0) DealAfterQuietMove(game);
   assert(CheckConsistent(state));
+  game.Hooks.TurnEnded();
 }
 
 void DealAfterQuietMove(Game& game) {
