@@ -663,4 +663,19 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>jadeink::saved_game</name>
+    <message>
+        <source>上次的棋局 %1 无法继续（%2），已移到 %3，开始新游戏。</source>
+        <translation>The last game %1 cannot go on (%2); it was moved to %3 and a new game was dealt.</translation>
+    </message>
+    <message>
+        <source>棋局未能保存到 %1（%2），上次保存的棋局仍在。</source>
+        <translation>The game could not be saved to %1 (%2); the game saved last is still there.</translation>
+    </message>
+    <message>
+        <source>上次的棋局 %1 无法读取（%2），本次游戏不保存棋局。</source>
+        <translation>The last game %1 cannot be read (%2); this time the game is not saved.</translation>
+    </message>
+</context>
 </TS>

@@ -370,6 +370,37 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>%1 is missing or does not hold what a game holds</source>
+        <translation>%1 缺失或不是棋局应有的内容</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not in the idiom table</source>
+        <translation>%1 含有成语表中没有的字</translation>
+    </message>
+    <message>
+        <source>TargetList holds an idiom that is not in the idiom table</source>
+        <translation>TargetList 含有成语表中没有的成语</translation>
+    </message>
+    <message>
+        <source>it is of format %1, which this version of the game cannot read</source>
+        <translation>文件格式为 %1，本版游戏无法读取</translation>
+    </message>
+    <message>
+        <source>the game it holds cannot happen (%1)</source>
+        <translation>其中的棋局不可能出现（%1）</translation>
+    </message>
+    <message>
+        <source>it is not JSON: it may be empty or cut short</source>
+        <translation>不是 JSON，可能是空文件或不完整</translation>
+    </message>
+    <message>
+        <source>it is far too large for a game</source>
+        <translation>文件过大，不可能是棋局</translation>
+    </message>
+</context>
+<context>
     <name>ScreenshotCommand</name>
     <message>
         <source>cannot write %1</source>
