@@ -12,16 +12,18 @@ namespace jadeink::records {
 
 // Sound and Music play while nonzero; Level is 1 (low) to 3 (high) once loaded. While DealDue is
 // nonzero the idioms due for review are dealt onto the board more often.
+// While Resume is nonzero the game in progress is kept between runs and resumed at the start.
 struct Preferences {
   std::int32_t Sound = 0;
   std::int32_t Music = 0;
   std::int32_t Level = 0;
   std::int32_t DealDue = 0;
+  std::int32_t Resume = 0;
 };
 
 inline constexpr std::string_view ProfileSection = "JadeInkBoard";
 // In the order in which they are read and written.
-inline constexpr std::array<std::string_view, 4> OptionKeys{"sound", "music", "level", "dealdue"};
+inline constexpr std::array<std::string_view, 5> OptionKeys{"sound", "music", "level", "dealdue", "resume"};
 // What an absent key reads as, and an empty text or one that does not begin with a digit.
 inline constexpr std::string_view DefaultOptionText = "1";
 

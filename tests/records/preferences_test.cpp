@@ -26,14 +26,15 @@ Profile Written(const Preferences& preferences) {
   return profile;
 }
 
-TEST(Preferences, AbsentKeysMeanSoundMusicLevelAndDealDueOne) {
+TEST(Preferences, AbsentKeysMeanEveryOptionOne) {
   const Preferences preferences = Read({});
   EXPECT_EQ(preferences.Sound, 1);
   EXPECT_EQ(preferences.Music, 1);
   EXPECT_EQ(preferences.Level, 1);
   EXPECT_EQ(preferences.DealDue, 1);
+  EXPECT_EQ(preferences.Resume, 1);
   EXPECT_EQ(Written(preferences),
-            (Profile{{"dealdue", "1"}, {"level", "1"}, {"music", "1"}, {"sound", "1"}}));
+            (Profile{{"dealdue", "1"}, {"level", "1"}, {"music", "1"}, {"resume", "1"}, {"sound", "1"}}));
 }
 
 // Only the first byte counts, and only when it is a digit: anything else is the default "1".
