@@ -2,6 +2,7 @@
 """Writes the hand-made seed files of tests/fuzz/corpus/: small files laid out as the game writes
 or reads them, with made-up contents. Run from anywhere; the files it writes are kept in git, and
 a run writes the same bytes again."""
+import json
 import pathlib
 import sqlite3
 import struct
@@ -126,9 +127,41 @@ def notebook():
           "一二三四\tyī èr sān sì\t数字\t3\t1\t2\t1\n甲乙丙丁\tJiǎ Yǐ\t\"天干\"\n绿女\tlǜ nǚ\t<b>&</b>\n".encode())
 
 
+def saved_game():
+    # Games as the game keeps them, over the fuzz target's made-up idioms (records 0 to 4:
+    # 一二三四, 甲乙丙丁, 四三二一, 东南西北, 春夏秋冬).
+    def game(rows, colours, targets, pool, pool_colours, **counters):
+        text = {"Format": 1, "Board": {"Characters": rows, "Colours": colours},
+                "TargetList": [{"Idiom": idiom, "Record": record, "Colour": colour}
+                               for idiom, record, colour in targets],
+                "CharacterPool": {"Characters": pool, "Colours": pool_colours},
+                "PoolCapacity": 8, "PoolAtLevelChange": 8, "NextColour": 5, "Score": 120, "ChainScore": 20,
+                "BonusMark": 0, "BonusCount": 3, "Level": 2, "Random": "853c49e6748fea9b"}
+        text.update(counters)
+        return (json.dumps(text, ensure_ascii=False, indent=2) + "\n").encode()
+
+    empty = ["........."] * 9
+    no_colours = ["000000000"] * 9
+    under_way = game(["..一二....", "........甲", ".........", "....东南...", ".........", ".........", ".........",
+                      "四........", "........."],
+                     ["001100000", "000000002", "000000000", "000044000", "000000000", "000000000", "000000000",
+                      "300000000", "000000000"],
+                     [("一二三四", 0, 1), ("甲乙丙丁", 1, 2), ("东南西北", 3, 4)],
+                     "三四乙丙丁西北", "1122244")
+    write("saved_game", "under_way.json", under_way)
+    write("saved_game", "cut_short.json", under_way[:len(under_way) // 2])
+    write("saved_game", "full_board.json",
+          game(["春夏秋冬春夏秋冬春"] * 9, ["123456712"] * 9, [("春夏秋冬", 4, 7)], "春夏秋冬", "7777",
+               Score=0, BonusCount=0))
+    write("saved_game", "level_raised.json",
+          game(empty, no_colours, [("四三二一", 2, 6)], "四三二一", "6666", PoolCapacity=12, PoolAtLevelChange=4,
+               Level=3, NextColour=7))
+
+
 high_scores()
 profile()
 idiom_table()
 midi()
 soundfont()
 notebook()
+saved_game()
