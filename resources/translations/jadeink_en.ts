@@ -305,6 +305,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>复习(&amp;R)...</source>
         <translation>&amp;Review...</translation>
     </message>
+    <message>
+        <source>继续上次的棋局(&amp;G)</source>
+        <translation>&amp;Resume the Last Game</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

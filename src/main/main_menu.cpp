@@ -51,6 +51,7 @@ const std::initializer_list<DropDownMenu> MenuTable{
      QT_TRANSLATE_NOOP("MainMenu", "选项(&O)"),
      {{&MainMenu::miSound, "miSound", QT_TRANSLATE_NOOP("MainMenu", "声音(&S)"), Kind::Check},
       {&MainMenu::miMusic, "miMusic", QT_TRANSLATE_NOOP("MainMenu", "音乐(&M)"), Kind::Check},
+      {&MainMenu::miResume, "miResume", QT_TRANSLATE_NOOP("MainMenu", "继续上次的棋局(&G)"), Kind::Check},
       {&MainMenu::volumeItem, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
       {&MainMenu::explanationsItem, "N5", QT_TRANSLATE_NOOP("MainMenu", "成语注解(&D)"), Kind::Check},
       {nullptr, "N4", "-", Kind::Separator},

@@ -21,6 +21,7 @@ struct MainMenu {
   QMenu* optionsMenu = nullptr;      // O1
   QAction* miSound = nullptr;
   QAction* miMusic = nullptr;
+  QAction* miResume = nullptr;          // the game in progress kept between runs
   QAction* volumeItem = nullptr;        // V1
   QAction* explanationsItem = nullptr;  // N5
   QAction* miLevel1 = nullptr;

@@ -229,6 +229,7 @@ void MainWindow::PrepareFirstFrame() {
 
 void MainWindow::FirstFrameShown() {
   OpenNotebook();
+  OpenGameKeeper();
   StartFirstGame();
   StartMusicThread();
   running_ = true;
@@ -257,6 +258,7 @@ void MainWindow::LoadRecords() {
   const records::Preferences& options = keeper_.Options();
   MainMenu1.miSound->setChecked(options.Sound != 0);
   MainMenu1.miMusic->setChecked(options.Music != 0);
+  MainMenu1.miResume->setChecked(options.Resume != 0);
   LevelItem(MainMenu1, options.Level)->setChecked(true);
   game_.State.Level = options.Level;
   SetMusic(options.Music);
@@ -268,11 +270,11 @@ void MainWindow::OpenNotebook() {
   if (!options_.KeepRecords) return;
   notebook_ = std::make_unique<notebook::store::NotebookKeeper>(
       options_.NotebookFolder.value_or(notebook::store::DefaultNotebookFolder()), options_.NotebookClock,
-      [this](const QString& notice) { TellNotebookNotice(notice); });
+      [this](const QString& notice) { TellNotice(notice); });
 }
 
 // On the hint line, where play goes on, and on standard error for the record.
-void MainWindow::TellNotebookNotice(const QString& notice) {
+void MainWindow::TellNotice(const QString& notice) {
   ReportToTerminal(std::cerr, notice);
   pnlHint->ShowExplanation(notice);
 }
@@ -299,9 +301,53 @@ void MainWindow::PrepareBeadImages() {
   images_.PrepareBeadImages();
 }
 
+// Made for a window that keeps records and was given a folder; the option decides, at each
+// moment, whether it reads and writes.
+void MainWindow::OpenGameKeeper() {
+  if (!options_.KeepRecords || !options_.GameFolder) return;
+  gameKeeper_ = std::make_unique<saved_game::store::GameKeeper>(
+      *options_.GameFolder, table_, [this](const QString& notice) { TellNotice(notice); });
+}
+
+bool MainWindow::KeepsGame() { return gameKeeper_ && keeper_.Options().Resume != 0; }
+
 void MainWindow::StartFirstGame() {
+  if (ResumeKeptGame()) return;
   Step("NewGame");
   engine::NewGame(game_, options_.FirstGameSeed.value_or(MillisecondClock()));
+}
+
+// The kept game's level is the level of play, so the option and its item follow it. Its score is
+// shown at once, and its beads appear as a deal's do.
+bool MainWindow::ResumeKeptGame() {
+  if (!KeepsGame()) return false;
+  std::optional<engine::GameState> kept = gameKeeper_->Resume();
+  if (!kept) return false;
+  Step("ResumeGame");
+  const engine::Board board = kept->Board;
+  game_.State = std::move(*kept);
+  game_.State.Board = engine::Board{};
+  pb->RepaintBoard();
+  keeper_.Options().Level = game_.State.Level;
+  LevelItem(MainMenu1, game_.State.Level)->setChecked(true);
+  hooks_.TargetListChanged(game_.State.TargetList);
+  ShowBonusCount(game_.State.BonusCount);
+  pbScore->ShowAtOnce(game_.State.Score);
+  game_.State.Board = board;
+  engine::CellMask occupied{};
+  for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell)
+    occupied[static_cast<std::size_t>(cell)] = board.IsEmpty(cell) ? 0 : 1;
+  pb->AnimateCells(engine::BeadsAt(board, occupied), engine::AnimateMode::Appear);
+  return true;
+}
+
+void MainWindow::KeepGame() {
+  if (KeepsGame()) gameKeeper_->Save(game_.State);
+}
+
+void MainWindow::SetResume(std::int32_t resume) {
+  keeper_.Options().Resume = resume;
+  KeepGame();
 }
 
 void MainWindow::NewGame() { engine::NewGame(game_, MillisecondClock()); }
@@ -324,9 +370,15 @@ void MainWindow::SetMusic(std::int32_t music) {
   if (musicThread_) musicThread_->SetMusic(music);
 }
 
-// The close is never refused; the score is offered to the table first.
+// The close is never refused. A game kept for the next run is saved and its score not offered,
+// since the game is not over; otherwise, or when the save fails, the score is offered to the table.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  CheckHighScore();
+  bool kept = false;
+  if (KeepsGame()) {
+    Step("SaveGame");
+    kept = gameKeeper_->Save(game_.State);
+  }
+  if (!kept) CheckHighScore();
   event->accept();
 }
 

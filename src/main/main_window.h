@@ -23,6 +23,7 @@
 #include "main/window_hooks.h"
 #include "notebook/store/notebook_keeper.h"
 #include "records/store/record_keeper.h"
+#include "saved_game/store/game_keeper.h"
 #include "view/bead_images.h"
 
 class QFrame;
@@ -60,9 +61,10 @@ std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
 // Creating the window loads the idiom table and throws std::runtime_error when it cannot.
 // The first show runs the start-up steps up to the bead images and starts making the effects
 // on their own thread; once the window's first frame is on screen, the first game is dealt (so
-// that its beads appear where the player sees them) and the music thread starts. Closing offers
-// the score to the high-score table, and destruction writes the records back, then stops the
-// audio. The dialogs are made only when first needed (WindowDialogs).
+// that its beads appear where the player sees them), or the game kept from the last run resumed,
+// and the music thread starts. Closing offers the score to the high-score table, unless it keeps
+// the game for the next run, and destruction writes the records back, then stops the audio. The
+// dialogs are made only when first needed (WindowDialogs).
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -86,6 +88,9 @@ class MainWindow : public QWidget {
     MakerLinks Links = ConfiguredMakerLinks();
     // Where the idiom notebook is kept; the user's data folder unless given.
     std::optional<QString> NotebookFolder;
+    // Where the game in progress is kept between runs (game.json) while the option Resume is on;
+    // none: no game is read or written, whatever the option (the tests, unless they ask).
+    std::optional<QString> GameFolder;
     notebook::store::NotebookKeeper::Clock NotebookClock = notebook::store::SystemClock;
     UrlOpener Opener = OpenWithDesktop;
     ProgramStarter StartProgram = StartDetached;
@@ -132,6 +137,11 @@ class MainWindow : public QWidget {
   // The option Sound, together with its stored value; switching it on makes the effects if they
   // were not made yet.
   void SetSound(std::int32_t sound);
+  // The option Resume, together with its stored value; switched on, the game as it stands is kept.
+  void SetResume(std::int32_t resume);
+  // Saves the game in progress for the next run, when the window keeps it: after every turn and
+  // level change. A failure is told once, and play goes on.
+  void KeepGame();
 
   // The components: named as in the window's layout where that name says what they are, else by
   // their role with the layout name, their object name, beside them.
@@ -171,7 +181,12 @@ class MainWindow : public QWidget {
   void StartEffects();
   void LoadRecords();
   void OpenNotebook();
-  void TellNotebookNotice(const QString& notice);
+  // What keeps the notebook or the kept game from working, told once.
+  void TellNotice(const QString& notice);
+  void OpenGameKeeper();
+  bool KeepsGame();
+  // The game kept from the last run, put on the board as it was left; false when there is none.
+  bool ResumeKeptGame();
   void CollectMusicFiles();
   void PrepareBeadImages();
   void StartFirstGame();
@@ -196,6 +211,7 @@ class MainWindow : public QWidget {
   engine::Game game_;
   records::store::RecordKeeper keeper_;
   std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
+  std::unique_ptr<saved_game::store::GameKeeper> gameKeeper_;
   DesktopLinks links_;
   MenuCommands commands_;
   // After what they show and the links the About box follows; they go before the table and records.

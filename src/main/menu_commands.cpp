@@ -33,6 +33,7 @@ void MenuCommands::Connect() {
   bind(menu.exitItem, &MenuCommands::Exit);
   bind(menu.miSound, &MenuCommands::ToggleSound);
   bind(menu.miMusic, &MenuCommands::ToggleMusic);
+  bind(menu.miResume, &MenuCommands::ToggleResume);
   bind(menu.volumeItem, &MenuCommands::OpenVolumeControl);
   bind(menu.helpItem, &MenuCommands::OpenHelp);
   bind(menu.homePageItem, &MenuCommands::OpenHomePage);
@@ -72,10 +73,17 @@ void MenuCommands::ToggleMusic() {
 
 void MenuCommands::OpenVolumeControl() { links_.OpenVolumeControl(); }
 
+void MenuCommands::ToggleResume() {
+  const std::int32_t resume = Flipped(window_.Records().Options().Resume);
+  window_.SetResume(resume);
+  window_.MainMenu1.miResume->setChecked(resume != 0);
+}
+
 void MenuCommands::ChooseLevel(QAction* item) {
   const int level = item->data().toInt();
   window_.Records().Options().Level = level;
   engine::SetLevel(window_.Game().State, level);
+  window_.KeepGame();
 }
 
 void MenuCommands::OpenHelp() { links_.OpenHelp(window_.ExeFolder()); }

@@ -12,6 +12,7 @@
 #include "main/guarded_application.h"
 #include "main/termination_watcher.h"
 #include "main/version.h"
+#include "saved_game/store/game_keeper.h"
 
 namespace jadeink::main {
 
@@ -50,6 +51,8 @@ int RunWindowProgram(int& argc, char** argv) {
     TerminationWatcher watcher;
     MainWindow::Options options;
     options.SaveFailed = [&saveFailure](const std::string& report) { saveFailure = report; };
+    // Only the window the player starts keeps the game between runs.
+    options.GameFolder = saved_game::store::DefaultGameFolder();
     MainWindow window(std::move(options));
     EndOnTermination(watcher, window);
     window.show();

@@ -42,8 +42,8 @@ class TerminationWatcher : public QObject {
 
 // The main window's answer to Requested(): no dialog waits for the player from now on, the
 // modal dialogs open now close, and `mainWindow` closes once their loops have returned, so
-// that its close runs the high-score check (which enters a ranking score under "佚名") and
-// the program ends normally, saving on the way.
+// that its close runs the high-score check (which enters a ranking score under "佚名"), or keeps
+// the game for the next run, and the program ends normally, saving on the way.
 void EndForTermination(records::store::RecordKeeper& keeper, QWidget& mainWindow);
 
 }  // namespace jadeink::main

@@ -38,4 +38,6 @@ void WindowHooks::ShowHighScores() { window_.ShowHighScores(); }
 
 void WindowHooks::IdiomCleared(int record) { window_.IdiomCleared(record); }
 
+void WindowHooks::TurnEnded() { window_.KeepGame(); }
+
 }  // namespace jadeink::main

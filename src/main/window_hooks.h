@@ -23,6 +23,7 @@ class WindowHooks : public engine::GameHooks {
   bool CheckHighScore() override;
   void ShowHighScores() override;
   void IdiomCleared(int record) override;
+  void TurnEnded() override;
 
  private:
   MainWindow& window_;

@@ -41,6 +41,12 @@ bool ScoreBox::Tick(int score) {
   return true;
 }
 
+void ScoreBox::ShowAtOnce(int score) {
+  displayedScore_ = score;
+  pbScorePaint();
+  NotifyScoreChanged(*this);
+}
+
 void ScoreBox::pbScorePaint() {
   char text[16];
   const int length = std::snprintf(text, sizeof text, "%05d", displayedScore_);

@@ -20,6 +20,8 @@ class ScoreBox : public QWidget {
   // One tick's step towards score (down at once, up by 10 while more than 9 behind, else by 1);
   // repaints at once and returns true only when the shown value changed.
   bool Tick(int score);
+  // Shows `score` at once, without the run: a game that goes on from where it was left.
+  void ShowAtOnce(int score);
   // Draws DisplayedScore as "%05d" from the digit images at (2 + 20k, 2) and shows it.
   void pbScorePaint();
   const QImage& Surface() const { return surface_; }

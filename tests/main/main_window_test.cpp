@@ -122,7 +122,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
        {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "复习(&R)...", "英雄榜(&H)...", "-",
         "退出(&X)"}},
       {menu.optionsMenu,
-       {"选项(&O)", "声音(&S)", "音乐(&M)", "音量控制(&V)", "-", "难度 - 低", "难度 - 中", "难度 - 高"}},
+       {"选项(&O)", "声音(&S)", "音乐(&M)", "继续上次的棋局(&G)", "音量控制(&V)", "-", "难度 - 低",
+        "难度 - 中", "难度 - 高"}},
       {menu.helpMenu, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
   ASSERT_EQ(program.A().suiForm1->menuBar()->actions().size(), 3);
@@ -135,7 +136,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   EXPECT_EQ(menu.newGameItem->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(menu.explanationsItem->text(), QString::fromUtf8("成语注解(&D)"));
   EXPECT_FALSE(menu.explanationsItem->isVisible());
-  EXPECT_TRUE(menu.miSound->isChecked() && menu.miMusic->isChecked() && menu.miLevel1->isChecked());
+  EXPECT_TRUE(menu.miSound->isChecked() && menu.miMusic->isChecked() && menu.miResume->isChecked() &&
+              menu.miLevel1->isChecked());
 
   ShowRunning(program.A());  // the options are loaded: sound on
   menu.miLevel3->trigger();

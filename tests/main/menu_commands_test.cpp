@@ -171,7 +171,7 @@ TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
 }
 
 // Choosing an option twice brings it back to where it was, check mark included, from on or off.
-TEST(MenuCommands, SoundAndMusicFlipBetweenZeroAndOneWithTheirChecks) {
+TEST(MenuCommands, SoundMusicAndResumeFlipBetweenZeroAndOneWithTheirChecks) {
   const struct {
     const char* profile;
     QAction* MainMenu::*item;
@@ -182,6 +182,8 @@ TEST(MenuCommands, SoundAndMusicFlipBetweenZeroAndOneWithTheirChecks) {
       {"sound=0", &MainMenu::miSound, &records::Preferences::Sound, 0},
       {"music=1", &MainMenu::miMusic, &records::Preferences::Music, 1},
       {"music=0", &MainMenu::miMusic, &records::Preferences::Music, 0},
+      {"resume=1", &MainMenu::miResume, &records::Preferences::Resume, 1},
+      {"resume=0", &MainMenu::miResume, &records::Preferences::Resume, 0},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.profile);

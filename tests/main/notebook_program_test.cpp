@@ -14,19 +14,12 @@
 #include "file_bytes.h"
 #include "notebook/store/notebook_database.h"
 #include "notebook/store/notebook_opening.h"
+#include "user_folders.h"
 
 namespace jadeink::main {
 namespace {
 
-// The user's folders inside `temp`, and the offscreen platform.
-QProcessEnvironment UserFolders(const QTemporaryDir& temp) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_DATA_HOME", temp.filePath("share"));
-  environment.insert("XDG_CONFIG_HOME", temp.filePath("config"));
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("LANGUAGE", "en");  // the language of the messages checked
-  return environment;
-}
+using testing::UserFolders;
 
 // Reads "recorded IDIOM TIMES" lines until at least `wanted` have come (all that are ready), keeping
 // each idiom's last count.

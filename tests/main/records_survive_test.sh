@@ -66,13 +66,14 @@ catches_sigterm() {
   [ -n "$mask" ] && (((0x$mask >> 14) & 1))
 }
 
-# Starts the game of case folder $1 with the level $2 in its profile and a file size limit of
+# Starts the game of case folder $1 with the level $2 in its profile (and the last game not kept,
+# so that SIGTERM offers the score to the table) and a file size limit of
 # $3 blocks (or "unlimited"); its standard error goes through a pipe, which the limit does not
 # touch, into $1/stderr. Sets game_pid once the game catches SIGTERM.
 start_game() {
   local folder=$1 level=$2 limit=$3
   mkdir -p "$folder/home/config/JadeInkBoard"
-  printf '[JadeInkBoard]\nsound=0\nmusic=0\nlevel=%s\n' "$level" >"$folder/home/config/JadeInkBoard/jadeink.ini"
+  printf '[JadeInkBoard]\nsound=0\nmusic=0\nlevel=%s\nresume=0\n' "$level" >"$folder/home/config/JadeInkBoard/jadeink.ini"
   chown -R "$owner" "$folder/home/config"
   mkfifo "$folder/errors"
   cat "$folder/errors" >"$folder/stderr" &

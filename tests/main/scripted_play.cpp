@@ -2,15 +2,23 @@
 // through the board's pointer handlers and the list's bonus, and each idiom the notebook has
 // recorded is printed once it is in the file ("recorded IDIOM TIMES"). It plays until killed, or
 // for at most a few thousand steps.
+//
+// With "--keep-game" it plays for the kill test of the game kept between runs instead: the game is
+// kept in the user's data folder as in play, and resumed from there at the start. The board is
+// printed ("board ...", see board_line.h) once the game is dealt or resumed and after each step, and
+// each step waits for a line on standard input; the program ends when the input does.
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 
 #include "cli/selfplay_player.h"
 #include "engine/types.h"
+#include "main/board_line.h"
 #include "main/startup.h"
+#include "saved_game/store/game_keeper.h"
 #include "view/board_geometry.h"
 #include "view/board_view.h"
 #include "view/target_list.h"
@@ -45,12 +53,46 @@ void ReportRecorded(main::MainWindow& window, std::map<std::string, int>& known)
   }
 }
 
+// The next step of `player`, or a new game when it can take this one no further.
+void Step(main::MainWindow& window, cli::SelfplayPlayer& player) {
+  if (const std::optional<cli::PlayerChoice> choice = player.Choose(window.Game())) {
+    Play(window, *choice);
+  } else {
+    window.NewGame();
+  }
+}
+
+int PlayForTheNotebook(main::MainWindow& window, cli::SelfplayPlayer& player) {
+  if (!window.Notebook() || !window.Notebook()->Recording()) return 1;
+  std::map<std::string, int> known;
+  for (int step = 0; step < MostSteps; ++step) {
+    Step(window, player);
+    ReportRecorded(window, known);
+  }
+  return 0;
+}
+
+void PrintBoard(main::MainWindow& window) {
+  std::printf("%s\n", main::testing::BoardLine(window.Game().State.Board).c_str());
+  std::fflush(stdout);
+}
+
+int PlayStepByStep(main::MainWindow& window, cli::SelfplayPlayer& player) {
+  PrintBoard(window);
+  for (std::string line; std::getline(std::cin, line);) {
+    Step(window, player);
+    PrintBoard(window);
+  }
+  return 0;
+}
+
 }  // namespace
 
-// Arguments: the folder for the program's files and records. The notebook goes to the user's
-// data folder, as in play ($XDG_DATA_HOME).
+// Arguments: the folder for the program's files and records, and "--keep-game" or nothing. The
+// notebook and the kept game go to the user's data folder, as in play ($XDG_DATA_HOME).
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  const bool keepGame = argc == 3 && std::string(argv[2]) == "--keep-game";
+  if (argc != 2 && !keepGame) return 2;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -59,22 +101,13 @@ int main(int argc, char** argv) {
   options.FirstGameSeed = 7;
   options.ProgramFolder = (folder + '/').toStdString();
   options.Records = records::store::RecordPaths{folder + "/jadeink.ini", folder};
+  if (keepGame) options.GameFolder = saved_game::store::DefaultGameFolder();
   main::MainWindow window(std::move(options));
   window.pb->SetPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();
   window.show();
   while (!window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (!window.Notebook() || !window.Notebook()->Recording()) return 1;
   cli::SelfplayPlayer player(7);
-  std::map<std::string, int> known;
-  for (int step = 0; step < MostSteps; ++step) {
-    if (const std::optional<cli::PlayerChoice> choice = player.Choose(window.Game())) {
-      Play(window, *choice);
-    } else {
-      window.NewGame();
-    }
-    ReportRecorded(window, known);
-  }
-  return 0;
+  return keepGame ? PlayStepByStep(window, player) : PlayForTheNotebook(window, player);
 }

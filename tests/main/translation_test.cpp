@@ -248,6 +248,7 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
       {menu.optionsMenu->title(), "选项(&O)"},
       {menu.miSound->text(), "声音(&S)"},
       {menu.miMusic->text(), "音乐(&M)"},
+      {menu.miResume->text(), "继续上次的棋局(&G)"},
       {menu.volumeItem->text(), "音量控制(&V)"},
       {menu.explanationsItem->text(), "成语注解(&D)"},
       {menu.miLevel1->text(), "难度 - 低"},

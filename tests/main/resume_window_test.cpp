@@ -1,0 +1,166 @@
+// The game kept between runs, through the main window: it comes back as it was left, closing keeps
+// it without offering its score, every change is saved, a file that cannot serve gives a new game,
+// and with the option off nothing of it is read or written.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "cli/selfplay_player.h"
+#include "engine/operations.h"
+#include "main/main_menu.h"
+#include "program_fixture.h"
+#include "saved_game/store/game_keeper.h"
+#include "view/hint_bar.h"
+#include "view/score_box.h"
+#include "view/target_list.h"
+
+namespace jadeink::main {
+namespace {
+
+using testing::HighScorePlayer;
+using testing::ShowRunning;
+using testing::Steps;
+using testing::TestProgram;
+
+MainWindow::Options KeepingGamesIn(const QString& folder) {
+  MainWindow::Options options = TestProgram::Quiet();
+  options.GameFolder = folder;
+  return options;
+}
+
+// The selfplay player's steps on the window's game, through the operations its input uses, until
+// the game has scored.
+void PlayUntilItScores(MainWindow& window) {
+  cli::SelfplayPlayer player(3);
+  engine::Game& game = window.Game();
+  for (int step = 0; step < 500 && game.State.Score == 0; ++step) {
+    const std::optional<cli::PlayerChoice> choice = player.Choose(game);
+    ASSERT_TRUE(choice);
+    if (const auto* move = std::get_if<cli::MoveChoice>(&*choice)) {
+      engine::PickUp(game, move->from);
+      engine::PreviewPath(game, move->to);
+      engine::CompleteMoveTo(game, move->to);
+    } else {
+      engine::UseBonus(game, std::get<cli::BonusChoice>(*choice).entry);
+    }
+  }
+  ASSERT_GT(game.State.Score, 0);
+}
+
+// The game in the folder's game.json, read as the next start reads it.
+std::optional<engine::GameState> Kept(MainWindow& window, const QString& folder) {
+  return saved_game::store::GameKeeper(folder, window.Game().Table, {}).Resume();
+}
+
+TEST(ResumeWindow, AClosedGameComesBackAsItWasWithoutItsScoreOffered) {
+  QTemporaryDir data;
+  const QString folder = data.filePath("jadeink");
+  engine::GameState left;
+  {
+    TestProgram first(KeepingGamesIn(folder));
+    ShowRunning(first.A());
+    PlayUntilItScores(first.A());
+    left = first.A().Game().State;
+    HighScorePlayer table;
+    first.steps.clear();
+    first.A().close();
+    first.DestroyWindows();
+    EXPECT_EQ(first.steps, Steps({"SaveGame", "SaveRecords"}));
+    EXPECT_EQ(table.shown, 0);
+  }
+  TestProgram second(KeepingGamesIn(folder));
+  MainWindow& window = second.A();
+  ShowRunning(window);
+  const engine::GameState& resumed = window.Game().State;
+  EXPECT_EQ(resumed.Board.Chars, left.Board.Chars);
+  EXPECT_EQ(resumed.Board.Colours, left.Board.Colours);
+  EXPECT_EQ(resumed.TargetList, left.TargetList);
+  EXPECT_EQ(resumed.Score, left.Score);
+  EXPECT_EQ(resumed.Random.State(), left.Random.State());
+  EXPECT_EQ(window.pbScore->DisplayedScore(), left.Score) << "shown at once, not run up from 0";
+  EXPECT_EQ(window.lb->count(), static_cast<int>(left.TargetList.size()));
+  EXPECT_EQ(window.lBonus->text(), QString("Bonus: %1").arg(left.BonusCount));
+  EXPECT_TRUE(std::find(second.steps.begin(), second.steps.end(), "ResumeGame") != second.steps.end());
+}
+
+TEST(ResumeWindow, EveryChangeIsKeptAndANewGameStillOffersTheScore) {
+  QTemporaryDir data;
+  const QString folder = data.filePath("jadeink");
+  TestProgram program(KeepingGamesIn(folder));
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  ASSERT_TRUE(Kept(window, folder)) << "the first deal is kept";
+
+  PlayUntilItScores(window);
+  EXPECT_EQ(Kept(window, folder)->Board.Chars, window.Game().State.Board.Chars);
+
+  LevelItem(window.MainMenu1, 3)->trigger();
+  EXPECT_EQ(Kept(window, folder)->PoolCapacity, 12);
+
+  HighScorePlayer table;
+  program.steps.clear();
+  window.bNewGame->click();
+  EXPECT_EQ(program.steps.front(), "CheckHighScore");
+  EXPECT_EQ(Kept(window, folder)->Board.Chars, window.Game().State.Board.Chars);
+  EXPECT_EQ(window.Game().State.Score, 0);
+}
+
+TEST(ResumeWindow, WithTheOptionOffNoGameIsReadOrWrittenAndClosingOffersTheScore) {
+  QTemporaryDir data;
+  const QString folder = data.filePath("jadeink");
+  TestProgram::WriteFile(QDir(folder).filePath("game.json"), "not read");
+  TestProgram program(KeepingGamesIn(folder));
+  program.WriteProfile("[JadeInkBoard]\nresume=0\n");
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  EXPECT_FALSE(window.MainMenu1.miResume->isChecked());
+  PlayUntilItScores(window);
+  program.steps.clear();
+  window.close();
+  program.DestroyWindows();
+  EXPECT_EQ(program.steps, Steps({"CheckHighScore", "SaveRecords"}));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"game.json"});
+  EXPECT_EQ(TestProgram::ReadFile(QDir(folder).filePath("game.json")), "not read");
+  EXPECT_TRUE(TestProgram::ReadFile(program.ProfilePath()).contains("resume=0\n"));
+}
+
+TEST(ResumeWindow, SwitchingTheOptionOffOffersTheScoreAtCloseAndIsSaved) {
+  QTemporaryDir data;
+  TestProgram program(KeepingGamesIn(data.filePath("jadeink")));
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  ASSERT_TRUE(window.MainMenu1.miResume->isChecked()) << "on by default";
+  window.MainMenu1.miResume->trigger();
+  EXPECT_EQ(window.Records().Options().Resume, 0);
+  program.steps.clear();
+  window.close();
+  program.DestroyWindows();
+  EXPECT_EQ(program.steps, Steps({"CheckHighScore", "SaveRecords"}));
+  EXPECT_TRUE(TestProgram::ReadFile(program.ProfilePath()).contains("resume=0\n"));
+}
+
+TEST(ResumeWindow, AFileThatCannotServeIsMovedAsideAndANewGameDealt) {
+  QTemporaryDir data;
+  const QString folder = data.filePath("jadeink");
+  TestProgram::WriteFile(QDir(folder).filePath("game.json"), "{\"Format\": 1, \"Board\"");
+  TestProgram program(KeepingGamesIn(folder));
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  const auto& chars = window.Game().State.Board.Chars;
+  EXPECT_EQ(std::count_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }), 8);
+  const QStringList broken = QDir(folder).entryList({"game.json.broken-*"});
+  ASSERT_EQ(broken.size(), 1);
+  EXPECT_EQ(TestProgram::ReadFile(QDir(folder).filePath(broken[0])), "{\"Format\": 1, \"Board\"");
+  EXPECT_TRUE(window.pnlHint->lHint()->text().contains(broken[0]))
+      << window.pnlHint->lHint()->text().toStdString();
+  ASSERT_TRUE(Kept(window, folder)) << "the new game is kept";
+}
+
+}  // namespace
+}  // namespace jadeink::main
