@@ -32,6 +32,8 @@ std::optional<Path> PreviewPath(Game& game, CellIndex cell);
 // The release over `cell`: moves only to an empty cell, from a selected cell that still holds a
 // bead, along the stored path between the two; then clears, or deals when nothing cleared.
 void CompleteMoveTo(Game& game, CellIndex cell);
+// Puts the selected bead back where it stands: nothing is selected, no path is previewed.
+void PutBack(Game& game);
 void GameOver(Game& game);
 // The end of a move that cleared nothing: 3 or 4 new beads, a detection pass, a full board's end.
 void DealAfterQuietMove(Game& game);

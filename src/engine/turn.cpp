@@ -74,6 +74,12 @@ void CompleteMoveTo(Game& game, CellIndex cell) {
   game.Hooks.TurnEnded();
 }
 
+void PutBack(Game& game) {
+  game.State.SelectedCell = -1;
+  game.State.MovePath = Path();
+  assert(CheckConsistent(game.State));
+}
+
 void DealAfterQuietMove(Game& game) {
   game.Hooks.PlayEffect(Effect::Appear, false);
   SpawnBeads(game, 3 + (game.State.Random.Next() % 100) / 50);

@@ -243,9 +243,15 @@ void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int 
   Present(QRegion(from) + to);
 }
 
-// A press draws nothing: the selected bead shows lit as the first cell of a preview.
+// A press draws nothing: the selected bead shows lit as the first cell of a preview. The pointer
+// takes over from the keyboard: a bead the keys picked up loses its mark.
 void BoardView::pbMouseDown(QPoint point) {
-  if (const auto cell = CellAt(point)) engine::PickUp(game_, *cell);
+  const auto cell = CellAt(point);
+  if (!cell) return;
+  if (keyboardPicked_ && game_.State.SelectedCell >= 0)
+    DrawCell(engine::RowOf(game_.State.SelectedCell), engine::ColumnOf(game_.State.SelectedCell));
+  keyboardPicked_ = false;
+  engine::PickUp(game_, *cell);
 }
 
 void BoardView::pbMouseMove(QPoint point) {
@@ -263,6 +269,13 @@ void BoardView::PreviewOver(engine::CellIndex cell) {
   if (!lit) return;  // already shown: no flicker
   DrawPath(shown, false);
   DrawPath(*lit, true);
+  RelightKeyboardPick();
+}
+
+void BoardView::RelightKeyboardPick() {
+  const engine::CellIndex picked = game_.State.SelectedCell;
+  if (!keyboardPicked_ || picked < 0 || game_.State.Board.IsEmpty(picked)) return;
+  DrawCellLit(engine::RowOf(picked), engine::ColumnOf(picked));
 }
 
 void BoardView::FormMouseWheel(QPoint pointInBoard) {
@@ -317,6 +330,9 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return PressAtCursor();
+    case Qt::Key_Escape:
+      if (keyboardPicked_ && game_.State.SelectedCell >= 0) return PutBack();
+      return QWidget::keyPressEvent(event);
     default:
       QWidget::keyPressEvent(event);
   }
@@ -354,10 +370,44 @@ void BoardView::MoveCursor(int rows, int columns) {
 void BoardView::PressAtCursor() {
   ShowCursor(true);
   const engine::CellIndex cell = cursor_.Cell();
-  PreviewOver(cell);
-  engine::PickUp(game_, cell);
-  engine::CompleteMoveTo(game_, cell);
+  if (game_.State.Board.IsEmpty(cell)) {
+    MoveToCursor(cell);
+  } else if (keyboardPicked_ && cell == game_.State.SelectedCell) {
+    PutBack();
+  } else {
+    PickUpAtCursor(cell);
+  }
   NotifyCursorMoved(*this);
+}
+
+// The bead picked up before, if any, goes plain; this one shows lit.
+void BoardView::PickUpAtCursor(engine::CellIndex cell) {
+  const engine::CellIndex before = game_.State.SelectedCell;
+  PreviewOver(cell);
+  if (before >= 0) DrawCell(engine::RowOf(before), engine::ColumnOf(before));
+  engine::PickUp(game_, cell);
+  keyboardPicked_ = true;
+  RelightKeyboardPick();
+}
+
+void BoardView::MoveToCursor(engine::CellIndex cell) {
+  PreviewOver(cell);
+  const engine::CellIndex picked = game_.State.SelectedCell;
+  engine::CompleteMoveTo(game_, cell);
+  if (game_.State.SelectedCell == -1) {
+    keyboardPicked_ = false;
+  } else if (picked >= 0 && !game_.State.Board.IsEmpty(picked)) {
+    emit HintNote(tr("走不通"));
+  }
+}
+
+void BoardView::PutBack() {
+  const engine::CellIndex picked = game_.State.SelectedCell;
+  const engine::Path shown = game_.State.MovePath;
+  engine::PutBack(game_);
+  keyboardPicked_ = false;
+  DrawPath(shown, false);
+  DrawCell(engine::RowOf(picked), engine::ColumnOf(picked));
 }
 
 }  // namespace jadeink::view

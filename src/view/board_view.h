@@ -30,7 +30,9 @@ using engine::ColourIndex;
 // The pointer handlers only map their point to a cell and hand it to the engine's move operations
 // (PickUp, PreviewPath, CompleteMoveTo); the keyboard hands over the cursor's cell to the same
 // ones: an arrow key moves the cursor and is a movement there (the path preview); Space or Enter
-// is a press and a release there (select, or complete the previewed move).
+// is a press and a release there (select, or complete the previewed move). A bead the keyboard
+// picks up shows lit until it moves or is put back (Space on it again, or Esc); a move it cannot
+// make is told on the hint line.
 class BoardView : public QWidget {
   Q_OBJECT
 
@@ -69,6 +71,10 @@ class BoardView : public QWidget {
   // A wheel turn: a press and a release at that point (the main window converts it to board pixels).
   void FormMouseWheel(QPoint pointInBoard);
 
+ signals:
+  // A short note for the hint line, such as why the keyboard's move did not happen.
+  void HintNote(const QString& note);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -90,6 +96,11 @@ class BoardView : public QWidget {
   void PreviewOver(engine::CellIndex cell);
   void MoveCursor(int rows, int columns);
   void PressAtCursor();
+  void PickUpAtCursor(engine::CellIndex cell);
+  void MoveToCursor(engine::CellIndex cell);
+  void PutBack();
+  // The bead the keyboard picked up, lit again after a preview drew its cell plain.
+  void RelightKeyboardPick();
   void ShowCursor(bool visible);
 
   engine::Game& game_;
@@ -100,6 +111,7 @@ class BoardView : public QWidget {
   QImage stepImage_;
   KeyboardCursor cursor_;
   std::optional<QPoint> lastPointer_;
+  bool keyboardPicked_ = false;  // the selection was made by Space or Enter
   Pause pause_;
   bool presenting_ = false;  // a repaint of our own is on its way: the image is already drawn
 };

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <tuple>
 
@@ -131,17 +132,51 @@ TEST_F(Keyboard, SpaceSelectsArrowsPreviewAndEnterCompletesTheMove) {
   EXPECT_EQ(Cursor(), std::make_pair(2, 0));
 }
 
-TEST_F(Keyboard, EnterOnAnUnreachableCellMovesNothingAndKeepsTheSelection) {
+// The picked bead keeps its mark where no path leads, and the hint line says why nothing moved.
+TEST_F(Keyboard, EnterOnAnUnreachableCellMovesNothingKeepsTheSelectionAndSaysSo) {
+  QSignalSpy notes(&view_, &BoardView::HintNote);
   CursorToTopLeft();
   Keys(Qt::Key_Enter);
   Keys(Qt::Key_Right, 8);  // over the bead at (0, 2): the preview goes
   Keys(Qt::Key_Down, 8);   // over the wall at (7, 8) into the closed corner
   EXPECT_EQ(state().MovePath, engine::Path());
-  EXPECT_FALSE(IsLit(0, 0));
+  EXPECT_TRUE(IsLit(0, 0));
+  EXPECT_TRUE(notes.isEmpty());
   Keys(Qt::Key_Space);
   EXPECT_EQ(hooks_.Moves, 0);
   EXPECT_EQ(state().SelectedCell, 0);
   EXPECT_EQ(state().Board.Chars[0], Guo);
+  EXPECT_TRUE(IsLit(0, 0));
+  ASSERT_EQ(notes.size(), 1);
+  EXPECT_EQ(notes[0][0].toString(), QStringLiteral("走不通"));
+}
+
+// A bead picked up by the keyboard shows lit at once, and stays so until it is put back: by
+// Space on it again, or by Esc wherever the cursor is; picking another bead moves the mark.
+TEST_F(Keyboard, APickedBeadShowsLitUntilItIsPutBack) {
+  const QImage board = view_.Surface().copy();
+  CursorToTopLeft();
+  Keys(Qt::Key_Space);
+  EXPECT_TRUE(IsLit(0, 0));
+  Keys(Qt::Key_Space);
+  EXPECT_EQ(state().SelectedCell, -1);
+  EXPECT_EQ(view_.Surface(), board);
+
+  Keys(Qt::Key_Return);
+  Keys(Qt::Key_Down, 2);  // the path to (2, 0) lit
+  Keys(Qt::Key_Escape);
+  EXPECT_EQ(state().SelectedCell, -1);
+  EXPECT_EQ(state().MovePath, engine::Path());
+  EXPECT_EQ(view_.Surface(), board);
+  EXPECT_EQ(hooks_.Moves, 0);
+
+  Keys(Qt::Key_Up, 2);
+  Keys(Qt::Key_Space);
+  Keys(Qt::Key_Right, 2);  // the bead at (0, 2)
+  Keys(Qt::Key_Space);
+  EXPECT_EQ(state().SelectedCell, 2);
+  EXPECT_FALSE(IsLit(0, 0));
+  EXPECT_TRUE(IsLit(0, 2));
 }
 
 // The pointer showed a preview to one cell; Enter acts on the cursor's cell, never along that path.
@@ -160,7 +195,7 @@ TEST_F(Keyboard, EnterMovesToTheCursorCellEvenAfterThePointerPreviewedAnother) {
 TEST_F(Keyboard, OtherKeysGoOnToTheWindow) {
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_G, Qt::AltModifier},
-        std::pair{Qt::Key_A, Qt::NoModifier}}) {
+        std::pair{Qt::Key_A, Qt::NoModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
     SCOPED_TRACE(key);
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(&view_, &press);
