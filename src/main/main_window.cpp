@@ -151,7 +151,7 @@ void MainWindow::BuildComponents() {
   for (QPushButton* button : {bNewGame, bHighScore}) {
     button->setFont(widgets::SansSerifFont(13, true));
     SetPaletteColour(*button, QPalette::ButtonText, Olive);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys on the board
   }
 
   lb = new view::TargetListBox(images_, suiForm1);
@@ -191,6 +191,11 @@ void MainWindow::PlaceComponents() {
 void MainWindow::ConnectEvents() {
   connect(scoreHintTimer, &QTimer::timeout, this, &MainWindow::AdvanceScoreAndHint);
   connect(lb, &view::TargetListBox::BonusRequested, this, &MainWindow::SpendBonusOnRow);
+  connect(pb, &view::BoardView::HintNote, pnlHint, &view::HintBar::ShowExplanation);
+  // Tab goes from the board, where the keys play, to the idiom list and the two buttons, and back.
+  setTabOrder(pb, lb);
+  setTabOrder(lb, bNewGame);
+  setTabOrder(bNewGame, bHighScore);
   commands_.Connect();
   bNewGame->installEventFilter(this);
   bHighScore->installEventFilter(this);

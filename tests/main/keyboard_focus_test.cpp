@@ -1,14 +1,19 @@
-// Keyboard play in the main window: the board has the focus at once, Tab reaches the list, F2
-// still starts a new game while the board has the focus; and what a screen reader finds there.
+// Keyboard play in the main window: the board has the focus at once, Tab reaches the list and
+// the two buttons, each marked, F2 still starts a new game while the board has the focus, a move
+// the keys cannot make is told on the hint line; and what a screen reader finds there.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "program_fixture.h"
 #include "view/board_view.h"
+#include "view/hint_bar.h"
 #include "view/score_box.h"
 #include "view/target_list.h"
 #include "widgets/skinned_frame.h"
@@ -27,10 +32,16 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   EXPECT_EQ(QApplication::focusWidget(), window.pb);
 
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), window.lb);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), window.pb);
+  // Each control, reached by Tab, looks different from when the focus is elsewhere.
+  const std::vector<QWidget*> order{window.lb, window.bNewGame, window.bHighScore, window.pb};
+  std::vector<QImage> unfocused;
+  for (QWidget* control : order) unfocused.push_back(control->grab().toImage());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), order[i]) << "Tab " << i + 1;
+    EXPECT_NE(order[i]->grab().toImage(), unfocused[i])
+        << order[i]->objectName().toStdString() << " shows no focus";
+  }
 
   // A bead picked up by the keyboard; F2 deals a new game, which drops the selection.
   QTest::keyClick(window.pb, Qt::Key_Right);
@@ -39,6 +50,40 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   state.SelectedCell = cell;
   QTest::keyClick(window.pb, Qt::Key_F2);
   EXPECT_EQ(state.SelectedCell, -1);
+}
+
+// The dealt beads moved so that the one in the corner is walled in: it cannot go anywhere.
+TEST(KeyboardFocus, AMoveTheKeysCannotMakeIsToldOnTheHintLine) {
+  TestProgram program;
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  engine::Board& board = window.Game().State.Board;
+  std::vector<std::pair<engine::CharCode, engine::ColourIndex>> beads;
+  for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell) {
+    const auto index = static_cast<std::size_t>(cell);
+    if (board.IsEmpty(cell)) continue;
+    beads.emplace_back(board.Chars[index], board.Colours[index]);
+    board.Chars[index] = 0;
+    board.Colours[index] = 0;
+  }
+  ASSERT_GE(beads.size(), 3u);
+  std::vector<engine::CellIndex> places{0, 1, 9};
+  for (engine::CellIndex cell = engine::CellCount - 1; places.size() < beads.size(); --cell)
+    places.push_back(cell);
+  for (std::size_t i = 0; i < beads.size(); ++i) {
+    const auto index = static_cast<std::size_t>(places[i]);
+    std::tie(board.Chars[index], board.Colours[index]) = beads[i];
+  }
+  window.pb->RepaintBoard();
+
+  for (const auto& [key, times] : {std::pair{Qt::Key_Up, 4},
+                                   {Qt::Key_Left, 4},
+                                   {Qt::Key_Space, 1},
+                                   {Qt::Key_Right, 4},
+                                   {Qt::Key_Space, 1}})
+    for (int i = 0; i < times; ++i) QTest::keyClick(window.pb, key);
+  EXPECT_EQ(window.Game().State.SelectedCell, 0);
+  EXPECT_EQ(window.pnlHint->lHint()->text(), QStringLiteral("走不通"));
 }
 
 TEST(WindowAccessibility, BoardScoreBonusCountAndTitleButtonsAreNamed) {
