@@ -682,4 +682,11 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <translation>The last game %1 cannot be read (%2); this time the game is not saved.</translation>
     </message>
 </context>
+<context>
+    <name>jadeink::view::BoardView</name>
+    <message>
+        <source>走不通</source>
+        <translation>No way there</translation>
+    </message>
+</context>
 </TS>
