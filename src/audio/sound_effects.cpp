@@ -45,6 +45,10 @@ bool SoundEffects::IsLoaded(engine::Effect effect) const {
   return effects_[IndexOf(effect)]->status() == QSoundEffect::Ready;
 }
 
+bool SoundEffects::HasFailed(engine::Effect effect) const {
+  return effects_[IndexOf(effect)]->status() == QSoundEffect::Error;
+}
+
 bool SoundEffects::IsPlaying(engine::Effect effect) const { return effects_[IndexOf(effect)]->isPlaying(); }
 
 }  // namespace jadeink::audio

@@ -21,6 +21,8 @@ class SoundEffects final : public EffectOutput {
 
   // Whether the effect's file has been loaded and can be heard (false while loading).
   bool IsLoaded(engine::Effect effect) const;
+  // Whether the effect's file could not be loaded, so that it never sounds.
+  bool HasFailed(engine::Effect effect) const;
   // Whether the effect is sounding now.
   bool IsPlaying(engine::Effect effect) const;
 

@@ -131,6 +131,17 @@ TEST(SoundEffects, MissingFilesPlayNothingAndCrashNothing) {
     EXPECT_FALSE(effects.IsPlaying(effect));
     EXPECT_FALSE(effects.IsLoaded(effect));
   }
+  // Each search ends in failure; waiting for it also keeps Qt's loading thread from still
+  // working while the program ends, which reads memory the ending program has freed.
+  auto allFailed = [&] {
+    return std::all_of(std::begin(AllEffects), std::end(AllEffects),
+                       [&](Effect e) { return effects.HasFailed(e); });
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!allFailed() && waited.elapsed() < 10'000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(allFailed());
 }
 
 TEST(SoundEffects, LoadsOurSixFiles) {
