@@ -95,6 +95,12 @@ def soundfont():
 
 def profile():
     write("profile", "as_written.ini", b"[JadeInkBoard]\nsound=1\nmusic=0\nlevel=2\n")
+    # As the game writes the five options: a first start's file, and an older three-key profile with
+    # CRLF lines and a section after the game's, whose save put the two new keys at the end of the
+    # game's section with the writer's own line feeds.
+    write("profile", "five_keys.ini", b"[JadeInkBoard]\nsound=1\nmusic=0\nlevel=2\ndealdue=0\nresume=1\n")
+    write("profile", "new_keys_added.ini",
+          b"; mine\r\n[JadeInkBoard]\r\nlevel=3\r\nsound=0\r\nmusic=1\r\ndealdue=1\nresume=0\n[Other]\r\nresume=7\r\n")
     write("profile", "other_sections.ini", b"\xef\xbb\xbf; mine\r\n[Other]\r\nsound=9\r\n[JadeInkBoard]\r\nsound = 0\r\nlevel=3")
     # Hand edits on which another INI reader and the writer once disagreed.
     write("profile", "unclosed_quote.ini", b'[Other]\nnote="open\n[JadeInkBoard]\nsound=0\nmusic=0\nlevel=3\n')
