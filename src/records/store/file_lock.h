@@ -12,9 +12,9 @@ namespace jadeink::records::store {
 // save back for half a minute, long enough for a logout to kill the game before it saves.
 inline constexpr int StaleLockMilliseconds = 1000;
 
-// Takes `path`.lock, the lock file QSettings uses for the same path, waiting at most about
-// a second and a half. Nothing when it cannot be had; the caller then goes on without it, since
-// writing unlocked risks less than not writing at all.
+// Takes `path`.lock, the lock file every running copy of the game takes before it reads, changes
+// and writes that file, waiting at most about a second and a half. Nothing when it cannot be had;
+// the caller then goes on without it, since writing unlocked risks less than not writing at all.
 std::unique_ptr<QLockFile> LockBeside(const QString& path);
 
 }  // namespace jadeink::records::store
