@@ -86,6 +86,11 @@ void SetLevel(GameState& state, int level) {
   assert(CheckConsistent(state));
 }
 
+void TakeStoredLevel(GameState& state, int level) {
+  state.Level = level;
+  assert(CheckConsistent(state));
+}
+
 std::string_view InvariantName(Invariant invariant) {
   switch (invariant) {
     case Invariant::Board:

@@ -88,5 +88,7 @@ bool CheckConsistent(const GameState& state);
 
 // The level command: sets Level and PoolCapacity (2 * level + 6) without starting a new game.
 void SetLevel(GameState& state, int level);
+// The level the stored options hold at start: Level alone, PoolCapacity keeps its first value.
+void TakeStoredLevel(GameState& state, int level);
 
 }  // namespace jadeink::engine

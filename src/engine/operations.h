@@ -10,6 +10,9 @@ namespace jadeink::engine {
 
 // new_game.cpp: resets the state and deals eight beads; the shell passes the millisecond clock.
 void NewGame(Game& game, std::uint64_t seed);
+// Puts in play a game kept from an earlier run, whose consistency its reader has checked: the view
+// is told its list and bonus count, and its beads appear on empty tiles as a deal's do.
+void ResumeGame(Game& game, GameState kept);
 
 // targets.cpp
 void RefillTargets(Game& game);

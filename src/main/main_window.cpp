@@ -1,6 +1,7 @@
 // The main window: building it from its layout and running its steps in their fixed order.
 #include "main/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -17,15 +18,10 @@
 #include <stdexcept>
 
 #include "assets/builtin_table.h"
-#include "audio/effect_thread.h"
-#include "audio/fluidsynth_device.h"
-#include "audio/music_files.h"
-#include "audio/music_thread.h"
-#include "audio/play_effect.h"
-#include "audio/sound_effects.h"
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
+#include "main/menu_commands.h"
 #include "main/terminal_report.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_opening.h"
@@ -70,35 +66,26 @@ std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toSt
 
 }  // namespace
 
-std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFolder) {
-  return std::make_unique<audio::SoundEffects>(QString::fromStdString(exeFolder));
-}
-
-std::unique_ptr<audio::MediaDevice> MakeMusicDevice() { return std::make_unique<audio::FluidSynthDevice>(); }
-
 MainWindow::MainWindow(Options options)
     : options_(std::move(options)),
       table_(LoadIdiomTable()),
-      hooks_(*this),
       game_{table_, hooks_, engine::GameState()},
       keeper_(options_.Records.value_or(records::store::DefaultRecordPaths())),
+      audio_(settings_, options_.Audio, {options_.MakeEffects, options_.MakeMusicDevice}),
       links_(options_.Links, options_.Opener, options_.StartProgram, options_.Notify),
-      commands_(*this, links_),
       dialogs_(keeper_, table_, AboutLinks()) {
   BuildWindow();
   BuildComponents();
   PlaceComponents();
   ConnectEvents();
-  exeFolder_.clear();
-  game_.State.BonusCount = engine::StartingBonuses;
+  FollowSettings();
   ShowBonusCount(game_.State.BonusCount);
 }
 
-// The music thread ends with its piece closed before the window goes.
 // The records are saved first: ending the audio may wait for an audio start still under way.
 MainWindow::~MainWindow() {
   SaveRecords();
-  StopAudio();
+  audio_.Stop();
 }
 
 AboutDialog::Links MainWindow::AboutLinks() {
@@ -122,99 +109,112 @@ void MainWindow::BuildWindow() {
   setFont(widgets::SansSerifFont(13, false));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  suiForm1 =
-      new widgets::SkinnedFrame(this, {.Caption = QCoreApplication::translate("MainWindow", " 翰墨方阵"),
-                                       .CaptionFont = widgets::TahomaFont(12, true),
-                                       .CaptionColour = QColor(255, 0, 0),
-                                       .MinimiseButton = true,
-                                       .MenuBar = true});
-  MainMenu1 = BuildMainMenu(*suiForm1->menuBar());
+  frame_ = new widgets::SkinnedFrame(this, {.Caption = QCoreApplication::translate("MainWindow", " 翰墨方阵"),
+                                            .CaptionFont = widgets::TahomaFont(12, true),
+                                            .CaptionColour = QColor(255, 0, 0),
+                                            .MinimiseButton = true,
+                                            .MenuBar = true});
+  menu_ = BuildMainMenu(*frame_->menuBar());
 }
 
 void MainWindow::BuildComponents() {
-  scoreLabel = new QLabel(QCoreApplication::translate("MainWindow", "Score"), suiForm1);
-  lBonus = new QLabel(suiForm1);
-  for (QLabel* label : {scoreLabel, lBonus}) {
+  scoreLabel_ = new QLabel(QCoreApplication::translate("MainWindow", "Score"), frame_);
+  bonusLabel_ = new QLabel(frame_);
+  for (QLabel* label : {scoreLabel_, bonusLabel_}) {
     label->setFont(widgets::TahomaFont(15, true));
     SetPaletteColour(*label, QPalette::WindowText, Olive);
   }
 
-  scorePanel = new QFrame(suiForm1);
-  scorePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  scorePanel->setLineWidth(1);
-  scorePanel->setAutoFillBackground(true);
-  SetPaletteColour(*scorePanel, QPalette::Window, Qt::black);
-  pbScore = new view::ScoreBox(images_, scorePanel);
+  scorePanel_ = new QFrame(frame_);
+  scorePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  scorePanel_->setLineWidth(1);
+  scorePanel_->setAutoFillBackground(true);
+  SetPaletteColour(*scorePanel_, QPalette::Window, Qt::black);
+  scoreBox_ = new view::ScoreBox(images_, scorePanel_);
 
-  bNewGame = new QPushButton(QCoreApplication::translate("MainWindow", "新游戏"), suiForm1);
-  bHighScore = new QPushButton(QCoreApplication::translate("MainWindow", "英雄榜"), suiForm1);
-  for (QPushButton* button : {bNewGame, bHighScore}) {
+  newGameButton_ = new QPushButton(QCoreApplication::translate("MainWindow", "新游戏"), frame_);
+  highScoreButton_ = new QPushButton(QCoreApplication::translate("MainWindow", "英雄榜"), frame_);
+  for (QPushButton* button : {newGameButton_, highScoreButton_}) {
     button->setFont(widgets::SansSerifFont(13, true));
     SetPaletteColour(*button, QPalette::ButtonText, Olive);
     button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys on the board
   }
 
-  lb = new view::TargetListBox(images_, suiForm1);
+  targetList_ = new view::TargetListBox(images_, frame_);
 
-  boardPanel = new QFrame(suiForm1);
-  boardPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
-  boardPanel->setLineWidth(1);
+  boardPanel_ = new QFrame(frame_);
+  boardPanel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  boardPanel_->setLineWidth(1);
   // A plain frame draws in the text colour, which the window takes from the highlight: the
   // board's border is a single line like the skin's others, in their grey.
-  SetPaletteColour(*boardPanel, QPalette::WindowText, widgets::SkinnedFrame::BorderColour);
-  pb = new view::BoardView(game_, images_, boardPanel);
+  SetPaletteColour(*boardPanel_, QPalette::WindowText, widgets::SkinnedFrame::BorderColour);
+  board_ = new view::BoardView(game_, images_, boardPanel_);
 
-  pnlHint = new view::HintBar(InitialHint(), suiForm1);
+  hintBar_ = new view::HintBar(InitialHint(), frame_);
 
-  scoreHintTimer = new QTimer(this);
-  scoreHintTimer->setObjectName("Timer1");
-  scoreHintTimer->setInterval(TickMilliseconds);
+  tickTimer_ = new QTimer(this);
+  tickTimer_->setObjectName("Timer1");
+  tickTimer_->setInterval(TickMilliseconds);
 }
 
 void MainWindow::PlaceComponents() {
-  const std::array<QWidget*, MainWindowLayout.size()> widgets{scoreLabel, scorePanel, bNewGame,   bHighScore,
-                                                              lBonus,     lb,         boardPanel, pnlHint};
+  const std::array<QWidget*, MainWindowLayout.size()> widgets{scoreLabel_,      scorePanel_, newGameButton_,
+                                                              highScoreButton_, bonusLabel_, targetList_,
+                                                              boardPanel_,      hintBar_};
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     widgets[i]->setObjectName(QString::fromUtf8(MainWindowLayout[i].name.data(),
                                                 static_cast<int>(MainWindowLayout[i].name.size())));
     widgets[i]->setGeometry(MainWindowLayout[i].rect);
   }
-  SizeLabelToText(*scoreLabel);
-  SizeLabelToText(*lBonus);
-  pbScore->setObjectName("pbScore");
-  pbScore->setGeometry(ScoreBoxInPanel);
-  pb->setObjectName("pb");
-  pb->setGeometry(BoardInPanel);
-  suiForm1->setObjectName("suiForm1");
+  SizeLabelToText(*scoreLabel_);
+  SizeLabelToText(*bonusLabel_);
+  scoreBox_->setObjectName("pbScore");
+  scoreBox_->setGeometry(ScoreBoxInPanel);
+  board_->setObjectName("pb");
+  board_->setGeometry(BoardInPanel);
+  frame_->setObjectName("suiForm1");
 }
 
 void MainWindow::ConnectEvents() {
-  connect(scoreHintTimer, &QTimer::timeout, this, &MainWindow::AdvanceScoreAndHint);
-  connect(lb, &view::TargetListBox::BonusRequested, this, &MainWindow::SpendBonusOnRow);
-  connect(pb, &view::BoardView::HintNote, pnlHint, &view::HintBar::ShowExplanation);
+  connect(tickTimer_, &QTimer::timeout, this, &MainWindow::AdvanceScoreAndHint);
+  connect(targetList_, &view::TargetListBox::BonusRequested, this, &MainWindow::SpendBonusOnRow);
+  connect(board_, &view::BoardView::HintNote, hintBar_, &view::HintBar::ShowExplanation);
   // Tab goes from the board, where the keys play, to the idiom list and the two buttons, and back.
-  setTabOrder(pb, lb);
-  setTabOrder(lb, bNewGame);
-  setTabOrder(bNewGame, bHighScore);
-  commands_.Connect();
-  bNewGame->installEventFilter(this);
-  bHighScore->installEventFilter(this);
-  scoreHintTimer->start();
+  setTabOrder(board_, targetList_);
+  setTabOrder(targetList_, newGameButton_);
+  setTabOrder(newGameButton_, highScoreButton_);
+  commands_ = new MenuCommands(*this, settings_, links_, this);
+  commands_->Connect(menu_, *newGameButton_, *highScoreButton_);
+  newGameButton_->installEventFilter(this);
+  highScoreButton_->installEventFilter(this);
+  tickTimer_->start();
+}
+
+// The menu's checks show the options as they are, loaded or switched; switched on, Resume keeps
+// the game as it stands.
+void MainWindow::FollowSettings() {
+  connect(&settings_, &Settings::SoundChanged, menu_.miSound, &QAction::setChecked);
+  connect(&settings_, &Settings::MusicChanged, menu_.miMusic, &QAction::setChecked);
+  connect(&settings_, &Settings::LevelChanged, this,
+          [this](int level) { LevelItem(menu_, level)->setChecked(true); });
+  connect(&settings_, &Settings::ResumeChanged, menu_.miResume, &QAction::setChecked);
+  connect(&settings_, &Settings::ResumeChanged, this, [this](bool on) {
+    if (on) KeepGame();
+  });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
+  if (stage_ != Stage::Built) return;
   PrepareFirstFrame();
-  pb->setFocus();  // the arrow keys play on the board at once
+  board_->setFocus();  // the arrow keys play on the board at once
 }
 
 // The window is painted once it is on screen; the deal waits until that frame has gone out.
 void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!firstFramePending_) return;
-  firstFramePending_ = false;
+  if (stage_ != Stage::AwaitingFirstFrame) return;
+  stage_ = Stage::FirstFrameOut;
   QTimer::singleShot(0, this, &MainWindow::FirstFrameShown);
 }
 
@@ -226,10 +226,10 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 void MainWindow::PrepareFirstFrame() {
   TakeExeFolder();
   LoadRecords();
-  StartEffects();
+  audio_.StartEffects(exeFolder_);
   CollectMusicFiles();
   PrepareBeadImages();
-  firstFramePending_ = true;
+  stage_ = Stage::AwaitingFirstFrame;
 }
 
 void MainWindow::FirstFrameShown() {
@@ -237,36 +237,23 @@ void MainWindow::FirstFrameShown() {
   OpenGameKeeper();
   StartFirstGame();
   StartMusicThread();
-  running_ = true;
+  stage_ = Stage::Running;
 }
 
 void MainWindow::TakeExeFolder() {
   Step("ExeFolder");
   exeFolder_ = options_.ProgramFolder.value_or(ProgramFolder());
+  stage_ = Stage::FolderKnown;
 }
 
-// Finding the audio device can take the better part of a second when no sound server answers.
-// With the option Sound off nothing would be heard: the effects, their thread and their decoded
-// sounds wait until the player switches it on.
-void MainWindow::StartEffects() {
-  if (!options_.Audio || effects_ || keeper_.Options().Sound == 0) return;
-  effects_ = std::make_unique<audio::EffectThread>(
-      [maker = options_.MakeEffects, folder = exeFolder_] { return maker(folder); });
-}
-
-bool MainWindow::EffectsReady() const { return effects_ && effects_->Ready(); }
-
-// The level reaches the scoring at once; PoolCapacity waits for the player's level command.
+// The options' followers (the menu's checks, the music thread) learn the loaded values. The level
+// reaches the scoring at once; PoolCapacity waits for the player's level command.
 void MainWindow::LoadRecords() {
   Step("LoadRecords");
   keeper_.LoadRecords(QString::fromStdString(exeFolder_));
-  const records::Preferences& options = keeper_.Options();
-  MainMenu1.miSound->setChecked(options.Sound != 0);
-  MainMenu1.miMusic->setChecked(options.Music != 0);
-  MainMenu1.miResume->setChecked(options.Resume != 0);
-  LevelItem(MainMenu1, options.Level)->setChecked(true);
-  game_.State.Level = options.Level;
-  SetMusic(options.Music);
+  stage_ = Stage::RecordsLoaded;
+  settings_.Announce();
+  engine::TakeStoredLevel(game_.State, settings_.Level());
 }
 
 // Opened once the first frame is out, before the first deal can clear anything; a window that
@@ -281,7 +268,7 @@ void MainWindow::OpenNotebook() {
 // On the hint line, where play goes on, and on standard error for the record.
 void MainWindow::TellNotice(const QString& notice) {
   ReportToTerminal(std::cerr, notice);
-  pnlHint->ShowExplanation(notice);
+  hintBar_->ShowExplanation(notice);
 }
 
 void MainWindow::IdiomCleared(int record) {
@@ -298,7 +285,7 @@ void MainWindow::ShowNotebook() {
 
 void MainWindow::CollectMusicFiles() {
   Step("CollectMusicFiles");
-  musicList_ = audio::CollectMusicFiles(exeFolder_);
+  audio_.CollectMusicFiles(exeFolder_);
 }
 
 void MainWindow::PrepareBeadImages() {
@@ -314,7 +301,7 @@ void MainWindow::OpenGameKeeper() {
       *options_.GameFolder, table_, [this](const QString& notice) { TellNotice(notice); });
 }
 
-bool MainWindow::KeepsGame() { return gameKeeper_ && keeper_.Options().Resume != 0; }
+bool MainWindow::KeepsGame() { return gameKeeper_ && settings_.Resume(); }
 
 void MainWindow::StartFirstGame() {
   if (ResumeKeptGame()) return;
@@ -323,26 +310,15 @@ void MainWindow::StartFirstGame() {
 }
 
 // The kept game's level is the level of play, so the option and its item follow it. Its score is
-// shown at once, and its beads appear as a deal's do.
+// shown at once.
 bool MainWindow::ResumeKeptGame() {
   if (!KeepsGame()) return false;
   std::optional<engine::GameState> kept = gameKeeper_->Resume();
   if (!kept) return false;
   Step("ResumeGame");
-  const engine::Board board = kept->Board;
-  game_.State = std::move(*kept);
-  game_.State.Board = engine::Board{};
-  pb->RepaintBoard();
-  keeper_.Options().Level = game_.State.Level;
-  LevelItem(MainMenu1, game_.State.Level)->setChecked(true);
-  hooks_.TargetListChanged(game_.State.TargetList);
-  ShowBonusCount(game_.State.BonusCount);
-  pbScore->ShowAtOnce(game_.State.Score);
-  game_.State.Board = board;
-  engine::CellMask occupied{};
-  for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell)
-    occupied[static_cast<std::size_t>(cell)] = board.IsEmpty(cell) ? 0 : 1;
-  pb->AnimateCells(engine::BeadsAt(board, occupied), engine::AnimateMode::Appear);
+  engine::ResumeGame(game_, std::move(*kept));
+  settings_.SetLevel(game_.State.Level);
+  scoreBox_->ShowAtOnce(game_.State.Score);
   return true;
 }
 
@@ -350,29 +326,17 @@ void MainWindow::KeepGame() {
   if (KeepsGame()) gameKeeper_->Save(game_.State);
 }
 
-void MainWindow::SetResume(std::int32_t resume) {
-  keeper_.Options().Resume = resume;
+void MainWindow::NewGame() { engine::NewGame(game_, MillisecondClock()); }
+
+void MainWindow::ChangeLevel(int level) {
+  settings_.SetLevel(level);
+  engine::SetLevel(game_.State, level);
   KeepGame();
 }
 
-void MainWindow::NewGame() { engine::NewGame(game_, MillisecondClock()); }
-
 void MainWindow::StartMusicThread() {
   Step("MusicThread");
-  if (!options_.Audio) return;
-  musicThread_ =
-      std::make_unique<audio::MusicThread>(options_.MakeMusicDevice(), musicList_, keeper_.Options().Music);
-}
-
-void MainWindow::SetSound(std::int32_t sound) {
-  keeper_.Options().Sound = sound;
-  // Before the first show PrepareFirstFrame makes them, once it knows the program's folder.
-  if (!exeFolder_.empty()) StartEffects();
-}
-
-void MainWindow::SetMusic(std::int32_t music) {
-  keeper_.Options().Music = music;
-  if (musicThread_) musicThread_->SetMusic(music);
+  audio_.StartMusic();
 }
 
 // The close is never refused. A game kept for the next run is saved and its score not offered,
@@ -391,26 +355,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the player's profile.
 void MainWindow::SaveRecords() {
   Step("SaveRecords");
-  const bool loaded = keeper_.HighScorePath().has_value();
-  if (!options_.KeepRecords || !loaded) return;
+  if (!options_.KeepRecords || stage_ < Stage::RecordsLoaded) return;
   const std::optional<std::string> failure = keeper_.SaveRecords();
   if (failure && options_.SaveFailed) options_.SaveFailed(*failure);
 }
 
-void MainWindow::StopAudio() {
-  musicThread_.reset();
-  effects_.reset();
-}
-
 void MainWindow::ShowBonusCount(int bonusCount) {
-  lBonus->setText(QCoreApplication::translate("MainWindow", "Bonus: %1").arg(bonusCount));
-  SizeLabelToText(*lBonus);
+  bonusLabel_->setText(QCoreApplication::translate("MainWindow", "Bonus: %1").arg(bonusCount));
+  SizeLabelToText(*bonusLabel_);
 }
 
-// A quiet window has no effects to play.
-void MainWindow::PlayEffect(engine::Effect effect, bool stopFirst) {
-  if (effects_) audio::PlayEffect(*effects_, keeper_.Options().Sound, effect, stopFirst);
-}
+void MainWindow::PlayEffect(engine::Effect effect, bool stopFirst) { audio_.PlayEffect(effect, stopFirst); }
 
 bool MainWindow::CheckHighScore() {
   Step("CheckHighScore");
@@ -420,8 +375,8 @@ bool MainWindow::CheckHighScore() {
 void MainWindow::ShowHighScores() { dialogs_.HighScoreBox().ShowTable(); }
 
 void MainWindow::AdvanceScoreAndHint() {
-  pbScore->Tick(game_.State.Score);
-  pnlHint->Tick();
+  scoreBox_->Tick(game_.State.Score);
+  hintBar_->Tick();
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event) {
@@ -430,7 +385,7 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void MainWindow::WheelOverBoard(QPoint globalPosition) {
-  pb->FormMouseWheel(pb->mapFromGlobal(globalPosition));
+  board_->FormMouseWheel(board_->mapFromGlobal(globalPosition));
 }
 
 void MainWindow::SpendBonusOnRow(int row) { engine::UseBonus(game_, row); }
@@ -438,7 +393,8 @@ void MainWindow::SpendBonusOnRow(int row) { engine::UseBonus(game_, row); }
 void MainWindow::PlayButtonSound() { PlayEffect(engine::Effect::Button, true); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter && (watched == bNewGame || watched == bHighScore)) PlayButtonSound();
+  if (event->type() == QEvent::Enter && (watched == newGameButton_ || watched == highScoreButton_))
+    PlayButtonSound();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -9,16 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "audio/effect_output.h"
-#include "audio/media_device.h"
-#include "audio/music_cycle.h"
 #include "dictionary/idiom_table.h"
 #include "engine/game.h"
 #include "main/about_dialog.h"
 #include "main/desktop_links.h"
 #include "main/main_menu.h"
-#include "main/menu_commands.h"
+#include "main/settings.h"
 #include "main/shell_requests.h"
+#include "main/window_audio.h"
 #include "main/window_dialogs.h"
 #include "main/window_hooks.h"
 #include "notebook/store/notebook_keeper.h"
@@ -41,22 +39,9 @@ namespace jadeink::widgets {
 class SkinnedFrame;
 }  // namespace jadeink::widgets
 
-namespace jadeink::audio {
-class EffectThread;
-class MusicThread;
-}  // namespace jadeink::audio
-
 namespace jadeink::main {
 
-// Makers of the audio outputs, called from the first show on when the window plays sound: the
-// effects on a thread of their own, the music device on the window's thread (the music thread
-// then opens it, with its synthesiser and sound font, on its own).
-using EffectsMaker = std::function<std::unique_ptr<audio::EffectOutput>(const std::string& exeFolder)>;
-using MusicDeviceMaker = std::function<std::unique_ptr<audio::MediaDevice>()>;
-// Qt's sound effects from ExeFolder's "sound" folder.
-std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFolder);
-// The FluidSynth synthesiser on the system's audio output, opened only while a piece plays.
-std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
+class MenuCommands;
 
 // Creating the window loads the idiom table and throws std::runtime_error when it cannot.
 // The first show runs the start-up steps up to the bead images and starts making the effects
@@ -64,7 +49,9 @@ std::unique_ptr<audio::MediaDevice> MakeMusicDevice();
 // that its beads appear where the player sees them), or the game kept from the last run resumed,
 // and the music thread starts. Closing offers the score to the high-score table, unless it keeps
 // the game for the next run, and destruction writes the records back, then stops the audio. The
-// dialogs are made only when first needed (WindowDialogs).
+// dialogs are made only when first needed (WindowDialogs). The controls carry their layout names
+// as object names ("pb", "lb", "bNewGame", "miSound", ...), which is how tests find them; the
+// engine's hooks and the menu's commands reach the window through its methods.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -99,6 +86,16 @@ class MainWindow : public QWidget {
     MusicDeviceMaker MakeMusicDevice = jadeink::main::MakeMusicDevice;
   };
 
+  // How far the window has come; each stage has every step of the ones before it done.
+  enum class Stage {
+    Built,               // made and never shown: no program folder, no records, no audio
+    FolderKnown,         // the first show has begun and taken the program's folder
+    RecordsLoaded,       // the options and the table are loaded
+    AwaitingFirstFrame,  // the effects are starting and the images are ready; the deal waits for the frame
+    FirstFrameOut,       // the first frame is on screen and the deal is queued
+    Running,             // the first game is dealt and the music thread started
+  };
+
   explicit MainWindow(Options options);
   MainWindow() : MainWindow(Options{}) {}
   ~MainWindow() override;
@@ -108,56 +105,42 @@ class MainWindow : public QWidget {
 
   engine::Game& Game() { return game_; }
   records::store::RecordKeeper& Records() { return keeper_; }
+  // The options Sound, Music and Level, which the menu's checks and the audio follow.
+  main::Settings& PlayerSettings() { return settings_; }
   // The executable's folder with a trailing '/'; empty until the first show.
   const std::string& ExeFolder() const { return exeFolder_; }
-  const audio::MusicList& MusicList() const { return musicList_; }
+  const audio::MusicList& MusicList() const { return audio_.MusicList(); }
   const view::BeadImages& Images() const { return images_; }
-  // The first game is dealt and the music thread started: the window is running.
-  bool Running() const { return running_; }
+  Stage CurrentStage() const { return stage_; }
+  bool Running() const { return stage_ == Stage::Running; }
   // The effects are made and can be heard.
-  bool EffectsReady() const;
+  bool EffectsReady() const { return audio_.EffectsReady(); }
 
+  // What the engine's hooks show on: the board, the hint line and the target list.
+  view::BoardView& Board() { return *board_; }
+  view::HintBar& Hint() { return *hintBar_; }
+  view::TargetListBox& Targets() { return *targetList_; }
   void ShowBonusCount(int bonusCount);
-  // Reached by the engine's hooks and the commands.
   void PlayEffect(engine::Effect effect, bool stopFirst);
   // Offers the score to the table, asking for a name in hsBox when it ranks.
   bool CheckHighScore();
   // hsBox, for viewing.
   void ShowHighScores();
-  // Reached by the engine's hook: the notebook records the idiom at the current level.
+  // The notebook records the idiom at the current level.
   void IdiomCleared(int record);
+
   // The notebook dialog with the entries of the moment.
   void ShowNotebook();
   // Nothing before the first show, and nothing for a window that keeps no records.
   notebook::store::NotebookKeeper* Notebook() { return notebook_.get(); }
   // A new game dealt with the millisecond clock as its seed.
   void NewGame();
-  // The option Music, which the music thread reads, together with its stored value.
-  void SetMusic(std::int32_t music);
-  // The option Sound, together with its stored value; switching it on makes the effects if they
-  // were not made yet.
-  void SetSound(std::int32_t sound);
-  // The option Resume, together with its stored value; switched on, the game as it stands is kept.
-  void SetResume(std::int32_t resume);
+  // The level command: the option and the game's level and pool capacity; the game goes on.
+  void ChangeLevel(int level);
   // Saves the game in progress for the next run, when the window keeps it: after every turn and
-  // level change. A failure is told once, and play goes on.
+  // level change, and when the option Resume is switched on. A failure is told once, and play
+  // goes on.
   void KeepGame();
-
-  // The components: named as in the window's layout where that name says what they are, else by
-  // their role with the layout name, their object name, beside them.
-  widgets::SkinnedFrame* suiForm1 = nullptr;
-  MainMenu MainMenu1;
-  QLabel* scoreLabel = nullptr;  // Label1
-  QFrame* scorePanel = nullptr;  // Panel2
-  view::ScoreBox* pbScore = nullptr;
-  QPushButton* bNewGame = nullptr;
-  QPushButton* bHighScore = nullptr;
-  QLabel* lBonus = nullptr;
-  view::TargetListBox* lb = nullptr;
-  QFrame* boardPanel = nullptr;  // Panel1
-  view::BoardView* pb = nullptr;
-  view::HintBar* pnlHint = nullptr;
-  QTimer* scoreHintTimer = nullptr;  // Timer1: 50 ms, the score's count-up and the hint's scroll
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -174,11 +157,11 @@ class MainWindow : public QWidget {
   void BuildComponents();
   void PlaceComponents();
   void ConnectEvents();
+  void FollowSettings();
 
   void PrepareFirstFrame();
   void FirstFrameShown();
   void TakeExeFolder();
-  void StartEffects();
   void LoadRecords();
   void OpenNotebook();
   // What keeps the notebook or the kept game from working, told once.
@@ -192,7 +175,6 @@ class MainWindow : public QWidget {
   void StartFirstGame();
   void StartMusicThread();
   void SaveRecords();
-  void StopAudio();
 
   // Timer1's tick: the score box counts towards the score and the hint line scrolls.
   void AdvanceScoreAndHint();
@@ -207,25 +189,38 @@ class MainWindow : public QWidget {
   Options options_;
   // Loaded first: the game, and through it the board and the list, are views of the table.
   dictionary::IdiomTable table_;
-  WindowHooks hooks_;
+  // Holds only the window, whose methods it calls once the engine runs a turn.
+  WindowHooks hooks_{*this};
   engine::Game game_;
   records::store::RecordKeeper keeper_;
+  main::Settings settings_{keeper_.Options()};
+  WindowAudio audio_;
   std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
   std::unique_ptr<saved_game::store::GameKeeper> gameKeeper_;
   DesktopLinks links_;
-  MenuCommands commands_;
   // After what they show and the links the About box follows; they go before the table and records.
   WindowDialogs dialogs_;
   // The tile set il, the digits img0_9 and the LitTiles, released with the window.
   view::BeadImages images_;
   std::string exeFolder_;
-  bool shown_ = false;
-  bool firstFramePending_ = false;
-  bool running_ = false;
-  std::unique_ptr<audio::EffectThread> effects_;
-  // Complete before the music thread starts with a copy of it.
-  audio::MusicList musicList_;
-  std::unique_ptr<audio::MusicThread> musicThread_;
+  Stage stage_ = Stage::Built;
+
+  // The components, each with its layout name as object name.
+  widgets::SkinnedFrame* frame_ = nullptr;     // suiForm1
+  MainMenu menu_;                              // MainMenu1
+  QLabel* scoreLabel_ = nullptr;               // Label1
+  QFrame* scorePanel_ = nullptr;               // Panel2
+  view::ScoreBox* scoreBox_ = nullptr;         // pbScore
+  QPushButton* newGameButton_ = nullptr;       // bNewGame
+  QPushButton* highScoreButton_ = nullptr;     // bHighScore
+  QLabel* bonusLabel_ = nullptr;               // lBonus
+  view::TargetListBox* targetList_ = nullptr;  // lb
+  QFrame* boardPanel_ = nullptr;               // Panel1
+  view::BoardView* board_ = nullptr;           // pb
+  view::HintBar* hintBar_ = nullptr;           // pnlHint
+  QTimer* tickTimer_ = nullptr;                // Timer1: 50 ms, the score's count-up and the hint's scroll
+  // Made once every component exists; a child of the window.
+  MenuCommands* commands_ = nullptr;
 };
 
 }  // namespace jadeink::main

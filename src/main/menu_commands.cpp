@@ -1,29 +1,26 @@
 // The menu and button commands, bound to the main window's menu and buttons.
 #include "main/menu_commands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QPushButton>
 
 #include "chain/dialog/chain_dialog.h"
-#include "engine/game_state.h"
 #include "main/about_dialog.h"
+#include "main/main_menu.h"
 #include "main/main_window.h"
+#include "main/settings.h"
 #include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
-namespace {
 
-std::int32_t Flipped(std::int32_t option) { return option == 0 ? 1 : 0; }
+MenuCommands::MenuCommands(MainWindow& window, Settings& settings, DesktopLinks& links, QObject* parent)
+    : QObject(parent), window_(window), settings_(settings), links_(links) {}
 
-}  // namespace
-
-MenuCommands::MenuCommands(MainWindow& window, DesktopLinks& links) : window_(window), links_(links) {}
-
-void MenuCommands::Connect() {
-  const MainMenu& menu = window_.MainMenu1;
+void MenuCommands::Connect(const MainMenu& menu, QAbstractButton& newGameButton,
+                           QAbstractButton& highScoreButton) {
   const auto bind = [this](QAction* item, void (MenuCommands::*handler)()) {
-    QObject::connect(item, &QAction::triggered, &window_, [this, handler] { (this->*handler)(); });
+    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   };
   bind(menu.newGameItem, &MenuCommands::StartNewGame);
   bind(menu.chainItem, &MenuCommands::OpenChainDialog);
@@ -38,10 +35,9 @@ void MenuCommands::Connect() {
   bind(menu.helpItem, &MenuCommands::OpenHelp);
   bind(menu.homePageItem, &MenuCommands::OpenHomePage);
   bind(menu.aboutItem, &MenuCommands::ShowAbout);
-  QObject::connect(menu.Levels, &QActionGroup::triggered, &window_,
-                   [this](QAction* item) { ChooseLevel(item); });
-  QObject::connect(window_.bNewGame, &QPushButton::clicked, &window_, [this] { StartNewGame(); });
-  QObject::connect(window_.bHighScore, &QPushButton::clicked, &window_, [this] { ShowHighScores(); });
+  connect(menu.Levels, &QActionGroup::triggered, this, &MenuCommands::ChooseLevel);
+  connect(&newGameButton, &QAbstractButton::clicked, this, &MenuCommands::StartNewGame);
+  connect(&highScoreButton, &QAbstractButton::clicked, this, &MenuCommands::ShowHighScores);
 }
 
 void MenuCommands::StartNewGame() {
@@ -59,32 +55,15 @@ void MenuCommands::ShowHighScores() { window_.ShowHighScores(); }
 
 void MenuCommands::Exit() { window_.close(); }
 
-void MenuCommands::ToggleSound() {
-  const std::int32_t sound = Flipped(window_.Records().Options().Sound);
-  window_.SetSound(sound);
-  window_.MainMenu1.miSound->setChecked(sound != 0);
-}
+void MenuCommands::ToggleSound() { settings_.SetSound(!settings_.Sound()); }
 
-void MenuCommands::ToggleMusic() {
-  const std::int32_t music = Flipped(window_.Records().Options().Music);
-  window_.SetMusic(music);
-  window_.MainMenu1.miMusic->setChecked(music != 0);
-}
+void MenuCommands::ToggleMusic() { settings_.SetMusic(!settings_.Music()); }
 
 void MenuCommands::OpenVolumeControl() { links_.OpenVolumeControl(); }
 
-void MenuCommands::ToggleResume() {
-  const std::int32_t resume = Flipped(window_.Records().Options().Resume);
-  window_.SetResume(resume);
-  window_.MainMenu1.miResume->setChecked(resume != 0);
-}
+void MenuCommands::ToggleResume() { settings_.SetResume(!settings_.Resume()); }
 
-void MenuCommands::ChooseLevel(QAction* item) {
-  const int level = item->data().toInt();
-  window_.Records().Options().Level = level;
-  engine::SetLevel(window_.Game().State, level);
-  window_.KeepGame();
-}
+void MenuCommands::ChooseLevel(QAction* item) { window_.ChangeLevel(item->data().toInt()); }
 
 void MenuCommands::OpenHelp() { links_.OpenHelp(window_.ExeFolder()); }
 

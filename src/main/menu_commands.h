@@ -1,24 +1,30 @@
 // The handlers of the main menu and of the two buttons, each named after what it does.
 #pragma once
 
+#include <QObject>
+
 #include "main/desktop_links.h"
 
+class QAbstractButton;
 class QAction;
 
 namespace jadeink::main {
 
 class MainWindow;
+class Settings;
+struct MainMenu;
 
-// Each handler is a short call into the game, the records, the audio options, the dialogs or the
-// desktop. The desktop's requests go through `links`, which tells the player when they fail.
-// Options changed here reach the profile only when the window is destroyed.
-class MenuCommands {
+// Each handler is a short call into the window, the settings or the desktop. The desktop's
+// requests go through `links`, which tells the player when they fail. Options changed here reach
+// the profile only when the window is destroyed. Made by the window once its components exist, as
+// its child; the window, the settings and the links outlive it.
+class MenuCommands : public QObject {
  public:
-  MenuCommands(MainWindow& window, DesktopLinks& links);
+  MenuCommands(MainWindow& window, Settings& settings, DesktopLinks& links, QObject* parent);
 
-  // Binds the menu items, F2 and the buttons of `window` to their handlers: the menu item N1, F2
-  // and the button bNewGame start a new game, the item H2 and the button bHighScore show the table.
-  void Connect();
+  // Binds the menu's items and F2 to their handlers, and the buttons: the item N1, F2 and the
+  // button bNewGame start a new game, the item H2 and the button bHighScore show the table.
+  void Connect(const MainMenu& menu, QAbstractButton& newGameButton, QAbstractButton& highScoreButton);
 
   // The score of the game being abandoned is offered to the table before the new deal.
   void StartNewGame();
@@ -44,6 +50,7 @@ class MenuCommands {
 
  private:
   MainWindow& window_;
+  Settings& settings_;
   DesktopLinks& links_;
 };
 

@@ -9,25 +9,25 @@
 
 namespace jadeink::main {
 
-void WindowHooks::RepaintBoard() { window_.pb->RepaintBoard(); }
+void WindowHooks::RepaintBoard() { window_.Board().RepaintBoard(); }
 
 void WindowHooks::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
-  window_.pb->AnimateCells(beads, mode);
+  window_.Board().AnimateCells(beads, mode);
 }
 
 void WindowHooks::AnimateMove(const engine::Bead& bead, const engine::Path& path) {
-  window_.pb->AnimateMove(bead, path);
+  window_.Board().AnimateMove(bead, path);
 }
 
 void WindowHooks::BonusCountChanged(int bonusCount) { window_.ShowBonusCount(bonusCount); }
 
 void WindowHooks::ShowExplanation(int record) {
   const std::string line = dictionary::ExplanationLineUtf8(window_.Game().Table, record);
-  window_.pnlHint->ShowExplanation(QString::fromStdString(line));
+  window_.Hint().ShowExplanation(QString::fromStdString(line));
 }
 
 void WindowHooks::TargetListChanged(const std::vector<engine::TargetEntry>& entries) {
-  window_.lb->SetEntries(window_.Game().Table, entries);
+  window_.Targets().SetEntries(window_.Game().Table, entries);
 }
 
 void WindowHooks::PlayEffect(engine::Effect effect, bool stopFirst) { window_.PlayEffect(effect, stopFirst); }

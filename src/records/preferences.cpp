@@ -15,14 +15,18 @@ Preferences ReadPreferences(const ProfileReader& read) {
   for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
     values[i] = OptionValue(read(OptionKeys[i]).value_or(std::string(DefaultOptionText)));
   }
-  Preferences preferences{
-      .Sound = values[0], .Music = values[1], .Level = values[2], .DealDue = values[3], .Resume = values[4]};
+  Preferences preferences{.Sound = values[0] != 0,
+                          .Music = values[1] != 0,
+                          .Level = values[2],
+                          .DealDue = values[3] != 0,
+                          .Resume = values[4] != 0};
   if (preferences.Level < 1 || preferences.Level > 3) preferences.Level = 1;
   return preferences;
 }
 
 std::array<std::int32_t, OptionKeys.size()> OptionValues(const Preferences& preferences) {
-  return {preferences.Sound, preferences.Music, preferences.Level, preferences.DealDue, preferences.Resume};
+  return {preferences.Sound ? 1 : 0, preferences.Music ? 1 : 0, preferences.Level,
+          preferences.DealDue ? 1 : 0, preferences.Resume ? 1 : 0};
 }
 
 void WritePreferences(const Preferences& preferences, const ProfileWriter& write) {

@@ -10,15 +10,16 @@
 
 namespace jadeink::records {
 
-// Sound and Music play while nonzero; Level is 1 (low) to 3 (high) once loaded. While DealDue is
-// nonzero the idioms due for review are dealt onto the board more often.
-// While Resume is nonzero the game in progress is kept between runs and resumed at the start.
+// Sound, Music, DealDue (the idioms due for review are dealt onto the board more often) and
+// Resume (the game in progress is kept between runs and resumed at the start) are switches; Level
+// is 1 (low) to 3 (high) once loaded. The profile's texts for them exist only as they are read and
+// written.
 struct Preferences {
-  std::int32_t Sound = 0;
-  std::int32_t Music = 0;
+  bool Sound = false;
+  bool Music = false;
   std::int32_t Level = 0;
-  std::int32_t DealDue = 0;
-  std::int32_t Resume = 0;
+  bool DealDue = false;
+  bool Resume = false;
 };
 
 inline constexpr std::string_view ProfileSection = "JadeInkBoard";
@@ -42,8 +43,9 @@ using ProfileReader = std::function<std::optional<std::string>(std::string_view 
 using ProfileWriter = std::function<void(std::string_view key, const std::string& text)>;
 
 // The options as a start reads them: absent keys and texts that do not begin with a digit take "1",
-// a level outside 1..3 becomes 1.
+// a sound or music text whose value is not 0 switches it on, a level outside 1..3 becomes 1.
 Preferences ReadPreferences(const ProfileReader& read);
+// A switch is written "1" or "0", the level as its number.
 void WritePreferences(const Preferences& preferences, const ProfileWriter& write);
 
 }  // namespace jadeink::records

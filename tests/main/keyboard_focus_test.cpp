@@ -21,6 +21,7 @@
 namespace jadeink::main {
 namespace {
 
+using testing::Control;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -30,10 +31,11 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   ShowRunning(window);
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(QApplication::focusWidget(), window.pb);
+  EXPECT_EQ(QApplication::focusWidget(), &window.Board());
 
   // Each control, reached by Tab, looks different from when the focus is elsewhere.
-  const std::vector<QWidget*> order{window.lb, window.bNewGame, window.bHighScore, window.pb};
+  const std::vector<QWidget*> order{&window.Targets(), Control<QWidget>(window, "bNewGame"),
+                                    Control<QWidget>(window, "bHighScore"), &window.Board()};
   std::vector<QImage> unfocused;
   for (QWidget* control : order) unfocused.push_back(control->grab().toImage());
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -44,11 +46,11 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   }
 
   // A bead picked up by the keyboard; F2 deals a new game, which drops the selection.
-  QTest::keyClick(window.pb, Qt::Key_Right);
+  QTest::keyClick(&window.Board(), Qt::Key_Right);
   engine::GameState& state = window.Game().State;
-  const engine::CellIndex cell = window.pb->Cursor().Cell();
+  const engine::CellIndex cell = window.Board().Cursor().Cell();
   state.SelectedCell = cell;
-  QTest::keyClick(window.pb, Qt::Key_F2);
+  QTest::keyClick(&window.Board(), Qt::Key_F2);
   EXPECT_EQ(state.SelectedCell, -1);
 }
 
@@ -74,32 +76,35 @@ TEST(KeyboardFocus, AMoveTheKeysCannotMakeIsToldOnTheHintLine) {
     const auto index = static_cast<std::size_t>(places[i]);
     std::tie(board.Chars[index], board.Colours[index]) = beads[i];
   }
-  window.pb->RepaintBoard();
+  window.Board().RepaintBoard();
 
   for (const auto& [key, times] : {std::pair{Qt::Key_Up, 4},
                                    {Qt::Key_Left, 4},
                                    {Qt::Key_Space, 1},
                                    {Qt::Key_Right, 4},
                                    {Qt::Key_Space, 1}})
-    for (int i = 0; i < times; ++i) QTest::keyClick(window.pb, key);
+    for (int i = 0; i < times; ++i) QTest::keyClick(&window.Board(), key);
   EXPECT_EQ(window.Game().State.SelectedCell, 0);
-  EXPECT_EQ(window.pnlHint->lHint()->text(), QStringLiteral("走不通"));
+  EXPECT_EQ(window.Hint().lHint()->text(), QStringLiteral("走不通"));
 }
 
 TEST(WindowAccessibility, BoardScoreBonusCountAndTitleButtonsAreNamed) {
   TestProgram program;
   MainWindow& window = program.A();
   ShowRunning(window);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pb)->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.Board())->text(QAccessible::Name),
             QString::fromUtf8("棋盘"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.pbScore)->text(QAccessible::Name), "Score 0");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Control<view::ScoreBox>(window, "pbScore"))
+                ->text(QAccessible::Name),
+            "Score 0");
   for (const auto& [button, name] : {std::pair{"minimiseButton", "最小化"}, {"closeButton", "关闭"}}) {
-    QWidget* widget = window.suiForm1->findChild<QWidget*>(button);
+    QWidget* widget = Control<widgets::SkinnedFrame>(window, "suiForm1")->findChild<QWidget*>(button);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
               QString::fromUtf8(name));
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.lBonus)->text(QAccessible::Name), "Bonus: 3");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Control<QLabel>(window, "lBonus"))->text(QAccessible::Name),
+            "Bonus: 3");
 }
 
 }  // namespace

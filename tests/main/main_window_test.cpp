@@ -33,55 +33,67 @@
 namespace jadeink::main {
 namespace {
 
+using testing::Control;
+using testing::MenuItem;
 using testing::ShowRunning;
 using testing::Steps;
 using testing::TestProgram;
-
-QRect RectInFrame(const MainWindow& window, const QWidget& widget) {
-  return QRect(widget.mapTo(window.suiForm1, QPoint(0, 0)), widget.size());
-}
 
 int BeadCount(const engine::Board& board) {
   return static_cast<int>(
       std::count_if(board.Chars.begin(), board.Chars.end(), [](auto c) { return c != 0; }));
 }
 
-TEST(MainWindow, ControlsStandWhereTheLayoutPutsThem) {
+// What the player sees of the layout, whatever its numbers: every control whole on the frame's face
+// below the menu, none covering another, the board's 81 cells whole inside their border, and the
+// labels wide enough for their text. Where each control stands is the screenshots' concern.
+TEST(MainWindow, EveryControlIsWholeOnTheFaceAndNoneCoversAnother) {
   TestProgram program;
   MainWindow& window = program.A();
+  window.show();
   EXPECT_EQ(window.size(), QSize(500, 409));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.suiForm1->geometry(), QRect(1, 0, 498, 408));
+  const auto* frame = Control<widgets::SkinnedFrame>(window, "suiForm1");
+  EXPECT_EQ(frame->geometry(), window.rect().adjusted(1, 0, -1, -1));
 
-  const struct {
-    const QWidget* widget;
-    QRect rect;
-  } fixed[] = {
-      {window.scorePanel, {26, 77, 106, 33}}, {window.pbScore, {27, 78, 104, 31}},
-      {window.bNewGame, {32, 156, 97, 23}},   {window.bHighScore, {32, 184, 97, 23}},
-      {window.lb, {14, 256, 132, 125}},       {window.boardPanel, {160, 53, 330, 330}},
-      {window.pb, {161, 54, 324, 324}},       {window.pnlHint, {0, 387, 498, 21}},
-  };
-  for (const auto& [widget, rect] : fixed) {
-    SCOPED_TRACE(widget->objectName().toStdString());
-    EXPECT_EQ(RectInFrame(window, *widget), rect);
+  const QRect face(0, frame->ContentTop(), frame->width(), frame->height() - frame->ContentTop());
+  std::vector<const QWidget*> controls;
+  for (const char* name : {"Label1", "Panel2", "bNewGame", "bHighScore", "lBonus", "lb", "Panel1", "pnlHint"})
+    controls.push_back(Control<QWidget>(window, name));
+  for (const QWidget* control : controls) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_TRUE(face.contains(control->geometry()))
+        << control->geometry().x() << ", " << control->geometry().y();
+    for (const QWidget* other : controls) {
+      if (other == control) continue;
+      // The score label stands on its panel's top edge: a shared line of pixels covers nothing.
+      const QRect common = control->geometry().intersected(other->geometry());
+      EXPECT_TRUE(common.height() <= 1 || common.width() <= 1) << other->objectName().toStdString();
+    }
   }
-  // The labels keep their place and height and take the width of their text.
+  // The score's digits and the board fill their sunken or bordered panels, a pixel in from each side.
   const struct {
-    const QLabel* label;
-    QPoint topLeft;
-  } labels[] = {{window.scoreLabel, {28, 60}}, {window.lBonus, {16, 236}}};
-  for (const auto& [label, topLeft] : labels) {
+    const char* inner;
+    const char* panel;
+  } insets[] = {{"pbScore", "Panel2"}, {"pb", "Panel1"}};
+  for (const auto& [inner, panel] : insets) {
+    SCOPED_TRACE(inner);
+    const QWidget* shown = Control<QWidget>(window, inner);
+    EXPECT_EQ(shown->parentWidget(), Control<QWidget>(window, panel));
+    EXPECT_EQ(shown->pos(), QPoint(1, 1));
+    EXPECT_LE(shown->width() + 2, shown->parentWidget()->width());
+    EXPECT_LE(shown->height() + 2, shown->parentWidget()->height());
+  }
+  EXPECT_EQ(window.Board().size(), QSize(9 * 36, 9 * 36));
+  for (const char* name : {"Label1", "lBonus"}) {
+    const auto* label = Control<QLabel>(window, name);
     SCOPED_TRACE(label->text().toStdString());
-    EXPECT_EQ(RectInFrame(window, *label).topLeft(), topLeft);
-    EXPECT_EQ(label->height(), 18);
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
   }
-  EXPECT_GE(window.suiForm1->ContentTop(), 26 + 24);
-  EXPECT_LE(window.suiForm1->ContentTop(), 53);
 
   // The board's single border is the skin's grey, as the list's is, not the highlight colour.
-  const QImage board = window.boardPanel->grab().toImage();
+  const QImage board = Control<QFrame>(window, "Panel1")->grab().toImage();
   for (const QPoint edge : {QPoint(0, 0), QPoint(329, 165), QPoint(165, 329)})
     EXPECT_EQ(board.pixel(edge) & 0xFFFFFF, 0x7F7F7Fu) << edge.x() << ", " << edge.y();
 }
@@ -92,60 +104,64 @@ TEST(MainWindow, TitlesTextsAndFonts) {
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("翰墨方阵"));
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-  ASSERT_NE(window.suiForm1->findChild<QAbstractButton*>("minimiseButton"), nullptr);
+  const auto* frame = Control<widgets::SkinnedFrame>(window, "suiForm1");
+  ASSERT_NE(frame->findChild<QAbstractButton*>("minimiseButton"), nullptr);
 
-  const widgets::FrameStyle& caption = window.suiForm1->Style();
+  const widgets::FrameStyle& caption = frame->Style();
   EXPECT_EQ(caption.Caption, QString::fromUtf8(" 翰墨方阵"));
   EXPECT_TRUE(caption.CaptionFont.bold());
   EXPECT_EQ(caption.CaptionFont.pixelSize(), 12);
   EXPECT_EQ(caption.CaptionColour, QColor(255, 0, 0));
 
-  EXPECT_EQ(window.scoreLabel->text(), "Score");
-  EXPECT_EQ(window.lBonus->text(), "Bonus: 3");
-  for (const QLabel* label : {window.scoreLabel, window.lBonus}) {
+  const auto* scoreLabel = Control<QLabel>(window, "Label1");
+  const auto* bonusLabel = Control<QLabel>(window, "lBonus");
+  EXPECT_EQ(scoreLabel->text(), "Score");
+  EXPECT_EQ(bonusLabel->text(), "Bonus: 3");
+  for (const QLabel* label : {scoreLabel, bonusLabel}) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->font().pixelSize(), 15);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 128, 0));
   }
-  EXPECT_EQ(window.bNewGame->text(), QString::fromUtf8("新游戏"));
-  EXPECT_EQ(window.bHighScore->text(), QString::fromUtf8("英雄榜"));
-  EXPECT_EQ(window.bNewGame->font().pixelSize(), 13);
-  EXPECT_TRUE(window.bNewGame->font().bold());
-  EXPECT_TRUE(window.pnlHint->lHint()->text().startsWith(QString::fromUtf8("翰墨方阵  ")));
+  const auto* newGameButton = Control<QPushButton>(window, "bNewGame");
+  EXPECT_EQ(newGameButton->text(), QString::fromUtf8("新游戏"));
+  EXPECT_EQ(Control<QPushButton>(window, "bHighScore")->text(), QString::fromUtf8("英雄榜"));
+  EXPECT_EQ(newGameButton->font().pixelSize(), 13);
+  EXPECT_TRUE(newGameButton->font().bold());
+  EXPECT_TRUE(window.Hint().lHint()->text().startsWith(QString::fromUtf8("翰墨方阵  ")));
 }
 
 TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   TestProgram program;
-  const MainMenu& menu = program.A().MainMenu1;
+  MainWindow& window = program.A();
   const std::vector<std::pair<QMenu*, QStringList>> expected{
-      {menu.gameMenu,
+      {Control<QMenu>(window, "G1"),
        {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "复习(&R)...", "英雄榜(&H)...", "-",
         "退出(&X)"}},
-      {menu.optionsMenu,
+      {Control<QMenu>(window, "O1"),
        {"选项(&O)", "声音(&S)", "音乐(&M)", "继续上次的棋局(&G)", "音量控制(&V)", "-", "难度 - 低",
         "难度 - 中", "难度 - 高"}},
-      {menu.helpMenu, {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
+      {Control<QMenu>(window, "H1"), {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
-  ASSERT_EQ(program.A().suiForm1->menuBar()->actions().size(), 3);
+  ASSERT_EQ(Control<widgets::SkinnedFrame>(window, "suiForm1")->menuBar()->actions().size(), 3);
   for (const auto& [dropDown, captions] : expected) {
     QStringList shown{dropDown->title()};
     for (const QAction* action : dropDown->actions())
       if (action->isVisible()) shown << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(shown, captions);
   }
-  EXPECT_EQ(menu.newGameItem->shortcut(), QKeySequence(Qt::Key_F2));
-  EXPECT_EQ(menu.explanationsItem->text(), QString::fromUtf8("成语注解(&D)"));
-  EXPECT_FALSE(menu.explanationsItem->isVisible());
-  EXPECT_TRUE(menu.miSound->isChecked() && menu.miMusic->isChecked() && menu.miResume->isChecked() &&
-              menu.miLevel1->isChecked());
+  EXPECT_EQ(MenuItem(window, "N1")->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(MenuItem(window, "N5")->text(), QString::fromUtf8("成语注解(&D)"));
+  EXPECT_FALSE(MenuItem(window, "N5")->isVisible());
+  for (const char* checked : {"miSound", "miMusic", "miResume", "miLevel1"})
+    EXPECT_TRUE(MenuItem(window, checked)->isChecked()) << checked;
 
-  ShowRunning(program.A());  // the options are loaded: sound on
-  menu.miLevel3->trigger();
-  EXPECT_TRUE(menu.miLevel3->isChecked());
-  EXPECT_FALSE(menu.miLevel1->isChecked() || menu.miLevel2->isChecked());
-  EXPECT_EQ(menu.Levels->checkedAction()->data().toInt(), 3);
-  menu.miSound->trigger();
-  EXPECT_FALSE(menu.miSound->isChecked());
+  ShowRunning(window);  // the options are loaded: sound on
+  MenuItem(window, "miLevel3")->trigger();
+  EXPECT_TRUE(MenuItem(window, "miLevel3")->isChecked());
+  EXPECT_FALSE(MenuItem(window, "miLevel1")->isChecked() || MenuItem(window, "miLevel2")->isChecked());
+  EXPECT_EQ(MenuItem(window, "miLevel3")->actionGroup()->checkedAction()->data().toInt(), 3);
+  MenuItem(window, "miSound")->trigger();
+  EXPECT_FALSE(MenuItem(window, "miSound")->isChecked());
 }
 
 TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
@@ -172,8 +188,8 @@ TEST(MainWindow, FirstShowRunsItsStepsOnceInOrder) {
                                   "NewGame", "MusicThread"}));
   EXPECT_EQ(notes, Steps({"folder " + program.ProgramFolder().toStdString(), "images ready", "on screen"}));
   EXPECT_EQ(BeadCount(window.Game().State.Board), 8);
-  EXPECT_EQ(window.lb->count(), static_cast<int>(window.Game().State.TargetList.size()));
-  EXPECT_GT(window.lb->count(), 0);
+  EXPECT_EQ(window.Targets().count(), static_cast<int>(window.Game().State.TargetList.size()));
+  EXPECT_GT(window.Targets().count(), 0);
 }
 
 TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
@@ -181,7 +197,9 @@ TEST(MainWindow, EveryWayOfClosingChecksTheScoreThenDestroyingSaves) {
       {"close request", [](MainWindow& window) { window.close(); }},
       {"title-bar button",
        [](MainWindow& window) {
-         QTest::mouseClick(window.suiForm1->findChild<QAbstractButton*>("closeButton"), Qt::LeftButton);
+         QTest::mouseClick(
+             Control<widgets::SkinnedFrame>(window, "suiForm1")->findChild<QAbstractButton*>("closeButton"),
+             Qt::LeftButton);
        }},
   };
   for (const auto& [name, closeWindow] : ways) {
@@ -201,13 +219,13 @@ TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
   MainWindow& window = program.A();
   ShowRunning(window);
   const std::string entry(window.Game().Table.IdiomText(window.Game().State.TargetList.front().Record));
-  QListWidget& list = *window.lb;
+  QListWidget& list = window.Targets();
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
   EXPECT_EQ(window.Game().State.BonusCount, 2);
-  EXPECT_EQ(window.lBonus->text(), "Bonus: 2");
+  EXPECT_EQ(Control<QLabel>(window, "lBonus")->text(), "Bonus: 2");
   EXPECT_EQ(list.count(), static_cast<int>(window.Game().State.TargetList.size()));
-  EXPECT_TRUE(window.pnlHint->lHint()->text().startsWith(view::GbkText(entry)));
+  EXPECT_TRUE(window.Hint().lHint()->text().startsWith(view::GbkText(entry)));
 }
 
 TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
@@ -217,7 +235,7 @@ TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
   const auto& chars = window.Game().State.Board.Chars;
   const int cell = static_cast<int>(std::find_if(chars.begin(), chars.end(), [](auto c) { return c != 0; }) -
                                     chars.begin());
-  const QPoint inWindow = window.pb->mapTo(&window, QPoint(cell % 9 * 36 + 18, cell / 9 * 36 + 18));
+  const QPoint inWindow = window.Board().mapTo(&window, QPoint(cell % 9 * 36 + 18, cell / 9 * 36 + 18));
   QWheelEvent wheel(inWindow, window.mapToGlobal(inWindow), QPoint(), QPoint(0, 120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&window, &wheel);
@@ -231,8 +249,9 @@ TEST(MainWindow, TimerRunsTheScoreBoxAfterTheScore) {
   window.Game().State.Score = 12;
   QElapsedTimer waited;
   waited.start();
-  while (window.pbScore->DisplayedScore() != 12 && waited.elapsed() < 5000) QTest::qWait(10);
-  EXPECT_EQ(window.pbScore->DisplayedScore(), 12);
+  const auto* scoreBox = Control<view::ScoreBox>(window, "pbScore");
+  while (scoreBox->DisplayedScore() != 12 && waited.elapsed() < 5000) QTest::qWait(10);
+  EXPECT_EQ(scoreBox->DisplayedScore(), 12);
 }
 
 }  // namespace

@@ -26,8 +26,10 @@
 namespace jadeink::main {
 namespace {
 
+using testing::Control;
 using testing::DialogPlayer;
 using testing::HighScorePlayer;
+using testing::MenuItem;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -58,9 +60,12 @@ class SearchPath {
 
 TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
   const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> ways{
-      {"menu item", [](MainWindow& window) { window.MainMenu1.newGameItem->trigger(); }},
+      {"menu item", [](MainWindow& window) { MenuItem(window, "N1")->trigger(); }},
       {"F2", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_F2); }},
-      {"button", [](MainWindow& window) { QTest::mouseClick(window.bNewGame, Qt::LeftButton); }},
+      {"button",
+       [](MainWindow& window) {
+         QTest::mouseClick(Control<QPushButton>(window, "bNewGame"), Qt::LeftButton);
+       }},
   };
   for (const auto& [name, newGame] : ways) {
     SCOPED_TRACE(name);
@@ -103,25 +108,27 @@ TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
   } cases[] = {
       {"成语接龙",
        [](const Made& made) -> QDialog* { return made.jlbox; },
-       [](MainWindow& window) { window.MainMenu1.chainItem->trigger(); },
+       [](MainWindow& window) { MenuItem(window, "N9")->trigger(); },
        nullptr,
        {},
        "eLT"},
       {"成语本", [](const Made& made) -> QDialog* { return made.notebookBox; },
-       [](MainWindow& window) { window.MainMenu1.notebookItem->trigger(); }, "countLabel",
+       [](MainWindow& window) { MenuItem(window, "notebookItem")->trigger(); }, "countLabel",
        [](MainWindow& window) { return QString::number(window.Game().Table.RecordCount()); }, "searchEdit"},
       {"复习", [](const Made& made) -> QDialog* { return made.reviewBox; },
-       [](MainWindow& window) { window.MainMenu1.reviewItem->trigger(); }, "idiomLabel",
+       [](MainWindow& window) { MenuItem(window, "reviewItem")->trigger(); }, "idiomLabel",
        [](MainWindow&) { return QString("没有到期的成语"); }, nullptr},
       {"关于", [](const Made& made) -> QDialog* { return made.AboutBox; },
-       [](MainWindow& window) { window.MainMenu1.aboutItem->trigger(); }, "lVer",
+       [](MainWindow& window) { MenuItem(window, "N8")->trigger(); }, "lVer",
        [](MainWindow&) { return QString::fromStdString(ProgramVersionText()); }, nullptr},
       {"英雄榜 item", [](const Made& made) -> QDialog* { return made.hsBox; },
-       [](MainWindow& window) { window.MainMenu1.highScoreItem->trigger(); }, "lhs1",
+       [](MainWindow& window) { MenuItem(window, "H2")->trigger(); }, "lhs1",
        [](MainWindow&) { return QString("1182"); }, nullptr},
       {"英雄榜 button", [](const Made& made) -> QDialog* { return made.hsBox; },
-       [](MainWindow& window) { QTest::mouseClick(window.bHighScore, Qt::LeftButton); }, "lhs1",
-       [](MainWindow&) { return QString("1182"); }, nullptr},
+       [](MainWindow& window) {
+         QTest::mouseClick(Control<QPushButton>(window, "bHighScore"), Qt::LeftButton);
+       },
+       "lhs1", [](MainWindow&) { return QString("1182"); }, nullptr},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -174,16 +181,13 @@ TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
 TEST(MenuCommands, SoundMusicAndResumeFlipBetweenZeroAndOneWithTheirChecks) {
   const struct {
     const char* profile;
-    QAction* MainMenu::*item;
-    std::int32_t records::Preferences::*option;
-    std::int32_t stored;
+    const char* item;
+    bool (Settings::*option)() const;
+    bool stored;
   } cases[] = {
-      {"sound=1", &MainMenu::miSound, &records::Preferences::Sound, 1},
-      {"sound=0", &MainMenu::miSound, &records::Preferences::Sound, 0},
-      {"music=1", &MainMenu::miMusic, &records::Preferences::Music, 1},
-      {"music=0", &MainMenu::miMusic, &records::Preferences::Music, 0},
-      {"resume=1", &MainMenu::miResume, &records::Preferences::Resume, 1},
-      {"resume=0", &MainMenu::miResume, &records::Preferences::Resume, 0},
+      {"sound=1", "miSound", &Settings::Sound, true},    {"sound=0", "miSound", &Settings::Sound, false},
+      {"music=1", "miMusic", &Settings::Music, true},    {"music=0", "miMusic", &Settings::Music, false},
+      {"resume=1", "miResume", &Settings::Resume, true}, {"resume=0", "miResume", &Settings::Resume, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.profile);
@@ -191,15 +195,15 @@ TEST(MenuCommands, SoundMusicAndResumeFlipBetweenZeroAndOneWithTheirChecks) {
     program.WriteProfile(QByteArray("[JadeInkBoard]\n") + test.profile + "\n");
     MainWindow& window = program.A();
     ShowRunning(window);
-    QAction* item = window.MainMenu1.*test.item;
-    std::int32_t& option = window.Records().Options().*test.option;
-    ASSERT_EQ(option, test.stored);
+    QAction* item = MenuItem(window, test.item);
+    const auto option = [&] { return (window.PlayerSettings().*test.option)(); };
+    ASSERT_EQ(option(), test.stored);
     item->trigger();
-    EXPECT_EQ(option, 1 - test.stored);
-    EXPECT_EQ(item->isChecked(), option != 0);
+    EXPECT_EQ(option(), !test.stored);
+    EXPECT_EQ(item->isChecked(), option());
     item->trigger();
-    EXPECT_EQ(option, test.stored);
-    EXPECT_EQ(item->isChecked(), option != 0);
+    EXPECT_EQ(option(), test.stored);
+    EXPECT_EQ(item->isChecked(), option());
   }
 }
 
@@ -211,14 +215,14 @@ TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
   MainWindow& window = program.A();
   ShowRunning(window);
   engine::GameState& state = window.Game().State;
-  ASSERT_TRUE(window.MainMenu1.miLevel2->isChecked());
+  ASSERT_TRUE(MenuItem(window, "miLevel2")->isChecked());
   EXPECT_EQ(state.PoolCapacity, 8);
-  window.MainMenu1.miLevel2->trigger();
+  MenuItem(window, "miLevel2")->trigger();
   EXPECT_EQ(state.PoolCapacity, 10);
 
   state.Score = 120;
   const engine::GameState before = state;
-  window.MainMenu1.miLevel3->trigger();
+  MenuItem(window, "miLevel3")->trigger();
   EXPECT_EQ(state.Level, 3);
   EXPECT_EQ(state.PoolCapacity, 12);
   EXPECT_EQ(window.Records().Options().Level, 3);
@@ -232,7 +236,7 @@ TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {
   TestProgram program;
   ShowRunning(program.A());
   program.steps.clear();
-  program.A().MainMenu1.exitItem->trigger();
+  MenuItem(program.A(), "X1")->trigger();
   EXPECT_FALSE(program.A().isVisible());
   EXPECT_EQ(program.steps, testing::Steps({"CheckHighScore"}));
 }
@@ -279,7 +283,7 @@ TEST(MenuCommands, HelpOpensThePageOfTheCurrentFolderElseTheOneBesideTheProgram)
     if (test.inCurrentFolder) TestProgram::WriteFile(program.temp.filePath("current/help.htm"), HelpText);
     if (test.besideProgram) TestProgram::WriteFile(program.ProgramFolder() + "help.htm", HelpText);
     ShowRunning(program.A());
-    program.A().MainMenu1.helpItem->trigger();
+    MenuItem(program.A(), "N6")->trigger();
     std::vector<QUrl> expected;
     if (test.opened) expected.push_back(QUrl::fromLocalFile(program.temp.filePath(test.opened)));
     EXPECT_EQ(program.opened, expected);
@@ -303,7 +307,7 @@ TEST(MenuCommands, HomePageOpensTheConfiguredAddressElseTheHelpPage) {
     TestProgram program(std::move(options));
     TestProgram::WriteFile(program.ProgramFolder() + "help.htm", HelpText);
     ShowRunning(program.A());
-    program.A().MainMenu1.homePageItem->trigger();
+    MenuItem(program.A(), "N3")->trigger();
     const QUrl page =
         configured ? QUrl("https://studio.test/") : QUrl::fromLocalFile(program.ProgramFolder() + "help.htm");
     EXPECT_EQ(program.opened, std::vector<QUrl>{page});
@@ -311,7 +315,7 @@ TEST(MenuCommands, HomePageOpensTheConfiguredAddressElseTheHelpPage) {
 
     // Without a browser the address is told; the help page shows in the game's own window.
     program.desktopFails = true;
-    program.A().MainMenu1.homePageItem->trigger();
+    MenuItem(program.A(), "N3")->trigger();
     if (configured) {
       ASSERT_EQ(program.notices.size(), 1);
       EXPECT_TRUE(program.notices[0].contains(page.toString())) << program.notices[0].toStdString();
@@ -330,7 +334,7 @@ TEST(MenuCommands, VolumeControlStartsTheMixerOrSaysWhichToInstall) {
   ShowRunning(program.A());
   const QString tools = program.temp.filePath("tools");
   const SearchPath path(tools);
-  program.A().MainMenu1.volumeItem->trigger();
+  MenuItem(program.A(), "V1")->trigger();
   EXPECT_TRUE(program.started.isEmpty());
   ASSERT_EQ(program.notices.size(), 1);
   EXPECT_TRUE(program.notices[0].contains("pavucontrol"));
@@ -338,11 +342,11 @@ TEST(MenuCommands, VolumeControlStartsTheMixerOrSaysWhichToInstall) {
   const QString mixer = tools + "/pavucontrol";
   TestProgram::WriteFile(mixer, "#!/bin/sh\n");
   QFile::setPermissions(mixer, QFile::ReadOwner | QFile::ExeOwner);
-  program.A().MainMenu1.volumeItem->trigger();
+  MenuItem(program.A(), "V1")->trigger();
   EXPECT_EQ(program.started, QStringList{mixer});
   EXPECT_EQ(program.notices.size(), 1);
   program.desktopFails = true;
-  program.A().MainMenu1.volumeItem->trigger();
+  MenuItem(program.A(), "V1")->trigger();
   ASSERT_EQ(program.notices.size(), 2);
   EXPECT_TRUE(program.notices[1].contains(mixer));
 }

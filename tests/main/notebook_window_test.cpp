@@ -18,11 +18,12 @@ namespace jadeink::main {
 namespace {
 
 using testing::DialogPlayer;
+using testing::MenuItem;
 using testing::ShowRunning;
 using testing::TestProgram;
 
 void SpendBonusOnFirstEntry(MainWindow& window) {
-  QListWidget& list = *window.lb;
+  QListWidget& list = window.Targets();
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 }
 
@@ -48,7 +49,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
     count = box.findChild<QLabel*>("countLabel")->text();
     pane = box.findChild<QTextEdit*>("entryPane")->toPlainText();
   });
-  window.MainMenu1.notebookItem->trigger();
+  MenuItem(window, "notebookItem")->trigger();
   EXPECT_EQ(player.shown, 1);
   EXPECT_EQ(count, QStringLiteral("已收集 1 / %1 个成语").arg(window.Game().Table.RecordCount()));
   EXPECT_TRUE(pane.startsWith(QString::fromStdString(entries[0].Idiom) + '\n'));
@@ -66,7 +67,7 @@ TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
   MainWindow& window = program.A();
   ShowRunning(window);
   EXPECT_EQ(window.Notebook()->Recording(), false);
-  EXPECT_TRUE(window.pnlHint->lHint()->text().contains(QStringLiteral("成语本")));
+  EXPECT_TRUE(window.Hint().lHint()->text().contains(QStringLiteral("成语本")));
 
   SpendBonusOnFirstEntry(window);
   EXPECT_EQ(window.Game().State.BonusCount, 2);
@@ -75,7 +76,7 @@ TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
   const DialogPlayer<notebook::dialog::NotebookDialog> player([&](notebook::dialog::NotebookDialog& box) {
     pane = box.findChild<QTextEdit*>("entryPane")->toPlainText();
   });
-  window.MainMenu1.notebookItem->trigger();
+  MenuItem(window, "notebookItem")->trigger();
   EXPECT_TRUE(pane.contains(QDir::toNativeSeparators(blocked)));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -31,6 +32,17 @@
 namespace jadeink::main::testing {
 
 using Steps = std::vector<std::string>;
+
+// A control of the window found by its layout name, its object name ("bNewGame", "lBonus", "Label1").
+template <class Widget>
+Widget* Control(const QObject& window, const char* name) {
+  auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+// An item of the main menu by its layout name ("N1", "miSound", "miLevel3").
+inline QAction* MenuItem(const QObject& window, const char* name) { return Control<QAction>(window, name); }
 
 // Shows the main window and lets its first frame go out: then the first game is dealt.
 inline void ShowRunning(MainWindow& window) {
@@ -71,7 +83,7 @@ class TestProgram {
     };
     options.NotebookFolder = options.NotebookFolder.value_or(NotebookFolder());
     window = std::make_unique<MainWindow>(std::move(options));
-    window->pb->SetPause([](int) {});
+    window->Board().SetPause([](int) {});
   }
 
   MainWindow& A() { return *window; }

@@ -23,7 +23,9 @@
 namespace jadeink::main {
 namespace {
 
+using testing::Control;
 using testing::HighScorePlayer;
+using testing::MenuItem;
 using testing::ShowRunning;
 using testing::Steps;
 using testing::TestProgram;
@@ -83,9 +85,10 @@ TEST(ResumeWindow, AClosedGameComesBackAsItWasWithoutItsScoreOffered) {
   EXPECT_EQ(resumed.TargetList, left.TargetList);
   EXPECT_EQ(resumed.Score, left.Score);
   EXPECT_EQ(resumed.Random.State(), left.Random.State());
-  EXPECT_EQ(window.pbScore->DisplayedScore(), left.Score) << "shown at once, not run up from 0";
-  EXPECT_EQ(window.lb->count(), static_cast<int>(left.TargetList.size()));
-  EXPECT_EQ(window.lBonus->text(), QString("Bonus: %1").arg(left.BonusCount));
+  EXPECT_EQ(Control<view::ScoreBox>(window, "pbScore")->DisplayedScore(), left.Score)
+      << "shown at once, not run up from 0";
+  EXPECT_EQ(window.Targets().count(), static_cast<int>(left.TargetList.size()));
+  EXPECT_EQ(Control<QLabel>(window, "lBonus")->text(), QString("Bonus: %1").arg(left.BonusCount));
   EXPECT_TRUE(std::find(second.steps.begin(), second.steps.end(), "ResumeGame") != second.steps.end());
 }
 
@@ -100,12 +103,12 @@ TEST(ResumeWindow, EveryChangeIsKeptAndANewGameStillOffersTheScore) {
   PlayUntilItScores(window);
   EXPECT_EQ(Kept(window, folder)->Board.Chars, window.Game().State.Board.Chars);
 
-  LevelItem(window.MainMenu1, 3)->trigger();
+  MenuItem(window, "miLevel3")->trigger();
   EXPECT_EQ(Kept(window, folder)->PoolCapacity, 12);
 
   HighScorePlayer table;
   program.steps.clear();
-  window.bNewGame->click();
+  Control<QPushButton>(window, "bNewGame")->click();
   EXPECT_EQ(program.steps.front(), "CheckHighScore");
   EXPECT_EQ(Kept(window, folder)->Board.Chars, window.Game().State.Board.Chars);
   EXPECT_EQ(window.Game().State.Score, 0);
@@ -119,7 +122,7 @@ TEST(ResumeWindow, WithTheOptionOffNoGameIsReadOrWrittenAndClosingOffersTheScore
   program.WriteProfile("[JadeInkBoard]\nresume=0\n");
   MainWindow& window = program.A();
   ShowRunning(window);
-  EXPECT_FALSE(window.MainMenu1.miResume->isChecked());
+  EXPECT_FALSE(MenuItem(window, "miResume")->isChecked());
   PlayUntilItScores(window);
   program.steps.clear();
   window.close();
@@ -135,9 +138,9 @@ TEST(ResumeWindow, SwitchingTheOptionOffOffersTheScoreAtCloseAndIsSaved) {
   TestProgram program(KeepingGamesIn(data.filePath("jadeink")));
   MainWindow& window = program.A();
   ShowRunning(window);
-  ASSERT_TRUE(window.MainMenu1.miResume->isChecked()) << "on by default";
-  window.MainMenu1.miResume->trigger();
-  EXPECT_EQ(window.Records().Options().Resume, 0);
+  ASSERT_TRUE(MenuItem(window, "miResume")->isChecked()) << "on by default";
+  MenuItem(window, "miResume")->trigger();
+  EXPECT_FALSE(window.Records().Options().Resume);
   program.steps.clear();
   window.close();
   program.DestroyWindows();
@@ -157,8 +160,8 @@ TEST(ResumeWindow, AFileThatCannotServeIsMovedAsideAndANewGameDealt) {
   const QStringList broken = QDir(folder).entryList({"game.json.broken-*"});
   ASSERT_EQ(broken.size(), 1);
   EXPECT_EQ(TestProgram::ReadFile(QDir(folder).filePath(broken[0])), "{\"Format\": 1, \"Board\"");
-  EXPECT_TRUE(window.pnlHint->lHint()->text().contains(broken[0]))
-      << window.pnlHint->lHint()->text().toStdString();
+  EXPECT_TRUE(window.Hint().lHint()->text().contains(broken[0]))
+      << window.Hint().lHint()->text().toStdString();
   ASSERT_TRUE(Kept(window, folder)) << "the new game is kept";
 }
 

@@ -34,11 +34,11 @@ QPoint CellCentre(engine::CellIndex cell) { return view::CellSquare(cell).center
 // Press on the bead, move over the target, release: as the player's pointer does it.
 void Play(main::MainWindow& window, const cli::PlayerChoice& choice) {
   if (const auto* move = std::get_if<cli::MoveChoice>(&choice)) {
-    window.pb->pbMouseDown(CellCentre(move->from));
-    window.pb->pbMouseMove(CellCentre(move->to));
-    window.pb->pbMouseUp(CellCentre(move->to));
+    window.Board().pbMouseDown(CellCentre(move->from));
+    window.Board().pbMouseMove(CellCentre(move->to));
+    window.Board().pbMouseUp(CellCentre(move->to));
   } else {
-    emit window.lb->BonusRequested(std::get<cli::BonusChoice>(choice).entry);
+    emit window.Targets().BonusRequested(std::get<cli::BonusChoice>(choice).entry);
   }
 }
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   options.Records = records::store::RecordPaths{folder + "/jadeink.ini", folder};
   if (keepGame) options.GameFolder = saved_game::store::DefaultGameFolder();
   main::MainWindow window(std::move(options));
-  window.pb->SetPause([](int) {});
+  window.Board().SetPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();
   window.show();

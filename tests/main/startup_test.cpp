@@ -20,6 +20,7 @@ namespace jadeink::main {
 namespace {
 
 using testing::HighScorePlayer;
+using testing::MenuItem;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -52,11 +53,10 @@ TEST(StartUp, StoredOptionsSetTheChecksAndTheLevelButNotThePoolCapacity) {
   program.WriteProfile("[JadeInkBoard]\nsound=0\nmusic=0\nlevel=3\n");
   MainWindow& window = program.A();
   ShowRunning(window);
-  const MainMenu& menu = window.MainMenu1;
-  EXPECT_FALSE(menu.miSound->isChecked());
-  EXPECT_FALSE(menu.miMusic->isChecked());
-  EXPECT_TRUE(menu.miLevel3->isChecked());
-  EXPECT_EQ(menu.miLevel3->text(), QString::fromUtf8("难度 - 高"));
+  EXPECT_FALSE(MenuItem(window, "miSound")->isChecked());
+  EXPECT_FALSE(MenuItem(window, "miMusic")->isChecked());
+  EXPECT_TRUE(MenuItem(window, "miLevel3")->isChecked());
+  EXPECT_EQ(MenuItem(window, "miLevel3")->text(), QString::fromUtf8("难度 - 高"));
   EXPECT_EQ(window.Game().State.Level, 3);
   EXPECT_EQ(window.Game().State.PoolCapacity, 8);
 
@@ -125,7 +125,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
       nameAsked = box.eName->isVisible();
       if (nameAsked) box.eName->setText(QString::fromUtf8("墨客"));
     });
-    if (test.viewedBefore) window.MainMenu1.highScoreItem->trigger();
+    if (test.viewedBefore) MenuItem(window, "H2")->trigger();
     ASSERT_EQ(program.Dialogs().hsBox != nullptr, test.viewedBefore);
     window.Game().State.Score = test.score;
     engine::GameOver(window.Game());

@@ -176,7 +176,7 @@ TEST_F(TranslationTest, EnglishDesktopReadsEnglishThatFitsEveryControl) {
       EXPECT_LE(shown.needed, shown.room);
     }
   }
-  EXPECT_EQ(program.A().bNewGame->text(), "New Game");
+  EXPECT_EQ(Text(program.A(), "bNewGame"), "New Game");
   EXPECT_EQ(QCoreApplication::translate("MainMenu", "英雄榜(&H)..."), "&High Scores...");
   EXPECT_TRUE(program.A().Dialogs().HighScoreBox().rowLabels[0]->text().endsWith("Low"));
 }
@@ -236,32 +236,31 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
   TestProgram program;
   MainWindow& window = program.A();
   WindowDialogs& dialogs = window.Dialogs();
-  const MainMenu& menu = window.MainMenu1;
   const std::vector<std::pair<QString, QString>> texts{
       {window.windowTitle(), "翰墨方阵"},
-      {window.suiForm1->Style().Caption, " 翰墨方阵"},
-      {menu.gameMenu->title(), "游戏(&G)"},
-      {menu.newGameItem->text(), "新游戏(&N)"},
-      {menu.chainItem->text(), "成语接龙"},
-      {menu.highScoreItem->text(), "英雄榜(&H)..."},
-      {menu.exitItem->text(), "退出(&X)"},
-      {menu.optionsMenu->title(), "选项(&O)"},
-      {menu.miSound->text(), "声音(&S)"},
-      {menu.miMusic->text(), "音乐(&M)"},
-      {menu.miResume->text(), "继续上次的棋局(&G)"},
-      {menu.volumeItem->text(), "音量控制(&V)"},
-      {menu.explanationsItem->text(), "成语注解(&D)"},
-      {menu.miLevel1->text(), "难度 - 低"},
-      {menu.miLevel2->text(), "难度 - 中"},
-      {menu.miLevel3->text(), "难度 - 高"},
-      {menu.helpMenu->title(), "帮助(&H)"},
-      {menu.helpItem->text(), "帮助 (&H)"},
-      {menu.homePageItem->text(), "主页 (&W)"},
-      {menu.aboutItem->text(), "关于 (&A)"},
-      {window.scoreLabel->text(), "Score"},
-      {window.lBonus->text(), "Bonus: 3"},
-      {window.bNewGame->text(), "新游戏"},
-      {window.bHighScore->text(), "英雄榜"},
+      {Caption(window), " 翰墨方阵"},
+      {Named<QMenu>(window, "G1")->title(), "游戏(&G)"},
+      {Named<QAction>(window, "N1")->text(), "新游戏(&N)"},
+      {Named<QAction>(window, "N9")->text(), "成语接龙"},
+      {Named<QAction>(window, "H2")->text(), "英雄榜(&H)..."},
+      {Named<QAction>(window, "X1")->text(), "退出(&X)"},
+      {Named<QMenu>(window, "O1")->title(), "选项(&O)"},
+      {Named<QAction>(window, "miSound")->text(), "声音(&S)"},
+      {Named<QAction>(window, "miMusic")->text(), "音乐(&M)"},
+      {Named<QAction>(window, "miResume")->text(), "继续上次的棋局(&G)"},
+      {Named<QAction>(window, "V1")->text(), "音量控制(&V)"},
+      {Named<QAction>(window, "N5")->text(), "成语注解(&D)"},
+      {Named<QAction>(window, "miLevel1")->text(), "难度 - 低"},
+      {Named<QAction>(window, "miLevel2")->text(), "难度 - 中"},
+      {Named<QAction>(window, "miLevel3")->text(), "难度 - 高"},
+      {Named<QMenu>(window, "H1")->title(), "帮助(&H)"},
+      {Named<QAction>(window, "N6")->text(), "帮助 (&H)"},
+      {Named<QAction>(window, "N3")->text(), "主页 (&W)"},
+      {Named<QAction>(window, "N8")->text(), "关于 (&A)"},
+      {Text(window, "Label1"), "Score"},
+      {Text(window, "lBonus"), "Bonus: 3"},
+      {Text(window, "bNewGame"), "新游戏"},
+      {Text(window, "bHighScore"), "英雄榜"},
       {Caption(dialogs.HighScoreBox()), "英雄榜"},
       {dialogs.HighScoreBox().headingLabel->text(), "姓名         得分     难度"},
       {dialogs.HighScoreBox().closeButton->text(), "关闭"},
@@ -284,7 +283,7 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
 TEST_F(TranslationTest, UntranslatedDesktopReadsTheGameOwnTexts) {
   Speak({"de-DE", "de"}, QString());
   TestProgram program;
-  EXPECT_EQ(program.A().bHighScore->text(), "英雄榜");
+  EXPECT_EQ(Text(program.A(), "bHighScore"), "英雄榜");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 namespace jadeink::main {
 namespace {
 
+using testing::Control;
+using testing::MenuItem;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -87,11 +89,11 @@ TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
   ShowRunning(window);
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
-  EnterButton(window.bNewGame);
-  window.MainMenu1.miSound->trigger();
-  EnterButton(window.bHighScore);  // not heard
-  window.MainMenu1.miSound->trigger();
-  EnterButton(window.bHighScore);
+  EnterButton(Control<QPushButton>(window, "bNewGame"));
+  MenuItem(window, "miSound")->trigger();
+  EnterButton(Control<QPushButton>(window, "bHighScore"));  // not heard
+  MenuItem(window, "miSound")->trigger();
+  EnterButton(Control<QPushButton>(window, "bHighScore"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return sounding.effects.Entries().size() >= 4; }, 10000));
   QTest::qWait(50);
   EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button, "stop", button}));
@@ -106,11 +108,11 @@ TEST(WindowAudio, EffectsAreMadeOnlyOnceSoundIsOn) {
   ShowRunning(window);
   QTest::qWait(50);
   EXPECT_FALSE(window.EffectsReady());
-  EnterButton(window.bNewGame);  // not heard
+  EnterButton(Control<QPushButton>(window, "bNewGame"));  // not heard
 
-  window.MainMenu1.miSound->trigger();
+  MenuItem(window, "miSound")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
-  EnterButton(window.bHighScore);
+  EnterButton(Control<QPushButton>(window, "bHighScore"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return sounding.effects.Entries().size() >= 2; }, 10000));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
   EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button}));
@@ -124,13 +126,13 @@ TEST(WindowAudio, TheWindowPlaysAndClosesWhileTheEffectsAreStillStarting) {
   MainWindow& window = sounding.program.A();
   ShowRunning(window);
   EXPECT_FALSE(window.EffectsReady());
-  EXPECT_GT(window.lb->count(), 0);
+  EXPECT_GT(window.Targets().count(), 0);
 
-  const int cursorCell = window.pb->Cursor().Cell();
-  QTest::keyClick(window.pb, Qt::Key_Right);
-  EXPECT_NE(window.pb->Cursor().Cell(), cursorCell);
-  EnterButton(window.bNewGame);  // no effect yet, and no wait for one
-  window.MainMenu1.miLevel3->trigger();
+  const int cursorCell = window.Board().Cursor().Cell();
+  QTest::keyClick(&window.Board(), Qt::Key_Right);
+  EXPECT_NE(window.Board().Cursor().Cell(), cursorCell);
+  EnterButton(Control<QPushButton>(window, "bNewGame"));  // no effect yet, and no wait for one
+  MenuItem(window, "miLevel3")->trigger();
   EXPECT_EQ(window.Game().State.Level, 3);
 
   window.close();
@@ -153,9 +155,9 @@ TEST(WindowAudio, MusicFollowsTheOptionAndEndsWithTheWindow) {
   const auto last = [&] { return sounding.device.Log().back(); };
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened() == 1; }, 3000));
 
-  window.MainMenu1.miMusic->trigger();  // off: the piece is stopped and closed
+  MenuItem(window, "miMusic")->trigger();  // off: the piece is stopped and closed
   ASSERT_TRUE(QTest::qWaitFor([&] { return last() == "stop"; }, 3000));
-  window.MainMenu1.miMusic->trigger();  // on again: the next piece, not the interrupted one
+  MenuItem(window, "miMusic")->trigger();  // on again: the next piece, not the interrupted one
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened() == 2; }, 3000));
   const std::vector<std::string> pieces = sounding.device.Opened();
   EXPECT_NE(pieces[0], pieces[1]);

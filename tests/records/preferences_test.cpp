@@ -28,33 +28,35 @@ Profile Written(const Preferences& preferences) {
 
 TEST(Preferences, AbsentKeysMeanEveryOptionOne) {
   const Preferences preferences = Read({});
-  EXPECT_EQ(preferences.Sound, 1);
-  EXPECT_EQ(preferences.Music, 1);
+  EXPECT_TRUE(preferences.Sound);
+  EXPECT_TRUE(preferences.Music);
   EXPECT_EQ(preferences.Level, 1);
-  EXPECT_EQ(preferences.DealDue, 1);
-  EXPECT_EQ(preferences.Resume, 1);
+  EXPECT_TRUE(preferences.DealDue);
+  EXPECT_TRUE(preferences.Resume);
   EXPECT_EQ(Written(preferences),
             (Profile{{"dealdue", "1"}, {"level", "1"}, {"music", "1"}, {"resume", "1"}, {"sound", "1"}}));
 }
 
-// Only the first byte counts, and only when it is a digit: anything else is the default "1".
+// Only the first byte counts, and only when it is a digit: anything else is the default "1". A
+// switch is on for any digit but 0, and is written back as "1" or "0".
 TEST(Preferences, OnlyALeadingDigitCounts) {
   struct Case {
     std::string Text;
-    std::int32_t Option;  // as Sound or Music
+    bool Switch;  // as Sound or Music
     std::int32_t Level;
   };
   const std::vector<Case> cases{
-      {"0", 0, 1}, {"1", 1, 1}, {"2", 2, 2},  {"3", 3, 3},  {"7", 7, 1},        {"10", 1, 1},
-      {"", 1, 1},  {"x", 1, 1}, {"-1", 1, 1}, {" 0", 1, 1}, {"\xB8\xDF", 1, 1},
+      {"0", false, 1}, {"1", true, 1},  {"2", true, 2},        {"3", true, 3},
+      {"7", true, 1},  {"10", true, 1}, {"", true, 1},         {"x", true, 1},
+      {"-1", true, 1}, {" 0", true, 1}, {"\xB8\xDF", true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     const Preferences preferences = Read({{"sound", c.Text}, {"music", c.Text}, {"level", c.Text}});
-    EXPECT_EQ(preferences.Sound, c.Option);
-    EXPECT_EQ(preferences.Music, c.Option);
+    EXPECT_EQ(preferences.Sound, c.Switch);
+    EXPECT_EQ(preferences.Music, c.Switch);
     EXPECT_EQ(preferences.Level, c.Level);
-    EXPECT_EQ(Written(preferences).at("sound"), std::to_string(c.Option));
+    EXPECT_EQ(Written(preferences).at("sound"), c.Switch ? "1" : "0");
     EXPECT_EQ(Written(preferences).at("level"), std::to_string(c.Level));
   }
 }

@@ -46,8 +46,9 @@ TEST(WithOptions, SetsTheFiveKeysAndKeepsEveryOtherByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(WithOptions(c.Ini, {.Sound = 0, .Music = 1, .Level = 3, .DealDue = 0, .Resume = 0}),
-              c.Expected);
+    EXPECT_EQ(
+        WithOptions(c.Ini, {.Sound = false, .Music = true, .Level = 3, .DealDue = false, .Resume = false}),
+        c.Expected);
   }
 }
 

@@ -29,12 +29,11 @@ TEST_F(ProfileFileTest, ReadsTheFileAndTakesTheDefaultsWithoutOne) {
 TEST_F(ProfileFileTest, WritesDecimalTextsAndReportsAProfileItCannotWrite) {
   const QString path = temp_.filePath("config/JadeInkBoard/jadeink.ini");
   std::ostringstream errors;
-  ASSERT_TRUE(SaveProfile(path, {0, -48, 2}, errors));
+  ASSERT_TRUE(SaveProfile(path, {false, true, 2}, errors));
   EXPECT_EQ(errors.str(), "");
   const QByteArray written = ReadFile(path);
   EXPECT_TRUE(written.contains("[JadeInkBoard]")) << written.toStdString();
-  EXPECT_TRUE(written.contains("sound=0\n") && written.contains("music=-48\n") &&
-              written.contains("level=2\n"))
+  EXPECT_TRUE(written.contains("sound=0\n") && written.contains("music=1\n") && written.contains("level=2\n"))
       << written.toStdString();
 
   WriteFile(temp_.filePath("blocker"), "a file where a folder should be");
@@ -58,11 +57,11 @@ TEST_F(ProfileFileTest, AnOddProfileIsSavedWithoutAFalseAlarm) {
     SCOPED_TRACE(c.Ini);
     WriteFile(path, testing::Bytes(c.Ini));
     std::ostringstream errors;
-    EXPECT_TRUE(SaveProfile(path, {0, 0, 2}, errors));
+    EXPECT_TRUE(SaveProfile(path, {false, false, 2}, errors));
     EXPECT_EQ(errors.str(), "");
     const Preferences read = LoadProfile(path);
-    EXPECT_EQ(read.Sound, 0);
-    EXPECT_EQ(read.Music, 0);
+    EXPECT_FALSE(read.Sound);
+    EXPECT_FALSE(read.Music);
     EXPECT_EQ(read.Level, 2);
     EXPECT_TRUE(ReadFile(path).contains(testing::Bytes(c.Kept)));
   }

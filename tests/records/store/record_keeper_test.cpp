@@ -51,7 +51,7 @@ TEST_F(RecordKeeperTest, AFirstRunSavesTheDefaultsAndTheEnteredScore) {
 
   RecordKeeper next(Paths(), errors_);
   next.LoadRecords(program);
-  EXPECT_EQ(next.Options().Sound, 1);
+  EXPECT_TRUE(next.Options().Sound);
   EXPECT_EQ(next.Options().Level, 3);
   EXPECT_EQ(NameOf(next.Table().Rows[0]), "Zhao");
   EXPECT_EQ(next.Table().Rows[0].EntryLevel, 3);
@@ -127,14 +127,14 @@ TEST_F(RecordKeeperTest, AStaleOrStuckLockHoldsNothingBack) {
     }
     RecordKeeper keeper(paths, errors_);
     keeper.LoadRecords(program);
-    keeper.Options().Sound = folder ? 0 : 1;
+    keeper.Options().Sound = !folder;
     TypedName names("Sun");
     ASSERT_TRUE(keeper.CheckHighScore(folder ? 3000 : 2000, names));
     EXPECT_EQ(keeper.SaveRecords(), std::nullopt);
 
     RecordKeeper next(paths, errors_);
     next.LoadRecords(program);
-    EXPECT_EQ(next.Options().Sound, folder ? 0 : 1);
+    EXPECT_EQ(next.Options().Sound, !folder);
     EXPECT_EQ(next.Table().Rows[0].EntryScore, 3000);
   }
   EXPECT_EQ(errors_.str(), "");

@@ -1,0 +1,42 @@
+// The player's options while the window runs, with a signal for each change.
+#pragma once
+
+#include <QObject>
+
+#include "records/preferences.h"
+
+namespace jadeink::main {
+
+// The one value of the options Sound, Music, Level and Resume: it lives in the records, which load it at
+// the first show and save it at exit, and everything that shows or obeys an option (the menu's
+// checks, the effects, the music thread) follows it through the signals. Each setter signals only
+// a change; Announce tells every follower every value, as the records have just loaded them.
+class Settings : public QObject {
+  Q_OBJECT
+
+ public:
+  // `kept` is the records' copy of the options and must outlive this.
+  explicit Settings(records::Preferences& kept) : kept_(kept) {}
+
+  bool Sound() const { return kept_.Sound; }
+  bool Music() const { return kept_.Music; }
+  int Level() const { return kept_.Level; }
+  bool Resume() const { return kept_.Resume; }
+
+  void SetSound(bool on);
+  void SetMusic(bool on);
+  void SetLevel(int level);
+  void SetResume(bool on);
+  void Announce();
+
+ signals:
+  void SoundChanged(bool on);
+  void MusicChanged(bool on);
+  void LevelChanged(int level);
+  void ResumeChanged(bool on);
+
+ private:
+  records::Preferences& kept_;
+};
+
+}  // namespace jadeink::main
