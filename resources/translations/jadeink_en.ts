@@ -270,6 +270,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <translation>Idiom &amp;Definitions</translation>
     </message>
     <message>
+        <source>多出到期的成语(&amp;U)</source>
+        <translation>Deal D&amp;ue Idioms</translation>
+    </message>
+    <message>
         <source>难度 - 低</source>
         <translation>Difficulty: Low</translation>
     </message>

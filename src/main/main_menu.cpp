@@ -52,6 +52,8 @@ const std::initializer_list<DropDownMenu> MenuTable{
      {{&MainMenu::miSound, "miSound", QT_TRANSLATE_NOOP("MainMenu", "声音(&S)"), Kind::Check},
       {&MainMenu::miMusic, "miMusic", QT_TRANSLATE_NOOP("MainMenu", "音乐(&M)"), Kind::Check},
       {&MainMenu::miResume, "miResume", QT_TRANSLATE_NOOP("MainMenu", "继续上次的棋局(&G)"), Kind::Check},
+      {&MainMenu::dealDueItem, "dealDueItem", QT_TRANSLATE_NOOP("MainMenu", "多出到期的成语(&U)"),
+       Kind::Check},
       {&MainMenu::volumeItem, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
       {&MainMenu::explanationsItem, "N5", QT_TRANSLATE_NOOP("MainMenu", "成语注解(&D)"), Kind::Check},
       {nullptr, "N4", "-", Kind::Separator},

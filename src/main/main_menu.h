@@ -22,6 +22,7 @@ struct MainMenu {
   QAction* miSound = nullptr;
   QAction* miMusic = nullptr;
   QAction* miResume = nullptr;          // the game in progress kept between runs
+  QAction* dealDueItem = nullptr;       // the notebook's due idioms dealt more often
   QAction* volumeItem = nullptr;        // V1
   QAction* explanationsItem = nullptr;  // N5
   QAction* miLevel1 = nullptr;

@@ -198,6 +198,7 @@ void MainWindow::FollowSettings() {
   connect(&settings_, &Settings::LevelChanged, this,
           [this](int level) { LevelItem(menu_, level)->setChecked(true); });
   connect(&settings_, &Settings::ResumeChanged, menu_.miResume, &QAction::setChecked);
+  connect(&settings_, &Settings::DealDueChanged, menu_.dealDueItem, &QAction::setChecked);
   connect(&settings_, &Settings::ResumeChanged, this, [this](bool on) {
     if (on) KeepGame();
   });
@@ -273,6 +274,20 @@ void MainWindow::TellNotice(const QString& notice) {
 
 void MainWindow::IdiomCleared(int record) {
   if (notebook_) notebook_->Cleared(table_, record, game_.State.Level);
+}
+
+// The notebook keeps idioms as text; the index that finds their records is made at the first
+// due idiom, so that a game without one never pays for it.
+std::vector<int> MainWindow::DueRecords() {
+  if (!notebook_ || !settings_.DealDue()) return {};
+  const std::vector<notebook::store::DueIdiom> due = notebook_->DueIdioms();
+  if (due.empty()) return {};
+  if (!idiomTexts_) idiomTexts_.emplace(table_);
+  std::vector<int> records;
+  records.reserve(due.size());
+  for (const notebook::store::DueIdiom& idiom : due)
+    if (const int record = idiomTexts_->RecordOf(idiom.Idiom); record >= 0) records.push_back(record);
+  return records;
 }
 
 void MainWindow::ShowNotebook() {

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/idiom_table.h"
+#include "dictionary/idiom_text_index.h"
 #include "engine/game.h"
 #include "main/about_dialog.h"
 #include "main/desktop_links.h"
@@ -128,6 +130,9 @@ class MainWindow : public QWidget {
   void ShowHighScores();
   // The notebook records the idiom at the current level.
   void IdiomCleared(int record);
+  // While the option DealDue is on: the records of the notebook's due idioms, most overdue first;
+  // the engine leaves out those already listed.
+  std::vector<int> DueRecords();
 
   // The notebook dialog with the entries of the moment.
   void ShowNotebook();
@@ -196,6 +201,7 @@ class MainWindow : public QWidget {
   main::Settings settings_{keeper_.Options()};
   WindowAudio audio_;
   std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
+  std::optional<dictionary::IdiomTextIndex> idiomTexts_;
   std::unique_ptr<saved_game::store::GameKeeper> gameKeeper_;
   DesktopLinks links_;
   // After what they show and the links the About box follows; they go before the table and records.

@@ -31,6 +31,7 @@ void MenuCommands::Connect(const MainMenu& menu, QAbstractButton& newGameButton,
   bind(menu.miSound, &MenuCommands::ToggleSound);
   bind(menu.miMusic, &MenuCommands::ToggleMusic);
   bind(menu.miResume, &MenuCommands::ToggleResume);
+  bind(menu.dealDueItem, &MenuCommands::ToggleDealDue);
   bind(menu.volumeItem, &MenuCommands::OpenVolumeControl);
   bind(menu.helpItem, &MenuCommands::OpenHelp);
   bind(menu.homePageItem, &MenuCommands::OpenHomePage);
@@ -62,6 +63,8 @@ void MenuCommands::ToggleMusic() { settings_.SetMusic(!settings_.Music()); }
 void MenuCommands::OpenVolumeControl() { links_.OpenVolumeControl(); }
 
 void MenuCommands::ToggleResume() { settings_.SetResume(!settings_.Resume()); }
+
+void MenuCommands::ToggleDealDue() { settings_.SetDealDue(!settings_.DealDue()); }
 
 void MenuCommands::ChooseLevel(QAction* item) { window_.ChangeLevel(item->data().toInt()); }
 

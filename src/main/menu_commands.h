@@ -37,6 +37,8 @@ class MenuCommands : public QObject {
   void ToggleMusic();
   // Keeping the game between runs on or off; on, it is kept from the game as it stands.
   void ToggleResume();
+  // Whether the notebook's due idioms come to the board more often.
+  void ToggleDealDue();
   // The desktop's sound mixer, or a word on which one to install.
   void OpenVolumeControl();
   // Shared by the three level items: the level is the chosen item's Tag. The game goes on.

@@ -27,11 +27,18 @@ void Settings::SetResume(bool on) {
   emit ResumeChanged(on);
 }
 
+void Settings::SetDealDue(bool on) {
+  if (kept_.DealDue == on) return;
+  kept_.DealDue = on;
+  emit DealDueChanged(on);
+}
+
 void Settings::Announce() {
   emit SoundChanged(kept_.Sound);
   emit MusicChanged(kept_.Music);
   emit LevelChanged(kept_.Level);
   emit ResumeChanged(kept_.Resume);
+  emit DealDueChanged(kept_.DealDue);
 }
 
 }  // namespace jadeink::main

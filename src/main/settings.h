@@ -7,10 +7,10 @@
 
 namespace jadeink::main {
 
-// The one value of the options Sound, Music, Level and Resume: it lives in the records, which load it at
-// the first show and save it at exit, and everything that shows or obeys an option (the menu's
-// checks, the effects, the music thread) follows it through the signals. Each setter signals only
-// a change; Announce tells every follower every value, as the records have just loaded them.
+// The one value of the options Sound, Music, Level, Resume and DealDue: it lives in the records, which load
+// it at the first show and save it at exit, and everything that shows or obeys an option (the menu's checks,
+// the effects, the music thread) follows it through the signals. Each setter signals only a change; Announce
+// tells every follower every value, as the records have just loaded them.
 class Settings : public QObject {
   Q_OBJECT
 
@@ -22,11 +22,13 @@ class Settings : public QObject {
   bool Music() const { return kept_.Music; }
   int Level() const { return kept_.Level; }
   bool Resume() const { return kept_.Resume; }
+  bool DealDue() const { return kept_.DealDue; }
 
   void SetSound(bool on);
   void SetMusic(bool on);
   void SetLevel(int level);
   void SetResume(bool on);
+  void SetDealDue(bool on);
   void Announce();
 
  signals:
@@ -34,6 +36,7 @@ class Settings : public QObject {
   void MusicChanged(bool on);
   void LevelChanged(int level);
   void ResumeChanged(bool on);
+  void DealDueChanged(bool on);
 
  private:
   records::Preferences& kept_;

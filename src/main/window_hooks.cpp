@@ -40,4 +40,6 @@ void WindowHooks::IdiomCleared(int record) { window_.IdiomCleared(record); }
 
 void WindowHooks::TurnEnded() { window_.KeepGame(); }
 
+std::vector<int> WindowHooks::DueRecords() { return window_.DueRecords(); }
+
 }  // namespace jadeink::main

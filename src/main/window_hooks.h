@@ -24,6 +24,7 @@ class WindowHooks : public engine::GameHooks {
   void ShowHighScores() override;
   void IdiomCleared(int record) override;
   void TurnEnded() override;
+  std::vector<int> DueRecords() override;
 
  private:
   MainWindow& window_;

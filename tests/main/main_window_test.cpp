@@ -138,8 +138,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
        {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "复习(&R)...", "英雄榜(&H)...", "-",
         "退出(&X)"}},
       {Control<QMenu>(window, "O1"),
-       {"选项(&O)", "声音(&S)", "音乐(&M)", "继续上次的棋局(&G)", "音量控制(&V)", "-", "难度 - 低",
-        "难度 - 中", "难度 - 高"}},
+       {"选项(&O)", "声音(&S)", "音乐(&M)", "继续上次的棋局(&G)", "多出到期的成语(&U)", "音量控制(&V)", "-",
+        "难度 - 低", "难度 - 中", "难度 - 高"}},
       {Control<QMenu>(window, "H1"), {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
   ASSERT_EQ(Control<widgets::SkinnedFrame>(window, "suiForm1")->menuBar()->actions().size(), 3);
@@ -152,7 +152,7 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   EXPECT_EQ(MenuItem(window, "N1")->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(MenuItem(window, "N5")->text(), QString::fromUtf8("成语注解(&D)"));
   EXPECT_FALSE(MenuItem(window, "N5")->isVisible());
-  for (const char* checked : {"miSound", "miMusic", "miResume", "miLevel1"})
+  for (const char* checked : {"miSound", "miMusic", "miResume", "dealDueItem", "miLevel1"})
     EXPECT_TRUE(MenuItem(window, checked)->isChecked()) << checked;
 
   ShowRunning(window);  // the options are loaded: sound on

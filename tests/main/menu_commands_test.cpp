@@ -178,16 +178,21 @@ TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
 }
 
 // Choosing an option twice brings it back to where it was, check mark included, from on or off.
-TEST(MenuCommands, SoundMusicAndResumeFlipBetweenZeroAndOneWithTheirChecks) {
+TEST(MenuCommands, TheSwitchesFlipBetweenZeroAndOneWithTheirChecks) {
   const struct {
     const char* profile;
     const char* item;
     bool (Settings::*option)() const;
     bool stored;
   } cases[] = {
-      {"sound=1", "miSound", &Settings::Sound, true},    {"sound=0", "miSound", &Settings::Sound, false},
-      {"music=1", "miMusic", &Settings::Music, true},    {"music=0", "miMusic", &Settings::Music, false},
-      {"resume=1", "miResume", &Settings::Resume, true}, {"resume=0", "miResume", &Settings::Resume, false},
+      {"sound=1", "miSound", &Settings::Sound, true},
+      {"sound=0", "miSound", &Settings::Sound, false},
+      {"music=1", "miMusic", &Settings::Music, true},
+      {"music=0", "miMusic", &Settings::Music, false},
+      {"resume=1", "miResume", &Settings::Resume, true},
+      {"resume=0", "miResume", &Settings::Resume, false},
+      {"dealdue=1", "dealDueItem", &Settings::DealDue, true},
+      {"dealdue=0", "dealDueItem", &Settings::DealDue, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.profile);

@@ -55,6 +55,29 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   EXPECT_TRUE(pane.startsWith(QString::fromStdString(entries[0].Idiom) + '\n'));
 }
 
+// A cleared idiom is due at once: its record reaches the game's list while 多出到期的成语 is
+// checked (as at the first start), and none does once it is unchecked.
+TEST(NotebookWindow, DueIdiomsReachTheGameWhileTheOptionIsOn) {
+  MainWindow::Options options = TestProgram::Quiet();
+  options.NotebookClock = [] { return std::int64_t{1'800'000'000'000}; };
+  TestProgram program(options);
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  const dictionary::IdiomTable& table = window.Game().Table;
+  const std::string_view cleared = table.IdiomText(window.Game().State.TargetList.front().Record);
+  SpendBonusOnFirstEntry(window);
+
+  ASSERT_TRUE(MenuItem(window, "dealDueItem")->isChecked());
+  const std::vector<int> due = window.DueRecords();
+  ASSERT_EQ(due.size(), 1U);
+  EXPECT_EQ(table.IdiomText(due[0]), cleared);
+
+  MenuItem(window, "dealDueItem")->trigger();
+  EXPECT_FALSE(MenuItem(window, "dealDueItem")->isChecked());
+  EXPECT_FALSE(window.Records().Options().DealDue);
+  EXPECT_TRUE(window.DueRecords().empty());
+}
+
 // The folder's place is taken by a file: the game plays on, tells the player on the hint line,
 // and the dialog says why it is empty.
 TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {

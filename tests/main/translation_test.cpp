@@ -248,6 +248,7 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
       {Named<QAction>(window, "miSound")->text(), "声音(&S)"},
       {Named<QAction>(window, "miMusic")->text(), "音乐(&M)"},
       {Named<QAction>(window, "miResume")->text(), "继续上次的棋局(&G)"},
+      {Named<QAction>(window, "dealDueItem")->text(), "多出到期的成语(&U)"},
       {Named<QAction>(window, "V1")->text(), "音量控制(&V)"},
       {Named<QAction>(window, "N5")->text(), "成语注解(&D)"},
       {Named<QAction>(window, "miLevel1")->text(), "难度 - 低"},

@@ -264,6 +264,16 @@ int ReadGraded(QProcess& grader, int wanted, std::map<std::string, int>& reporte
   return lines;
 }
 
+// The game asks at every refill of its list; a failure that stays is told once, not each time.
+TEST(NotebookGrades, ADueQueryThatKeepsFailingIsToldOnce) {
+  VersionOneNotebook notebook;
+  Keeper keeper(notebook.folder.path());
+  ASSERT_FALSE(keeper.keeper.DueIdioms().empty());
+  Rows(notebook.path, "ALTER TABLE idioms RENAME TO elsewhere");
+  for (int refill = 0; refill < 3; ++refill) EXPECT_TRUE(keeper.keeper.DueIdioms().empty());
+  EXPECT_EQ(keeper.notices.size(), 1) << keeper.notices.join('\n').toStdString();
+}
+
 TEST(NotebookGrades, AKillWhileGradingLosesNoGradeWrittenBeforeIt) {
   QTemporaryDir folder;
   QProcess grader;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <utility>
 #include <variant>
 
 #include "dictionary/gbk.h"
@@ -46,11 +47,13 @@ std::vector<NotebookEntry> NotebookKeeper::Entries() {
   return {};
 }
 
+// The game asks at every refill of its list: a failure that stays is told once, when it begins.
 std::vector<DueIdiom> NotebookKeeper::DueIdioms() {
   if (!database_) return {};
   auto due = database_->DueIdioms(clock_());
+  const bool failedBefore = std::exchange(dueQueryFailing_, std::holds_alternative<QString>(due));
   if (auto* idioms = std::get_if<std::vector<DueIdiom>>(&due)) return std::move(*idioms);
-  TellReviewFailure(std::get<QString>(due));
+  if (!failedBefore) TellReviewFailure(std::get<QString>(due));
   return {};
 }
 

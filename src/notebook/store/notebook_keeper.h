@@ -33,7 +33,8 @@ class NotebookKeeper {
   void Cleared(const dictionary::IdiomTable& table, int record, int level);
   // Most recent first; none without a notebook.
   std::vector<NotebookEntry> Entries();
-  // The idioms due now, most overdue first; none without a notebook.
+  // The idioms due now, most overdue first; none without a notebook, or when they cannot be read
+  // (told once until they can be again).
   std::vector<DueIdiom> DueIdioms();
   // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
   // could not be written.
@@ -54,6 +55,7 @@ class NotebookKeeper {
   Notify notify_;
   std::unique_ptr<NotebookDatabase> database_;
   QString notice_;
+  bool dueQueryFailing_ = false;
 };
 
 }  // namespace jadeink::notebook::store
