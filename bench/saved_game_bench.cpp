@@ -22,13 +22,7 @@ engine::GameState GameUnderWay() {
   for (int step = 0; step < 80; ++step) {
     const std::optional<cli::PlayerChoice> choice = player.Choose(game);
     if (!choice) break;
-    if (const auto* move = std::get_if<cli::MoveChoice>(&*choice)) {
-      engine::PickUp(game, move->from);
-      engine::PreviewPath(game, move->to);
-      engine::CompleteMoveTo(game, move->to);
-    } else {
-      engine::UseBonus(game, std::get<cli::BonusChoice>(*choice).entry);
-    }
+    cli::PlayChoice(game, *choice);
   }
   return game.State;
 }

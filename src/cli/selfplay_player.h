@@ -22,6 +22,10 @@ struct BonusChoice {
 
 using PlayerChoice = std::variant<MoveChoice, BonusChoice>;
 
+// Plays the choice through the operations the window's input uses: the bead picked up, its path
+// previewed and the move completed, or the bonus spent.
+void PlayChoice(engine::Game& game, const PlayerChoice& choice);
+
 class SelfplayPlayer {
  public:
   explicit SelfplayPlayer(std::uint64_t seed) : random_(seed) {}

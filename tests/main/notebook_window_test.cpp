@@ -27,10 +27,17 @@ void SpendBonusOnFirstEntry(MainWindow& window) {
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 }
 
-TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
+constexpr std::int64_t ClearingTime = 1'800'000'000'000;
+
+// A quiet window whose notebook's clock stands still at `time`.
+MainWindow::Options ClockStoppedAt(std::int64_t time) {
   MainWindow::Options options = TestProgram::Quiet();
-  options.NotebookClock = [] { return std::int64_t{1'800'000'000'000}; };
-  TestProgram program(options);
+  options.NotebookClock = [time] { return time; };
+  return options;
+}
+
+TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
+  TestProgram program(ClockStoppedAt(ClearingTime));
   MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Level = 3;
@@ -41,7 +48,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   ASSERT_EQ(entries.size(), 1U);
   EXPECT_EQ(entries[0].Idiom, *dictionary::GbkToUtf8(entry));
   EXPECT_EQ((std::tuple{entries[0].Times, entries[0].LastCleared, entries[0].BestLevel}),
-            (std::tuple{1, std::int64_t{1'800'000'000'000}, 3}));
+            (std::tuple{1, ClearingTime, 3}));
 
   QString count;
   QString pane;
@@ -58,9 +65,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
 // A cleared idiom is due at once: its record reaches the game's list while 多出到期的成语 is
 // checked (as at the first start), and none does once it is unchecked.
 TEST(NotebookWindow, DueIdiomsReachTheGameWhileTheOptionIsOn) {
-  MainWindow::Options options = TestProgram::Quiet();
-  options.NotebookClock = [] { return std::int64_t{1'800'000'000'000}; };
-  TestProgram program(options);
+  TestProgram program(ClockStoppedAt(ClearingTime));
   MainWindow& window = program.A();
   ShowRunning(window);
   const dictionary::IdiomTable& table = window.Game().Table;

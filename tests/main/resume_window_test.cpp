@@ -44,13 +44,7 @@ void PlayUntilItScores(MainWindow& window) {
   for (int step = 0; step < 500 && game.State.Score == 0; ++step) {
     const std::optional<cli::PlayerChoice> choice = player.Choose(game);
     ASSERT_TRUE(choice);
-    if (const auto* move = std::get_if<cli::MoveChoice>(&*choice)) {
-      engine::PickUp(game, move->from);
-      engine::PreviewPath(game, move->to);
-      engine::CompleteMoveTo(game, move->to);
-    } else {
-      engine::UseBonus(game, std::get<cli::BonusChoice>(*choice).entry);
-    }
+    cli::PlayChoice(game, *choice);
   }
   ASSERT_GT(game.State.Score, 0);
 }

@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "file_bytes.h"
+#include "keeper_at_noon.h"
 #include "notebook/store/notebook_keeper.h"
 #include "notebook/store/notebook_opening.h"
 #include "review/scheduler.h"
@@ -21,12 +22,13 @@
 namespace jadeink::notebook::store {
 namespace {
 
+using jadeink::testing::Keeper;
+using jadeink::testing::Noon;
+
 using jadeink::testing::ReadFileBytes;
 
 constexpr std::int64_t Hour = 3600'000;
 constexpr std::int64_t Day = 24 * Hour;
-// 2026-12-13 at noon, local time: after every clearing of the version-1 fixture but one.
-const std::int64_t Noon = QDateTime(QDate(2026, 12, 13), QTime(12, 0)).toMSecsSinceEpoch();
 
 // Every row the statement gives, its values joined by '|', NULL as "NULL"; read through a
 // connection of its own, closed before the function returns.
@@ -65,15 +67,6 @@ std::vector<std::string> Idioms(const std::vector<DueIdiom>& due) {
   for (const DueIdiom& idiom : due) idioms.push_back(idiom.Idiom);
   return idioms;
 }
-
-// A keeper at noon that keeps what it tells the player.
-struct Keeper {
-  explicit Keeper(const QString& folder)
-      : keeper(
-            folder, [] { return Noon; }, [this](const QString& notice) { notices.append(notice); }) {}
-  QStringList notices;
-  NotebookKeeper keeper;
-};
 
 // The idioms met longest ago come first; the one whose clearing the clock put in 2100 is due at once.
 const std::vector<std::string> FixtureDueOrder{"安邦定国", "甲乙丙丁", "天地玄黄", "一心一意", "子丑寅卯"};

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "file_bytes.h"
+#include "keeper_at_noon.h"
 #include "notebook/store/notebook_files.h"
 #include "notebook/store/notebook_keeper.h"
 #include "notebook/store/notebook_opening.h"
@@ -18,20 +19,11 @@
 namespace jadeink::notebook::store {
 namespace {
 
+using jadeink::testing::Keeper;
+using jadeink::testing::Noon;
+
 using jadeink::testing::ReadFileBytes;
 using jadeink::testing::WriteFileBytes;
-
-// 2026-12-13 at noon, local time.
-const std::int64_t Noon = QDateTime(QDate(2026, 12, 13), QTime(12, 0)).toMSecsSinceEpoch();
-
-// A keeper on `folder` at noon that counts what it tells the player.
-struct Keeper {
-  explicit Keeper(const QString& folder)
-      : keeper(
-            folder, [] { return Noon; }, [this](const QString& notice) { notices.append(notice); }) {}
-  QStringList notices;
-  NotebookKeeper keeper;
-};
 
 const ClearedIdiom Cleared{"安邦定国", "ān bāng dìng guó", "使国家安定巩固", 2};
 

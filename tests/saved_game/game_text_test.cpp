@@ -27,15 +27,10 @@ const dictionary::IdiomTable& Table() {
 // player can take no further is dealt anew, from a seed the state decides.
 void Step(engine::Game& game, cli::SelfplayPlayer& player) {
   const std::optional<cli::PlayerChoice> choice = player.Choose(game);
-  if (!choice) {
+  if (choice)
+    cli::PlayChoice(game, *choice);
+  else
     engine::NewGame(game, static_cast<std::uint64_t>(game.State.Score) + 1);
-  } else if (const auto* move = std::get_if<cli::MoveChoice>(&*choice)) {
-    engine::PickUp(game, move->from);
-    engine::PreviewPath(game, move->to);
-    engine::CompleteMoveTo(game, move->to);
-  } else {
-    engine::UseBonus(game, std::get<cli::BonusChoice>(*choice).entry);
-  }
 }
 
 void ExpectSameGame(const engine::GameState& resumed, const engine::GameState& unbroken) {
