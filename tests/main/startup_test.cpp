@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -26,10 +26,15 @@ using testing::TestProgram;
 
 std::string Gbk(const char* utf8) { return dictionary::Utf8ToGbk(utf8).value(); }
 
+// The text after "key=" on the key's line, as the game wrote the profile (whose only section is
+// the game's in these tests); empty when there is no such line.
 QString SavedOption(const TestProgram& program, const char* key) {
-  return QSettings(program.ProfilePath(), QSettings::IniFormat)
-      .value(QString("JadeInkBoard/") + key)
-      .toString();
+  QFile profile(program.ProfilePath());
+  if (!profile.open(QIODevice::ReadOnly)) return {};
+  const QString prefix = QString::fromLatin1(key) + '=';
+  for (const QString& line : QString::fromUtf8(profile.readAll()).split('\n'))
+    if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+  return {};
 }
 
 // The dialogs are made at their first use (the menu's tests), none with the window.
