@@ -139,8 +139,12 @@ TEST(NotebookUpgrade, AFailedUpgradeLeavesTheFileAsItWasAndKeepsItForReading) {
       EXPECT_FALSE(keeper.keeper.Recording());
       ASSERT_EQ(keeper.notices.size(), 1);
       EXPECT_TRUE(keeper.notices[0].contains(QDir::toNativeSeparators(notebook.path)));
-      EXPECT_EQ(keeper.keeper.Entries().size(), 5U);
+      const std::vector<NotebookEntry> entries = keeper.keeper.Entries();
+      EXPECT_EQ(entries.size(), 5U);
+      for (const NotebookEntry& entry : entries)  // each a new card, read alone as in the list
+        EXPECT_EQ(keeper.keeper.Entry(entry.Idiom).value_or(NotebookEntry{}).Card, entry.Card) << entry.Idiom;
       EXPECT_EQ(Idioms(keeper.keeper.DueIdioms()), FixtureDueOrder);
+      EXPECT_EQ(keeper.keeper.NextDue(), entries.back().LastCleared);
       EXPECT_EQ(keeper.notices.size(), 1);
     }
     if (holder) {
@@ -166,7 +170,16 @@ struct GradedNotebook {
     EXPECT_TRUE(std::holds_alternative<WrittenGrade>(written)) << std::get<QString>(written).toStdString();
     return std::get<WrittenGrade>(written);
   }
-  review::Card Card() { return std::get<std::vector<NotebookEntry>>(database->Entries()).at(0).Card; }
+  // The card as the whole list and the idiom's own entry read it, which must agree.
+  review::Card Card() {
+    const review::Card listed = std::get<std::vector<NotebookEntry>>(database->Entries()).at(0).Card;
+    const auto entry = database->Entry(Cleared.Idiom);
+    EXPECT_TRUE(std::holds_alternative<NotebookEntry>(entry));
+    if (const auto* read = std::get_if<NotebookEntry>(&entry)) {
+      EXPECT_EQ(read->Card, listed);
+    }
+    return listed;
+  }
   QStringList Log() {
     return Rows(NotebookPath(folder.path()),
                 "SELECT idiom, time, grade, elapsed_days, scheduled_days FROM reviews ORDER BY id");
@@ -200,6 +213,7 @@ TEST(NotebookGrades, AGradeSchedulesTheCardWritesItAndLogsIt) {
 
   EXPECT_TRUE(
       std::holds_alternative<QString>(notebook.database->Grade("一心一意", review::Grade::Good, Noon)));
+  EXPECT_TRUE(std::holds_alternative<QString>(notebook.database->Entry("一心一意")));
   EXPECT_EQ(notebook.Log().size(), 2);
 }
 
@@ -217,30 +231,52 @@ TEST(NotebookGrades, TakingBackRestoresTheCardOnlyWhileItIsTheLastGrade) {
   EXPECT_TRUE(notebook.Log().isEmpty());
 }
 
+// An empty database file that keeps its texts in `encoding`, which holds from the first write.
+void MakeEmptyFile(const QString& path, const QString& encoding) {
+  {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "empty");
+    database.setDatabaseName(path);
+    ASSERT_TRUE(database.open());
+    QSqlQuery query(database);
+    for (const QString& statement :
+         {QStringLiteral("PRAGMA encoding='%1'").arg(encoding), QStringLiteral("CREATE TABLE made (x)"),
+          QStringLiteral("DROP TABLE made")})
+      ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+  }
+  QSqlDatabase::removeDatabase("empty");
+}
+
+// A file SQLite was told to keep in UTF-16 before the game made its notebook in it reads the same.
 TEST(NotebookGrades, DueIdiomsComeMostOverdueFirst) {
-  QTemporaryDir folder;
-  auto opened = NotebookDatabase::Open(NotebookPath(folder.path()), Access::Play, Noon);
-  NotebookDatabase& database = *std::get<std::unique_ptr<NotebookDatabase>>(opened);
-  EXPECT_TRUE(std::get<std::vector<DueIdiom>>(database.DueIdioms(Noon)).empty());
-  EXPECT_EQ(std::get<std::optional<std::int64_t>>(database.NextDue()), std::nullopt);
-  const struct {
-    const char* idiom;
-    std::int64_t cleared;
-  } clearings[] = {{"一心一意", Noon - Hour},
-                   {"画龙点睛", Noon - 3 * Day},
-                   {"安邦定国", Noon - Hour},
-                   {"守株待兔", Noon + Hour},
-                   {"对牛弹琴", Noon - 5 * Day}};
-  for (const auto& [idiom, cleared] : clearings)
-    ASSERT_EQ(database.Record({idiom, "", "", 1}, cleared), std::nullopt);
-  // Graded Easy on the day it was met: due in eight days, no longer now.
-  ASSERT_TRUE(
-      std::holds_alternative<WrittenGrade>(database.Grade("对牛弹琴", review::Grade::Easy, Noon - 5 * Day)));
-  const auto due = std::get<std::vector<DueIdiom>>(database.DueIdioms(Noon));
-  EXPECT_EQ(Idioms(due),
-            (std::vector<std::string>{"画龙点睛", "一心一意", "安邦定国"}));  // equal times by text
-  EXPECT_EQ(due.at(0).Due, Noon - 3 * Day);
-  EXPECT_EQ(std::get<std::optional<std::int64_t>>(database.NextDue()), Noon - 3 * Day);
+  for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+    SCOPED_TRACE(encoding);
+    QTemporaryDir folder;
+    const QString path = NotebookPath(folder.path());
+    MakeEmptyFile(path, encoding);
+    auto opened = NotebookDatabase::Open(path, Access::Play, Noon);
+    NotebookDatabase& database = *std::get<std::unique_ptr<NotebookDatabase>>(opened);
+    EXPECT_EQ(Rows(path, "PRAGMA encoding"), QStringList{encoding});
+    EXPECT_TRUE(std::get<std::vector<DueIdiom>>(database.DueIdioms(Noon)).empty());
+    EXPECT_EQ(std::get<std::optional<std::int64_t>>(database.NextDue()), std::nullopt);
+    const struct {
+      const char* idiom;
+      std::int64_t cleared;
+    } clearings[] = {{"一心一意", Noon - Hour},
+                     {"画龙点睛", Noon - 3 * Day},
+                     {"安邦定国", Noon - Hour},
+                     {"守株待兔", Noon + Hour},
+                     {"对牛弹琴", Noon - 5 * Day}};
+    for (const auto& [idiom, cleared] : clearings)
+      ASSERT_EQ(database.Record({idiom, "", "", 1}, cleared), std::nullopt);
+    // Graded Easy on the day it was met: due in eight days, no longer now.
+    ASSERT_TRUE(std::holds_alternative<WrittenGrade>(
+        database.Grade("对牛弹琴", review::Grade::Easy, Noon - 5 * Day)));
+    const auto due = std::get<std::vector<DueIdiom>>(database.DueIdioms(Noon));
+    EXPECT_EQ(Idioms(due),
+              (std::vector<std::string>{"画龙点睛", "一心一意", "安邦定国"}));  // equal times by text
+    EXPECT_EQ(due.at(0).Due, Noon - 3 * Day);
+    EXPECT_EQ(std::get<std::optional<std::int64_t>>(database.NextDue()), Noon - 3 * Day);
+  }
 }
 
 // Reads "graded IDIOM REPS" lines until `wanted` have come, keeping each idiom's last count.

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -123,6 +125,30 @@ TEST_F(ReviewDialogTest, WithNothingToReviewSaysWhy) {
   EXPECT_FALSE(Button("showButton")->isVisible());
   Press(Qt::Key_1);  // nothing to grade
   EXPECT_TRUE(keeper->ReviewDays().empty());
+}
+
+// The idiom's entry is read as it comes up; when that fails, the header says why and nothing can
+// be graded.
+TEST_F(ReviewDialogTest, AnIdiomThatCannotBeReadIsNotGraded) {
+  const auto keeper = Keeper(2);
+  Open(keeper.get());
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(notebook::store::NotebookPath(folder.path()));
+    ASSERT_TRUE(other.open());
+    // The card can still be graded, the entry no longer read.
+    ASSERT_TRUE(QSqlQuery(other).exec("ALTER TABLE idioms DROP COLUMN explanation"));
+  }
+  QSqlDatabase::removeDatabase("other");
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Text("idiomLabel"), "一心一意");
+  EXPECT_EQ(Text("pinyinLabel"), "");
+  EXPECT_EQ(box.findChild<QLabel*>("headerLabel")->text(), keeper->Notice());
+  EXPECT_FALSE(keeper->Notice().isEmpty());
+  EXPECT_FALSE(Button("gradeButton3")->isVisible());
+  Press(Qt::Key_3);
+  EXPECT_TRUE(keeper->ReviewDays().empty());
+  EXPECT_FALSE(Button("undoButton")->isEnabled());
 }
 
 TEST(ReviewTally, CountsTodayAndTheDaysInARow) {

@@ -44,6 +44,23 @@ OpenProblem ProblemOf(const QSqlError& error) {
   return {failure, error.text()};
 }
 
+// An entry's columns for a SELECT, in the order EntryAt reads them.
+QString EntryColumns(int version) {
+  return QStringLiteral("idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level, ") +
+         CardColumns(version);
+}
+
+NotebookEntry EntryAt(const QSqlQuery& query) {
+  return {query.value(0).toString().toStdString(),
+          query.value(1).toString().toStdString(),
+          query.value(2).toString().toStdString(),
+          query.value(3).toInt(),
+          query.value(4).toLongLong(),
+          query.value(5).toLongLong(),
+          query.value(6).toInt(),
+          CardAt(query, 7)};
+}
+
 QString NewConnectionName() {
   static std::atomic<int> opened = 0;
   return QStringLiteral("jadeink-notebook-%1").arg(++opened);
@@ -104,6 +121,8 @@ std::optional<OpenProblem> NotebookDatabase::Judge() {
   if (!query.exec("SELECT count(*) FROM sqlite_master") || !query.next()) return ProblemOf(query.lastError());
   if (version_ == 0 && query.value(0).toInt() != 0)
     return OpenProblem{OpenFailure::Broken, QStringLiteral("another program's database")};
+  if (!query.exec("PRAGMA encoding") || !query.next()) return ProblemOf(query.lastError());
+  utf8_ = query.value(0).toString() == "UTF-8";
   if (!query.exec("PRAGMA quick_check")) return ProblemOf(query.lastError());
   if (!query.next() || query.value(0).toString() != "ok")
     return OpenProblem{OpenFailure::Broken, QStringLiteral("damaged: ") + query.value(0).toString()};
@@ -156,20 +175,27 @@ std::variant<std::vector<NotebookEntry>, QString> NotebookDatabase::Entries() {
   if (version_ == 0) return std::vector<NotebookEntry>{};
   QSqlQuery query(database_);
   query.setForwardOnly(true);
-  if (!query.exec(
-          QStringLiteral("SELECT idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level,"
-                         " %1 FROM idioms ORDER BY last_cleared DESC, idiom")
-              .arg(CardColumns(version_))))
+  if (!query.exec(QStringLiteral("SELECT %1 FROM idioms ORDER BY last_cleared DESC, idiom")
+                      .arg(EntryColumns(version_))))
     return query.lastError().text();
   std::vector<NotebookEntry> entries;
-  while (query.next()) {
-    entries.push_back({query.value(0).toString().toStdString(), query.value(1).toString().toStdString(),
-                       query.value(2).toString().toStdString(), query.value(3).toInt(),
-                       query.value(4).toLongLong(), query.value(5).toLongLong(), query.value(6).toInt(),
-                       CardAt(query, 7)});
-  }
+  while (query.next()) entries.push_back(EntryAt(query));
   if (query.lastError().isValid()) return query.lastError().text();
   return entries;
+}
+
+std::variant<NotebookEntry, QString> NotebookDatabase::Entry(const std::string& idiom) {
+  const QString text = QString::fromStdString(idiom);
+  if (version_ == 0) return QStringLiteral("%1 is not in the notebook").arg(text);
+  QSqlQuery query(database_);
+  query.setForwardOnly(true);
+  if (!query.prepare(QStringLiteral("SELECT %1 FROM idioms WHERE idiom = ?").arg(EntryColumns(version_))))
+    return query.lastError().text();
+  query.bindValue(0, text);
+  if (!query.exec()) return query.lastError().text();
+  if (query.next()) return EntryAt(query);
+  if (query.lastError().isValid()) return query.lastError().text();
+  return QStringLiteral("%1 is not in the notebook").arg(text);
 }
 
 }  // namespace jadeink::notebook::store

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -83,6 +84,8 @@ class NotebookDatabase {
   std::optional<QString> Record(const ClearedIdiom& cleared, std::int64_t when);
   // Every entry with its card, most recent first; an error message when the file cannot be read.
   std::variant<std::vector<NotebookEntry>, QString> Entries();
+  // The idiom's entry with its card; an error message when it is not in the notebook or cannot be read.
+  std::variant<NotebookEntry, QString> Entry(const std::string& idiom);
 
   // The idioms due at `now`, most overdue first (then by their text).
   std::variant<std::vector<DueIdiom>, QString> DueIdioms(std::int64_t now);
@@ -111,6 +114,8 @@ class NotebookDatabase {
   QSqlDatabase database_;
   Access access_;
   int version_ = 0;
+  // Whether the file keeps its texts in UTF-8, as SQLite makes a file unless told otherwise.
+  bool utf8_ = true;
   bool writable_ = false;
   std::optional<QString> upgradeFailure_;
   std::optional<QSqlQuery> record_;

@@ -42,9 +42,16 @@ std::vector<NotebookEntry> NotebookKeeper::Entries() {
   if (!database_) return {};
   auto entries = database_->Entries();
   if (auto* read = std::get_if<std::vector<NotebookEntry>>(&entries)) return std::move(*read);
-  Tell(QCoreApplication::translate("jadeink::notebook", "成语本：无法读取（%1）。")
-           .arg(std::get<QString>(entries)));
+  TellReadFailure(std::get<QString>(entries));
   return {};
+}
+
+std::optional<NotebookEntry> NotebookKeeper::Entry(const std::string& idiom) {
+  if (!database_) return std::nullopt;
+  auto entry = database_->Entry(idiom);
+  if (auto* read = std::get_if<NotebookEntry>(&entry)) return std::move(*read);
+  TellReadFailure(std::get<QString>(entry));
+  return std::nullopt;
 }
 
 // The game asks at every refill of its list: a failure that stays is told once, when it begins.
@@ -55,6 +62,14 @@ std::vector<DueIdiom> NotebookKeeper::DueIdioms() {
   if (auto* idioms = std::get_if<std::vector<DueIdiom>>(&due)) return std::move(*idioms);
   if (!failedBefore) TellReviewFailure(std::get<QString>(due));
   return {};
+}
+
+std::optional<std::int64_t> NotebookKeeper::NextDue() {
+  if (!database_) return std::nullopt;
+  auto next = database_->NextDue();
+  if (auto* due = std::get_if<std::optional<std::int64_t>>(&next)) return *due;
+  TellReviewFailure(std::get<QString>(next));
+  return std::nullopt;
 }
 
 std::optional<WrittenGrade> NotebookKeeper::Grade(const std::string& idiom, review::Grade grade) {
@@ -82,6 +97,10 @@ bool NotebookKeeper::TakeBack(const WrittenGrade& written) {
   const std::optional<QString> failure = database_->TakeBack(written);
   if (failure) TellReviewFailure(*failure);
   return !failure;
+}
+
+void NotebookKeeper::TellReadFailure(const QString& failure) {
+  Tell(QCoreApplication::translate("jadeink::notebook", "成语本：无法读取（%1）。").arg(failure));
 }
 
 void NotebookKeeper::TellReviewFailure(const QString& failure) {

@@ -33,9 +33,13 @@ class NotebookKeeper {
   void Cleared(const dictionary::IdiomTable& table, int record, int level);
   // Most recent first; none without a notebook.
   std::vector<NotebookEntry> Entries();
+  // The idiom's entry, read afresh; nothing, after telling why, when it cannot be read.
+  std::optional<NotebookEntry> Entry(const std::string& idiom);
   // The idioms due now, most overdue first; none without a notebook, or when they cannot be read
   // (told once until they can be again).
   std::vector<DueIdiom> DueIdioms();
+  // When the next idiom falls due, overdue or not; nothing in an empty notebook or without one.
+  std::optional<std::int64_t> NextDue();
   // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
   // could not be written.
   std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
@@ -48,6 +52,8 @@ class NotebookKeeper {
 
  private:
   void Tell(const QString& notice);
+  // Tells a failure to read the notebook.
+  void TellReadFailure(const QString& failure);
   // Tells a failure to read or write the reviews.
   void TellReviewFailure(const QString& failure);
 

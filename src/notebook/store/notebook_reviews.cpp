@@ -40,18 +40,30 @@ std::optional<QString> NotebookDatabase::InTransaction(
   return failure;
 }
 
+// Counted first, so that the list is made at its size at once: growing it through thousands of
+// idioms took as long as reading them. A UTF-8 file's texts come as their bytes, which spares each
+// row SQLite's and Qt's conversions through UTF-16. A version-1 notebook's idioms read as new
+// cards, all due at once, the longest unseen first.
 std::variant<std::vector<DueIdiom>, QString> NotebookDatabase::DueIdioms(std::int64_t now) {
   if (version_ == 0) return std::vector<DueIdiom>{};
+  const bool cards = version_ >= 2;
+  const QVariantList at{static_cast<qlonglong>(now)};
   QSqlQuery query(database_);
   query.setForwardOnly(true);
-  // A version-1 notebook's idioms read as new cards, all due at once, the longest unseen first.
-  const char* statement = version_ >= 2
-                              ? "SELECT idiom, due FROM idioms WHERE due <= ? ORDER BY due, idiom"
-                              : "SELECT idiom, min(last_cleared, ?) FROM idioms ORDER BY last_cleared, idiom";
-  if (const auto failure = Run(query, statement, {static_cast<qlonglong>(now)})) return *failure;
+  if (const auto failure =
+          Run(query, cards ? "SELECT count(*) FROM idioms WHERE due <= ?" : "SELECT count(*) FROM idioms",
+              cards ? at : QVariantList()))
+    return *failure;
+  if (!query.next()) return query.lastError().text();
   std::vector<DueIdiom> idioms;
+  idioms.reserve(query.value(0).toULongLong());
+  const QString statement =
+      QString(cards ? "SELECT %1, due FROM idioms WHERE due <= ? ORDER BY due, idiom"
+                    : "SELECT %1, min(last_cleared, ?) FROM idioms ORDER BY last_cleared, idiom")
+          .arg(utf8_ ? "CAST(idiom AS BLOB)" : "idiom");
+  if (const auto failure = Run(query, statement, at)) return *failure;
   while (query.next())
-    idioms.push_back({query.value(0).toString().toStdString(), query.value(1).toLongLong()});
+    idioms.push_back({query.value(0).toByteArray().toStdString(), query.value(1).toLongLong()});
   if (query.lastError().isValid()) return query.lastError().text();
   return idioms;
 }

@@ -135,15 +135,10 @@ void ReviewDialog::BuildShortcuts() {
 
 void ReviewDialog::Start(notebook::store::NotebookKeeper* keeper) {
   keeper_ = keeper;
-  entries_ = keeper ? keeper->Entries() : std::vector<notebook::NotebookEntry>();
-  entryIndex_.clear();
-  entryIndex_.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) entryIndex_.emplace(entries_[i].Idiom, i);
   queue_.clear();
-  // Another running game may have added an idiom since the entries were read: it waits.
   for (notebook::store::DueIdiom& due :
        keeper ? keeper->DueIdioms() : std::vector<notebook::store::DueIdiom>())
-    if (entryIndex_.contains(due.Idiom)) queue_.push_back(std::move(due.Idiom));
+    queue_.push_back(std::move(due.Idiom));
   position_ = 0;
   sitting_.clear();
   tally_ = keeper ? TallyReviews(keeper->ReviewDays(), Today()) : ReviewTally();
@@ -166,7 +161,6 @@ void ReviewDialog::GradeCurrent(Grade grade) {
     headerLabel_->setText(keeper_->Notice());
     return;
   }
-  CurrentEntry().Card = written->After.Card;
   sitting_.push_back(*written);
   ++tally_.Today;
   ++position_;
@@ -181,7 +175,6 @@ void ReviewDialog::TakeBackLast() {
   }
   // Grades advance one idiom each, so the last grade's idiom is the one before this.
   --position_;
-  CurrentEntry().Card = sitting_.back().Before;
   sitting_.pop_back();
   tally_.Today = std::max(0, tally_.Today - 1);
   ShowCurrent(true);
@@ -195,26 +188,43 @@ void ReviewDialog::ShowCurrent(bool revealed) {
     ShowNothingDue();
     return;
   }
-  const notebook::NotebookEntry& entry = CurrentEntry();
-  idiomLabel_->setText(QString::fromStdString(entry.Idiom));
-  pinyinLabel_->setText(revealed ? QString::fromStdString(entry.Pinyin) : QString());
-  explanationPane_->setPlainText(revealed ? QString::fromStdString(entry.Explanation) : QString());
+  // Read afresh each time, so that the card is the one on file, after a grade taken back too.
+  std::optional<notebook::NotebookEntry> entry = keeper_->Entry(queue_[position_]);
+  if (!entry) {
+    ShowUnreadable();
+    return;
+  }
+  current_ = std::move(*entry);
+  idiomLabel_->setText(QString::fromStdString(current_.Idiom));
+  pinyinLabel_->setText(revealed ? QString::fromStdString(current_.Pinyin) : QString());
+  explanationPane_->setPlainText(revealed ? QString::fromStdString(current_.Explanation) : QString());
   showButton_->setVisible(!revealed);
   for (QPushButton* button : gradeButtons_) button->setVisible(revealed);
   if (revealed) ShowGradeButtons();
   (revealed ? gradeButtons_[2] : showButton_)->setFocus();
 }
 
+// The keeper has told why; the header says it too, and nothing can be graded until it is read.
+void ReviewDialog::ShowUnreadable() {
+  revealed_ = false;
+  headerLabel_->setText(keeper_->Notice());
+  idiomLabel_->setText(QString::fromStdString(queue_[position_]));
+  pinyinLabel_->clear();
+  HideAnswer();
+}
+
 void ReviewDialog::ShowNothingDue() {
   idiomLabel_->setText(tr("没有到期的成语"));
-  const auto next = std::min_element(entries_.begin(), entries_.end(),
-                                     [](const auto& a, const auto& b) { return a.Card.Due < b.Card.Due; });
-  if (next != entries_.end()) {
-    const QDateTime due = QDateTime::fromMSecsSinceEpoch(next->Card.Due);
+  if (const std::optional<std::int64_t> next = keeper_ ? keeper_->NextDue() : std::nullopt) {
+    const QDateTime due = QDateTime::fromMSecsSinceEpoch(*next);
     pinyinLabel_->setText(tr("下一个到期：%1").arg(due.toString("yyyy-MM-dd HH:mm")));
   } else {
     pinyinLabel_->setText(keeper_ ? tr("成语本里还没有成语") : tr("本次游戏没有成语本"));
   }
+  HideAnswer();
+}
+
+void ReviewDialog::HideAnswer() {
   explanationPane_->clear();
   showButton_->hide();
   for (QPushButton* button : gradeButtons_) button->hide();
@@ -229,7 +239,7 @@ void ReviewDialog::ShowHeader() {
 
 // Each button names its grade and the interval it would give, from the card as it stands.
 void ReviewDialog::ShowGradeButtons() {
-  const Card& card = CurrentEntry().Card;
+  const Card& card = current_.Card;
   const std::int64_t now = std::max(keeper_->Now(), card.LastReview.value_or(0));
   const std::array<ReviewOutcome, 4> outcomes = PreviewReview(card, now);
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
@@ -239,8 +249,6 @@ void ReviewDialog::ShowGradeButtons() {
     gradeButtons_[i]->setAccessibleName(tr("%1：%n 天后再复习", nullptr, days).arg(name));
   }
 }
-
-notebook::NotebookEntry& ReviewDialog::CurrentEntry() { return entries_[entryIndex_.at(queue_[position_])]; }
 
 std::int64_t ReviewDialog::Today() const { return LocalDay(keeper_ ? keeper_->Now() : 0); }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "notebook/entry.h"
@@ -48,16 +47,17 @@ class ReviewDialog : public widgets::SkinnedDialog {
   void BuildButtons();
   void BuildShortcuts();
   void ShowCurrent(bool revealed);
+  void ShowUnreadable();
   void ShowNothingDue();
+  void HideAnswer();
   void ShowHeader();
   void ShowGradeButtons();
-  notebook::NotebookEntry& CurrentEntry();
   std::int64_t Today() const;
 
   notebook::store::NotebookKeeper* keeper_ = nullptr;
-  std::vector<notebook::NotebookEntry> entries_;
-  std::unordered_map<std::string, std::size_t> entryIndex_;
   std::vector<std::string> queue_;
+  // The entry of the idiom on show, read as it comes up, so that opening reads the due list alone.
+  notebook::NotebookEntry current_;
   std::size_t position_ = 0;  // the idiom on show; queue_.size() when all are done
   std::vector<notebook::store::WrittenGrade> sitting_;
   ReviewTally tally_;
