@@ -47,6 +47,17 @@ std::vector<notebook::NotebookEntry> Entries(notebook::store::NotebookDatabase& 
   return std::get<std::vector<notebook::NotebookEntry>>(database.Entries());
 }
 
+// Shows the dialog up to its first frame, timed; hides it again untimed, so that the next
+// iteration shows it anew.
+void ShowFirstFrame(benchmark::State& state, QWidget& box) {
+  box.show();
+  QApplication::processEvents();
+  state.PauseTiming();
+  box.hide();
+  QApplication::processEvents();
+  state.ResumeTiming();
+}
+
 // One clearing, as the vanish animation waits for it: the idioms come round again, so most
 // clearings add to an entry, as in a long-kept notebook.
 void BM_NotebookRecordClearing(benchmark::State& state) {
@@ -69,12 +80,7 @@ void BM_NotebookOpenDialogFull(benchmark::State& state) {
   notebook::dialog::NotebookDialog box(bench::ShippedTable().RecordCount(), {});
   for (auto _ : state) {
     box.SetEntries(Entries(*notebook.database));
-    box.show();
-    QApplication::processEvents();
-    state.PauseTiming();
-    box.hide();
-    QApplication::processEvents();
-    state.ResumeTiming();
+    ShowFirstFrame(state, box);
   }
   state.counters["entries"] = static_cast<double>(Entries(*notebook.database).size());
 }
@@ -129,7 +135,8 @@ void BM_NotebookDueIdioms(benchmark::State& state) {
 BENCHMARK(BM_NotebookDueIdioms)->Unit(benchmark::kMillisecond);
 
 // From the menu item to the first frame of the review over a full notebook in which every card
-// is due: the entries, the due query and the log's days read, the first idiom shown and painted.
+// is due: the due query, the log's days and the first idiom's entry read, the idiom shown and
+// painted.
 void BM_ReviewOpenDialogFull(benchmark::State& state) {
   BenchNotebook notebook(true);
   notebook.database.reset();  // the keeper opens the file as the game does
@@ -139,12 +146,7 @@ void BM_ReviewOpenDialogFull(benchmark::State& state) {
   review::dialog::ReviewDialog box;
   for (auto _ : state) {
     box.Start(&keeper);
-    box.show();
-    QApplication::processEvents();
-    state.PauseTiming();
-    box.hide();
-    QApplication::processEvents();
-    state.ResumeTiming();
+    ShowFirstFrame(state, box);
   }
   state.counters["due"] = static_cast<double>(keeper.DueIdioms().size());
 }
