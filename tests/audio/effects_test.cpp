@@ -121,6 +121,19 @@ TEST(EffectThread, DropsEffectsWhileTheOutputIsMadeThenPlaysInOrderOnItsOwnThrea
             (Log{"made", "stop", "start sound/xiaoshi.wav", "start sound/gameover.wav", "released"}));
 }
 
+// Lets Qt's loading run, for up to ten seconds, until every effect is in the state `reached`
+// asks for; whether they all are.
+bool WaitForEveryEffect(const SoundEffects& effects, bool (SoundEffects::*reached)(Effect) const) {
+  const auto all = [&] {
+    return std::all_of(std::begin(AllEffects), std::end(AllEffects),
+                       [&](Effect e) { return (effects.*reached)(e); });
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!all() && waited.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  return all();
+}
+
 TEST(SoundEffects, MissingFilesPlayNothingAndCrashNothing) {
   App();
   SoundEffects effects(QStringLiteral("/nonexistent/folder/"));
@@ -133,29 +146,13 @@ TEST(SoundEffects, MissingFilesPlayNothingAndCrashNothing) {
   }
   // Each search ends in failure; waiting for it also keeps Qt's loading thread from still
   // working while the program ends, which reads memory the ending program has freed.
-  auto allFailed = [&] {
-    return std::all_of(std::begin(AllEffects), std::end(AllEffects),
-                       [&](Effect e) { return effects.HasFailed(e); });
-  };
-  QElapsedTimer waited;
-  waited.start();
-  while (!allFailed() && waited.elapsed() < 10'000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  EXPECT_TRUE(allFailed());
+  EXPECT_TRUE(WaitForEveryEffect(effects, &SoundEffects::HasFailed));
 }
 
 TEST(SoundEffects, LoadsOurSixFiles) {
   App();
   SoundEffects effects(QStringLiteral(JADEINK_AUDIO_ASSETS "/"));
-  auto allLoaded = [&] {
-    return std::all_of(std::begin(AllEffects), std::end(AllEffects),
-                       [&](Effect e) { return effects.IsLoaded(e); });
-  };
-  QElapsedTimer waited;
-  waited.start();
-  while (!allLoaded() && waited.elapsed() < 10'000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_TRUE(allLoaded());
+  ASSERT_TRUE(WaitForEveryEffect(effects, &SoundEffects::IsLoaded));
   effects.Start(Effect::Button);
   EXPECT_TRUE(effects.IsPlaying(Effect::Button));
   effects.Start(Effect::GameOver);
