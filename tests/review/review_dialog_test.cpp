@@ -152,7 +152,7 @@ TEST_F(ReviewDialogTest, AnIdiomThatCannotBeReadIsNotGraded) {
 }
 
 TEST(ReviewTally, CountsTodayAndTheDaysInARow) {
-  using Days = std::vector<notebook::store::ReviewDay>;
+  using Days = std::vector<ReviewDay>;
   const struct {
     const char* name;
     Days days;

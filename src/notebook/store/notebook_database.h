@@ -15,6 +15,7 @@
 #include "notebook/entry.h"
 #include "notebook/store/notebook_schema.h"
 #include "review/card.h"
+#include "review/review_days.h"
 #include "review/scheduler.h"
 
 namespace jadeink::notebook::store {
@@ -43,12 +44,6 @@ enum class Access { Play, Read };
 struct DueIdiom {
   std::string Idiom;
   std::int64_t Due = 0;
-};
-
-// The reviews of one calendar day, as ReviewDays gives them.
-struct ReviewDay {
-  std::int64_t Day = 0;  // days since 1970-01-01 in the zone asked for
-  int Count = 0;
 };
 
 // A grade as it was written: enough to show its outcome and to take it back.
@@ -95,9 +90,8 @@ class NotebookDatabase {
   // in one transaction. A clock set back before the card's last review counts as that review's time,
   // so that the log stays in order.
   std::variant<WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade, std::int64_t now);
-  // Each calendar day with at least one review, most recent first; days begin at midnight in the
-  // zone `utcOffset` milliseconds east of UTC.
-  std::variant<std::vector<ReviewDay>, QString> ReviewDays(std::int64_t utcOffset);
+  // Each local calendar day (review::LocalDay) with at least one review, most recent first.
+  std::variant<std::vector<review::ReviewDay>, QString> ReviewDays();
   // Restores the card as it was before the grade and removes the grade from the log, in one
   // transaction; refused when the card was reviewed again since.
   std::optional<QString> TakeBack(const WrittenGrade& written);

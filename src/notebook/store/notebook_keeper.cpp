@@ -80,14 +80,10 @@ std::optional<WrittenGrade> NotebookKeeper::Grade(const std::string& idiom, revi
   return std::nullopt;
 }
 
-// The zone's offset of the moment stands for the whole log, so that one query counts the days:
-// across a change of summer time, a review within an hour of midnight may count for the day
-// beside its own.
-std::vector<ReviewDay> NotebookKeeper::ReviewDays() {
+std::vector<review::ReviewDay> NotebookKeeper::ReviewDays() {
   if (!database_) return {};
-  const std::int64_t offset = QDateTime::fromMSecsSinceEpoch(clock_()).offsetFromUtc() * 1000LL;
-  auto days = database_->ReviewDays(offset);
-  if (auto* read = std::get_if<std::vector<ReviewDay>>(&days)) return std::move(*read);
+  auto days = database_->ReviewDays();
+  if (auto* read = std::get_if<std::vector<review::ReviewDay>>(&days)) return std::move(*read);
   TellReviewFailure(std::get<QString>(days));
   return {};
 }

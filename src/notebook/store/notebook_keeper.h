@@ -44,7 +44,7 @@ class NotebookKeeper {
   // could not be written.
   std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
   // Each local calendar day with at least one review, most recent first; none without a notebook.
-  std::vector<ReviewDay> ReviewDays();
+  std::vector<review::ReviewDay> ReviewDays();
   // Takes a grade back; false, after telling why, when it could not be.
   bool TakeBack(const WrittenGrade& written);
   // The last thing told to the player; empty when there was nothing.

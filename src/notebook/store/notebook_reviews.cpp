@@ -6,6 +6,7 @@
 
 #include "notebook/store/card_columns.h"
 #include "notebook/store/notebook_database.h"
+#include "review/local_day.h"
 
 namespace jadeink::notebook::store {
 namespace {
@@ -20,6 +21,23 @@ std::optional<QString> Run(QSqlQuery& query, const QString& statement, const QVa
   for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
   if (!query.exec()) return query.lastError().text();
   return std::nullopt;
+}
+
+// Adds the reviews of a quarter hour to its day; the quarters come most recent first, so their day
+// is the last one or a new one, except where clocks set back at midnight bring a day back.
+void AddToDay(std::vector<review::ReviewDay>& days, std::int64_t day, int count) {
+  if (!days.empty() && days.back().Day == day)
+    days.back().Count += count;
+  else
+    days.push_back({day, count});
+}
+
+// Most recent first, each day once.
+void SortNewestFirst(std::vector<review::ReviewDay>& days) {
+  std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.Day > b.Day; });
+  std::vector<review::ReviewDay> merged;
+  for (const review::ReviewDay& day : days) AddToDay(merged, day.Day, day.Count);
+  days = std::move(merged);
 }
 
 }  // namespace
@@ -79,20 +97,25 @@ std::variant<std::optional<std::int64_t>, QString> NotebookDatabase::NextDue() {
   return std::optional<std::int64_t>(query.value(0).toLongLong());
 }
 
-std::variant<std::vector<ReviewDay>, QString> NotebookDatabase::ReviewDays(std::int64_t utcOffset) {
-  if (version_ < 2) return std::vector<ReviewDay>{};
+// SQLite knows no zone but UTC, and one offset for the whole log would move a review near midnight
+// to the day beside its own across a change of summer time. So the log is counted by quarter
+// hours in SQL (every zone's offset and change of clocks falls on one) and each quarter is put on
+// its local day here: a few thousand rows for years of daily reviews.
+std::variant<std::vector<review::ReviewDay>, QString> NotebookDatabase::ReviewDays() {
+  if (version_ < 2) return std::vector<review::ReviewDay>{};
   QSqlQuery query(database_);
   query.setForwardOnly(true);
-  // Integer division rounds towards zero: a time before 1970 falls on the day after its own, a
-  // fault no review log can show.
   if (const auto failure = Run(query,
-                               "SELECT (time + ?) / 86400000 AS day, count(*) FROM reviews"
-                               " GROUP BY day ORDER BY day DESC",
-                               {static_cast<qlonglong>(utcOffset)}))
+                               "SELECT time / ? AS quarter, count(*) FROM reviews"
+                               " GROUP BY quarter ORDER BY quarter DESC",
+                               {static_cast<qlonglong>(review::QuarterHour)}))
     return *failure;
-  std::vector<ReviewDay> days;
-  while (query.next()) days.push_back({query.value(0).toLongLong(), query.value(1).toInt()});
+  std::vector<review::ReviewDay> days;
+  while (query.next())
+    AddToDay(days, review::LocalDay(query.value(0).toLongLong() * review::QuarterHour),
+             query.value(1).toInt());
   if (query.lastError().isValid()) return query.lastError().text();
+  SortNewestFirst(days);
   return days;
 }
 

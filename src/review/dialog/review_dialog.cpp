@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "review/local_day.h"
 #include "review/scheduler.h"
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
@@ -43,12 +44,6 @@ QString GradeName(Grade grade) {
       return ReviewDialog::tr("容易");
   }
   return {};
-}
-
-// The calendar day of `time` in the local zone, counted as the notebook counts review days.
-std::int64_t LocalDay(std::int64_t time) {
-  const std::int64_t offset = QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() * 1000LL;
-  return (time + offset) / MillisecondsPerDay;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "notebook/store/notebook_database.h"
+#include "review/review_days.h"
 
 namespace jadeink::review::dialog {
 
@@ -17,7 +17,8 @@ struct ReviewTally {
   int DaysInARow() const { return RunBeforeToday + (Today > 0 ? 1 : 0); }
 };
 
-// From the days with reviews, most recent first, as the notebook gives them.
-ReviewTally TallyReviews(const std::vector<notebook::store::ReviewDay>& days, std::int64_t today);
+// From the local days with reviews, most recent first, as the notebook gives them; the same count
+// of days as the statistics'.
+ReviewTally TallyReviews(const std::vector<ReviewDay>& days, std::int64_t today);
 
 }  // namespace jadeink::review::dialog
