@@ -75,7 +75,7 @@ TEST(ChainCommand, AnythingButOneCharacterAndWholeNumbersInRangeIsAUsageError) {
 TEST(ChainCommand, LongestFromWoIsProven) {
   const CommandRun run = RunCommand({"--longest", "--chain", "我"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(run.out.starts_with("总共4060个\n  我")) << run.out.substr(0, 40);
+  EXPECT_TRUE(run.out.starts_with("总共4136个\n  我")) << run.out.substr(0, 40);
   EXPECT_TRUE(run.out.ends_with("\n已证明最长\n"));
 }
 

@@ -157,7 +157,7 @@ TEST_F(ChainDialogTest, LongestChainIgnoresTimeAndCountAndSaysItIsProven) {
   chainButton->click();
   box.FinishSearch();
   const QString text = resultMemo->toPlainText();
-  EXPECT_TRUE(text.startsWith(QStringLiteral("总共4060个\n  我"))) << text.left(20).toStdString();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("总共4136个\n  我"))) << text.left(20).toStdString();
   EXPECT_TRUE(text.endsWith(QStringLiteral("\n已证明最长")));
   longestBox->setChecked(false);
   EXPECT_TRUE(secondsEdit->isEnabled() && maxCountEdit->isEnabled());

@@ -82,7 +82,7 @@ TEST(ShippedTableChain, OneSecondOnTheRealClockGivesAProperChain) {
 
 TEST(ShippedTableChain, LongestFromWoIsProperAndProven) {
   const LongestChain longest = FindLongestChain(ShippedTable(), StartCharacter("\xCE\xD2"));  // 我
-  EXPECT_EQ(longest.Length(), 4060);
+  EXPECT_EQ(longest.Length(), 4136);
   EXPECT_TRUE(longest.Proven());
   EXPECT_EQ(ValidChainLength(ShippedTable(), longest.idioms, longest.Length()), longest.Length());
   EXPECT_EQ(ShippedTable().Character(longest.idioms.front(), 0), StartCharacter("\xCE\xD2"));

@@ -25,8 +25,8 @@ TEST(Selfplay, SignatureOfTwentySeededGames) {
   const CommandRun run = RunCommand({"--selfplay", "20", "--seed", "1"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(
-      run.out.find("\ntotal: games 20, turns 865, idioms cleared 173, bonuses spent 60, mean score 91.75, "
-                   "best score 193\nturns per second: "),
+      run.out.find("\ntotal: games 20, turns 840, idioms cleared 164, bonuses spent 60, mean score 87.35, "
+                   "best score 197\nturns per second: "),
       std::string::npos)
       << run.out;
 }

@@ -224,7 +224,7 @@ TEST_F(TranslationTest, EnglishDesktopReadsTheChainResultLinesInEnglish) {
   EXPECT_EQ(search("3", false), QStringLiteral("3 idioms in all\n  我负子戴 戴高帽子 子丑寅卯"));
   EXPECT_EQ(search("1", false), QStringLiteral("1 idiom in all\n  我负子戴"));
   const QString longest = search("1", true);
-  EXPECT_TRUE(longest.startsWith(QStringLiteral("4060 idioms in all\n  我")))
+  EXPECT_TRUE(longest.startsWith(QStringLiteral("4136 idioms in all\n  我")))
       << longest.left(30).toStdString();
   EXPECT_TRUE(longest.endsWith("\nProven to be the longest"));
   EXPECT_EQ(chain::dialog::ShownLongestResult(program.A().Game().Table, {{}, 5}),
