@@ -18,6 +18,7 @@
 #include "audio/effect_files.h"
 #include "audio/fluidsynth_device.h"
 #include "audio/sound_effects.h"
+#include "support/wait_until.h"
 
 namespace jadeink::audio {
 namespace {
@@ -165,9 +166,7 @@ TEST(AudibleSound, EveryEffectAndTheMusicReachTheSoundServer) {
                               Effect::GameOver, Effect::Button}) {
     const std::string file = JADEINK_AUDIO_ASSETS "/" + std::string(EffectPath(effect));
     SCOPED_TRACE(file);
-    const QDeadlineTimer loading(5000);
-    while (!effects.IsLoaded(effect) && !loading.hasExpired()) RunFor(10);
-    ASSERT_TRUE(effects.IsLoaded(effect));
+    ASSERT_TRUE(testing::WaitUntil([&] { return effects.IsLoaded(effect); }));
     const std::vector<std::int16_t> source = WaveSamples(file);
     const Heard written = Measure(source, 0, RecordRate, 1);
     RunFor(SettleMilliseconds);  // silence between effects, so that each is measured alone

@@ -2,25 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
-#include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "audio/effect_files.h"
 #include "audio/effect_thread.h"
 #include "audio/play_effect.h"
 #include "audio/sound_effects.h"
+#include "support/wait_until.h"
 
 namespace jadeink::audio {
 namespace {
 
 using engine::Effect;
-using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
 
 class RecordingOutput final : public EffectOutput {
@@ -44,7 +41,7 @@ TEST(PlayEffect, SoundGatesEverythingAndStopFirstStopsBeforeStarting) {
       {-3, true, {"stop", "start sound/xiaoshi.wav"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", stop first " << c.stopFirst);
+    SCOPED_TRACE(::testing::Message() << "sound " << c.sound << ", stop first " << c.stopFirst);
     RecordingOutput output;
     PlayEffect(output, c.sound, Effect::Vanish, c.stopFirst);
     EXPECT_EQ(output.log, c.expected);
@@ -75,8 +72,7 @@ class ThreadLog {
     return entries_;
   }
   bool WaitForSize(std::size_t size) const {
-    for (int i = 0; i < 5000 && Entries().size() < size; ++i) std::this_thread::sleep_for(1ms);
-    return Entries().size() >= size;
+    return testing::WaitUntil([&] { return Entries().size() >= size; });
   }
 
  private:
@@ -111,8 +107,7 @@ TEST(EffectThread, DropsEffectsWhileTheOutputIsMadeThenPlaysInOrderOnItsOwnThrea
     effects.StopPlaying();
     EXPECT_FALSE(effects.Ready());
     release.set_value();
-    for (int i = 0; i < 5000 && !effects.Ready(); ++i) std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(effects.Ready());
+    ASSERT_TRUE(testing::WaitUntil([&] { return effects.Ready(); }));
     PlayEffect(effects, 1, Effect::Vanish, true);
     effects.Start(Effect::GameOver);
     ASSERT_TRUE(log.WaitForSize(4));
@@ -121,17 +116,12 @@ TEST(EffectThread, DropsEffectsWhileTheOutputIsMadeThenPlaysInOrderOnItsOwnThrea
             (Log{"made", "stop", "start sound/xiaoshi.wav", "start sound/gameover.wav", "released"}));
 }
 
-// Lets Qt's loading run, for up to ten seconds, until every effect is in the state `reached`
-// asks for; whether they all are.
+// Lets Qt's loading run until every effect is in the state `reached` asks for; whether they all are.
 bool WaitForEveryEffect(const SoundEffects& effects, bool (SoundEffects::*reached)(Effect) const) {
-  const auto all = [&] {
+  return testing::WaitUntil([&] {
     return std::all_of(std::begin(AllEffects), std::end(AllEffects),
                        [&](Effect e) { return (effects.*reached)(e); });
-  };
-  QElapsedTimer waited;
-  waited.start();
-  while (!all() && waited.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  return all();
+  });
 }
 
 TEST(SoundEffects, MissingFilesPlayNothingAndCrashNothing) {

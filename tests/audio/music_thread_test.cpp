@@ -7,32 +7,30 @@
 #include <chrono>
 #include <future>
 #include <memory>
-#include <thread>
 
 #include "audio/recording_device.h"
+#include "support/wait_until.h"
 
 namespace jadeink::audio {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Waits (a bounded time) until the device has opened `count` pieces.
 bool WaitForOpened(const RecordingDevice& device, std::size_t count) {
-  for (int i = 0; i < 5000 && device.Opened().size() < count; ++i) std::this_thread::sleep_for(1ms);
-  return device.Opened().size() >= count;
+  return testing::WaitUntil([&] { return device.Opened().size() >= count; });
 }
 
 TEST(MusicThread, PlaysAndAfterShutdownStopsTheDeviceAndSendsNothingMore) {
   RecordingDevice device;
-  MusicThread thread(std::make_unique<LentDevice>(device), {"A", "B"}, 1, 1ms);
+  auto thread =
+      std::make_unique<MusicThread>(std::make_unique<LentDevice>(device), MusicList{"A", "B"}, 1, 1ms);
   ASSERT_TRUE(WaitForOpened(device, 3));
-  EXPECT_TRUE(thread.Shutdown());
-  const auto log = device.Log();
+  EXPECT_TRUE(thread->Shutdown());
   // Whatever the cycle was doing, the device is left closed.
-  EXPECT_EQ(log.back(), "stop");
-  std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(device.Log(), log);
-  thread.Shutdown();
+  EXPECT_EQ(device.Log().back(), "stop");
+  // A thread that went on would still hold its device: nothing can be sent after this.
+  thread.reset();
+  EXPECT_FALSE(device.Lent());
 }
 
 TEST(MusicThread, ShutdownDoesNotWaitForTheNextPoll) {
@@ -42,13 +40,14 @@ TEST(MusicThread, ShutdownDoesNotWaitForTheNextPoll) {
   EXPECT_TRUE(device.Log().empty());
 }
 
+// That nothing opens while the music is off is the cycle's own test (a wait here could only
+// guess how long is long enough); here the switch reaches the thread.
 TEST(MusicThread, FollowsTheOffSwitch) {
   RecordingDevice device;
   MusicThread thread(std::make_unique<LentDevice>(device), {"A", "B", "C"}, 0, 1ms);
-  std::this_thread::sleep_for(20ms);
-  EXPECT_TRUE(device.Opened().empty());
   thread.SetMusic(1);
-  EXPECT_TRUE(WaitForOpened(device, 1));
+  ASSERT_TRUE(WaitForOpened(device, 1));
+  EXPECT_EQ(device.Opened().front(), "A");
 }
 
 // Plays a piece that never finishes and whose Stop waits until the test lets it return, as
@@ -79,8 +78,7 @@ TEST(MusicThread, ShutdownGivesUpOnADeviceThatDoesNotStop) {
   auto thread = std::make_unique<MusicThread>(
       std::make_unique<HangingDevice>(letStopReturn.get_future().share(), opened, released), MusicList{"A"},
       1, 1ms, 20ms);
-  for (int i = 0; i < 5000 && !opened; ++i) std::this_thread::sleep_for(1ms);
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(testing::WaitUntil([&] { return opened.load(); }));
 
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(thread->Shutdown());
@@ -89,8 +87,7 @@ TEST(MusicThread, ShutdownGivesUpOnADeviceThatDoesNotStop) {
   EXPECT_FALSE(released);
 
   letStopReturn.set_value();
-  for (int i = 0; i < 5000 && !released; ++i) std::this_thread::sleep_for(1ms);
-  EXPECT_TRUE(released);
+  EXPECT_TRUE(testing::WaitUntil([&] { return released.load(); }));
 }
 
 }  // namespace

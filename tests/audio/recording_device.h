@@ -1,6 +1,7 @@
 // A media device for tests: records every command and plays pieces of a few polls' length.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -41,6 +42,8 @@ class RecordingDevice final : public MediaDevice {
     std::lock_guard lock(mutex_);
     return log_;
   }
+  // Whether a LentDevice still holds this device: a thread that has ended has given it back.
+  bool Lent() const { return lent_ > 0; }
   // The paths opened, in order.
   std::vector<std::string> Opened() const {
     std::vector<std::string> opened;
@@ -60,13 +63,18 @@ class RecordingDevice final : public MediaDevice {
   std::vector<std::string> log_;
   bool open_ = false;
   int polls_ = 0;
+  std::atomic<int> lent_{0};
+  friend class LentDevice;
 };
 
 // Lends a test's recording device to an owner that takes a device of its own (the music thread),
 // so that the test can read the log; the recording device must outlive the owner.
 class LentDevice final : public MediaDevice {
  public:
-  explicit LentDevice(RecordingDevice& device) : device_(device) {}
+  explicit LentDevice(RecordingDevice& device) : device_(device) { ++device_.lent_; }
+  ~LentDevice() override { --device_.lent_; }
+  LentDevice(const LentDevice&) = delete;
+  LentDevice& operator=(const LentDevice&) = delete;
   bool Open(const std::string& path) override { return device_.Open(path); }
   void Play() override { device_.Play(); }
   bool Finished() override { return device_.Finished(); }

@@ -26,6 +26,7 @@
 #include "main/startup.h"
 #include "records/dialog/high_score_dialog.h"
 #include "records/high_score_table.h"
+#include "support/wait_until.h"
 #include "test_application.h"
 #include "view/board_view.h"
 
@@ -47,7 +48,8 @@ inline QAction* MenuItem(const QObject& window, const char* name) { return Contr
 // Shows the main window and lets its first frame go out: then the first game is dealt.
 inline void ShowRunning(MainWindow& window) {
   window.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Running(); }, 10000)) << "the first game was never dealt";
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return window.Running(); }))
+      << "the first game was never dealt";
 }
 
 class TestProgram {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "file_bytes.h"
+#include "support/wait_until.h"
 #include "test_application.h"
 
 namespace jadeink::main {
@@ -31,7 +32,7 @@ TEST(OpenWithDesktop, ReportsWhenXdgOpenFindsNothingToOpenWith) {
     OpenWithDesktop(QUrl("https://studio.test/"), [&] { failed = true; });
     // The tool's process object goes once the tool has ended and its end has been reported.
     const auto ended = [] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); };
-    EXPECT_TRUE(QTest::qWaitFor(ended, 10000));
+    EXPECT_TRUE(jadeink::testing::WaitUntil(ended));
     EXPECT_EQ(failed, fails);
   }
   qputenv("PATH", previousPath);

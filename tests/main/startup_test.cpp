@@ -15,6 +15,7 @@
 #include "main/termination_watcher.h"
 #include "program_fixture.h"
 #include "records/player_name.h"
+#include "support/wait_until.h"
 
 namespace jadeink::main {
 namespace {
@@ -157,7 +158,7 @@ TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   const HighScorePlayer hsBox;
 
   std::raise(SIGTERM);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return !window.isVisible(); }));
   EXPECT_EQ(hsBox.shown, 0);
   EXPECT_EQ(program.Dialogs().hsBox, nullptr);  // the name is not asked, so no dialog is made
   program.DestroyWindows();

@@ -14,6 +14,7 @@
 #include "records/player_name.h"
 #include "records/store/record_keeper.h"
 #include "records/store/store_fixture.h"
+#include "support/wait_until.h"
 #include "test_application.h"
 
 namespace jadeink::main {
@@ -76,7 +77,7 @@ TEST_F(TerminationTest, ASignalClosesTheWindowAndEntersTheScoreWithoutAsking) {
   std::raise(SIGTERM);
   ASSERT_TRUE(requests.wait(5000));
   EXPECT_TRUE(keeper_.Terminating());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.isVisible(); }, 5000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return !window_.isVisible(); }));
 
   EXPECT_EQ(names_.asked, 0);
   EXPECT_EQ(window_.score, 0);
@@ -95,7 +96,7 @@ TEST_F(TerminationTest, ASignalDuringTheNameDialogClosesItAndEntersTheScoreOnce)
   window_.GameOver();  // returns when the termination has closed the dialog
   EXPECT_EQ(names_.asked, 1);
   EXPECT_EQ(window_.score, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.isVisible(); }, 5000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return !window_.isVisible(); }));
 
   EXPECT_EQ(records::NameOf(keeper_.Table().Rows[0]), "typed");
   EXPECT_EQ(keeper_.Table().Rows[1].EntryScore, 1182);

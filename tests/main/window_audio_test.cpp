@@ -14,6 +14,7 @@
 
 #include "audio/recording_device.h"
 #include "program_fixture.h"
+#include "support/wait_until.h"
 #include "view/target_list.h"
 
 namespace jadeink::main {
@@ -87,16 +88,22 @@ TEST(WindowAudio, ButtonEffectPlaysWhileSoundIsOnAndNotAfterItIsSwitchedOff) {
   SoundingProgram sounding;
   MainWindow& window = sounding.program.A();
   ShowRunning(window);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return window.EffectsReady(); }));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
   EnterButton(Control<QPushButton>(window, "bNewGame"));
   MenuItem(window, "miSound")->trigger();
   EnterButton(Control<QPushButton>(window, "bHighScore"));  // not heard
   MenuItem(window, "miSound")->trigger();
   EnterButton(Control<QPushButton>(window, "bHighScore"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sounding.effects.Entries().size() >= 4; }, 10000));
-  QTest::qWait(50);
-  EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button, "stop", button}));
+  // The effect thread plays in order: once this last one is in, anything the off switch let
+  // through would be in before it.
+  window.PlayEffect(engine::Effect::GameOver, false);
+  const std::string last = "start " + std::to_string(static_cast<int>(engine::Effect::GameOver));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] {
+    const std::vector<std::string> entries = sounding.effects.Entries();
+    return !entries.empty() && entries.back() == last;
+  }));
+  EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button, "stop", button, last}));
 }
 
 // With Sound off at start nothing is made for the effects; switching it on makes them, and the
@@ -106,14 +113,13 @@ TEST(WindowAudio, EffectsAreMadeOnlyOnceSoundIsOn) {
   sounding.program.WriteProfile("[JadeInkBoard]\nsound=0\n");
   MainWindow& window = sounding.program.A();
   ShowRunning(window);
-  QTest::qWait(50);
   EXPECT_FALSE(window.EffectsReady());
   EnterButton(Control<QPushButton>(window, "bNewGame"));  // not heard
 
   MenuItem(window, "miSound")->trigger();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.EffectsReady(); }, 10000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return window.EffectsReady(); }));
   EnterButton(Control<QPushButton>(window, "bHighScore"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sounding.effects.Entries().size() >= 2; }, 10000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return sounding.effects.Entries().size() >= 2; }));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
   EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button}));
 }
@@ -153,12 +159,12 @@ TEST(WindowAudio, MusicFollowsTheOptionAndEndsWithTheWindow) {
   ASSERT_EQ(window.MusicList().size(), 2u) << "in " << window.ExeFolder();
   const auto opened = [&] { return sounding.device.Opened().size(); };
   const auto last = [&] { return sounding.device.Log().back(); };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened() == 1; }, 3000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return opened() == 1; }));
 
   MenuItem(window, "miMusic")->trigger();  // off: the piece is stopped and closed
-  ASSERT_TRUE(QTest::qWaitFor([&] { return last() == "stop"; }, 3000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return last() == "stop"; }));
   MenuItem(window, "miMusic")->trigger();  // on again: the next piece, not the interrupted one
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened() == 2; }, 3000));
+  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return opened() == 2; }));
   const std::vector<std::string> pieces = sounding.device.Opened();
   EXPECT_NE(pieces[0], pieces[1]);
 
@@ -166,8 +172,8 @@ TEST(WindowAudio, MusicFollowsTheOptionAndEndsWithTheWindow) {
   const std::vector<std::string> log = sounding.device.Log();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "stop");
-  QTest::qWait(700);  // the thread has ended: no poll comes after the window
-  EXPECT_EQ(sounding.device.Log().size(), log.size());
+  // The thread has ended and given its device back: no poll can come after the window.
+  EXPECT_FALSE(sounding.device.Lent());
 }
 
 }  // namespace
