@@ -363,6 +363,21 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     </message>
 </context>
 <context>
+    <name>RegionalTexts</name>
+    <message>
+        <source>the traditional texts built into the program are not one per idiom of the table</source>
+        <translation>程序内置的繁体文本与成语表不是一一对应</translation>
+    </message>
+    <message>
+        <source>the traditional texts built into the program are damaged</source>
+        <translation>程序内置的繁体文本已损坏</translation>
+    </message>
+    <message>
+        <source>the traditional texts built into the program cannot be loaded</source>
+        <translation>程序内置的繁体文本无法载入</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceFile</name>
     <message>
         <source>only %1 of %2 bytes could be written</source>

@@ -27,4 +27,17 @@ std::optional<dictionary::IdiomTable> LoadBuiltinTable(std::ostream& err) {
       dictionary::IdiomTable::LoadPrebuilt(FindAsset("cy_tab"), CyTabKeyBytes(), CyTabIndexBytes()), err);
 }
 
+std::optional<dictionary::IdiomScripts> LoadBuiltinScripts(const dictionary::IdiomTable& table,
+                                                           std::ostream& err) {
+  using dictionary::RegionalTexts;
+  auto taiwan = RegionalTexts::Load(CyTabTaiwanBytes(), table.RecordCount());
+  auto hongKong = RegionalTexts::Load(CyTabHongKongBytes(), table.RecordCount());
+  for (const auto* texts : {&taiwan, &hongKong})
+    if (const auto* error = std::get_if<dictionary::RegionalTextsError>(texts)) {
+      err << "jadeink: " << dictionary::Describe(*error) << '\n';
+      return std::nullopt;
+    }
+  return dictionary::IdiomScripts(table, std::get<RegionalTexts>(taiwan), std::get<RegionalTexts>(hongKong));
+}
+
 }  // namespace jadeink::assets

@@ -1,5 +1,5 @@
-// The compiled idiom table and its prebuilt keys and index, included byte for byte into read-only
-// data by the assembler.
+// The compiled idiom table, its prebuilt keys and index and its Taiwan and Hong Kong texts, included
+// byte for byte into read-only data by the assembler.
 #include <cstdint>
 
 #include "assets/embedded.h"
@@ -22,6 +22,12 @@ asm(".pushsection .rodata\n"
     "jadeink_cy_tab_index_bytes:\n"
     ".incbin \"" JADEINK_CY_TAB_INDEX_FILE "\"\n"
     "jadeink_cy_tab_index_end:\n"
+    "jadeink_cy_tab_taiwan_bytes:\n"
+    ".incbin \"" JADEINK_CY_TAB_TAIWAN_FILE "\"\n"
+    "jadeink_cy_tab_taiwan_end:\n"
+    "jadeink_cy_tab_hongkong_bytes:\n"
+    ".incbin \"" JADEINK_CY_TAB_HONGKONG_FILE "\"\n"
+    "jadeink_cy_tab_hongkong_end:\n"
     ".balign 8\n"
     "jadeink_cy_tab_size:\n"
     ".quad jadeink_cy_tab_end - jadeink_cy_tab_bytes\n"
@@ -29,6 +35,10 @@ asm(".pushsection .rodata\n"
     ".quad jadeink_cy_tab_keys_end - jadeink_cy_tab_keys_bytes\n"
     "jadeink_cy_tab_index_size:\n"
     ".quad jadeink_cy_tab_index_end - jadeink_cy_tab_index_bytes\n"
+    "jadeink_cy_tab_taiwan_size:\n"
+    ".quad jadeink_cy_tab_taiwan_end - jadeink_cy_tab_taiwan_bytes\n"
+    "jadeink_cy_tab_hongkong_size:\n"
+    ".quad jadeink_cy_tab_hongkong_end - jadeink_cy_tab_hongkong_bytes\n"
     ".popsection\n");
 // clang-format on
 
@@ -38,6 +48,10 @@ extern "C" const std::byte jadeink_cy_tab_keys_bytes[];
 extern "C" const std::uint64_t jadeink_cy_tab_keys_size;
 extern "C" const std::byte jadeink_cy_tab_index_bytes[];
 extern "C" const std::uint64_t jadeink_cy_tab_index_size;
+extern "C" const std::byte jadeink_cy_tab_taiwan_bytes[];
+extern "C" const std::uint64_t jadeink_cy_tab_taiwan_size;
+extern "C" const std::byte jadeink_cy_tab_hongkong_bytes[];
+extern "C" const std::uint64_t jadeink_cy_tab_hongkong_size;
 
 namespace jadeink::assets {
 
@@ -51,6 +65,14 @@ std::span<const std::byte> CyTabKeyBytes() {
 
 std::span<const std::byte> CyTabIndexBytes() {
   return {jadeink_cy_tab_index_bytes, static_cast<std::size_t>(jadeink_cy_tab_index_size)};
+}
+
+std::span<const std::byte> CyTabTaiwanBytes() {
+  return {jadeink_cy_tab_taiwan_bytes, static_cast<std::size_t>(jadeink_cy_tab_taiwan_size)};
+}
+
+std::span<const std::byte> CyTabHongKongBytes() {
+  return {jadeink_cy_tab_hongkong_bytes, static_cast<std::size_t>(jadeink_cy_tab_hongkong_size)};
 }
 
 }  // namespace jadeink::assets

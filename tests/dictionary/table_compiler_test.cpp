@@ -135,26 +135,57 @@ TEST(WriteRecords, LaysOutNulTerminatedFieldsWithZeroPadding) {
   EXPECT_EQ(bytes.substr(dictionary::RecordSize), expected);
 }
 
-// The tool itself: a malformed CSV stops it with the line named and leaves none of its outputs
-// (table, keys, index) behind.
-TEST(TableCompilerTool, FailsOnAMalformedLineWithoutWritingTheTable) {
+// The tool itself: a malformed CSV or correction stops it with the file and line named and leaves
+// none of its outputs (table, keys, index, regional texts) behind.
+struct ToolRun {
+  int status;
+  std::string message;
+};
+
+ToolRun RunCompiler(const std::filesystem::path& folder, std::string_view csvText,
+                    std::string_view corrections) {
+  const auto csv = folder / "idioms.csv";
+  const auto correctionsFile = folder / "corrections.txt";
+  const auto messages = folder / "messages.txt";
+  std::ofstream(csv) << csvText;
+  std::ofstream(correctionsFile) << corrections;
+  std::string command = std::string(TABLE_COMPILER_PATH) + " '" + csv.string() + "' '" +
+                        correctionsFile.string() +
+                        "' '" OPENCC_DATA "/s2tw.json' '" OPENCC_DATA "/s2hk.json'";
+  for (std::string_view output : {"cy_tab.bin", "keys.bin", "index.bin", "taiwan.bin", "hongkong.bin"})
+    command += " '" + (folder / output).string() + "'";
+  command += " 2>'" + messages.string() + "'";
+  const int status = std::system(command.c_str());
+  std::ifstream in(messages);
+  return {status, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+}
+
+TEST(TableCompilerTool, FailsOnAMalformedLineOrCorrectionWithoutWritingAnyOutput) {
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "table_compiler_test";
   std::filesystem::create_directories(folder);
-  const auto csv = folder / "bad.csv";
-  const std::filesystem::path outputs[] = {folder / "cy_tab.bin", folder / "cy_tab_keys.bin",
-                                           folder / "cy_tab_index.bin"};
-  const auto messages = folder / "messages.txt";
-  for (const auto& output : outputs) std::filesystem::remove(output);
-  std::ofstream(csv)
-      << Header << "\"安邦定国\",\"ān bāng\",\"安定。\",\"1\"\n\"安邦定\",\"ān bāng\",\"安定。\",\"2\"\n";
-  std::string command = std::string(TABLE_COMPILER_PATH) + " '" + csv.string() + "'";
-  for (const auto& output : outputs) command += " '" + output.string() + "'";
-  command += " 2>'" + messages.string() + "'";
-  EXPECT_NE(std::system(command.c_str()), 0);
-  for (const auto& output : outputs) EXPECT_FALSE(std::filesystem::exists(output)) << output;
-  std::ifstream in(messages);
-  const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(message.find("line 3: the idiom is not four Chinese characters"), std::string::npos) << message;
+  const std::string good = std::string(Header) + "\"安邦定国\",\"ān bāng\",\"安定。\",\"1\"\n";
+  struct Case {
+    std::string csv;
+    std::string corrections;
+    std::string message;
+  };
+  const Case cases[] = {
+      {good + "\"安邦定\",\"ān bāng\",\"安定。\",\"2\"\n", "", "idioms.csv: line 3: the idiom is not four"},
+      {good, "# a comment\n安邦定国 taiwan 安邦定國\n国泰民安 both 國泰民安\n",
+       "corrections.txt: line 3: the table holds no such idiom"},
+      {good, "安邦定国 both 巩固 鞏固\n", "corrections.txt: line 1: the converted explanation does not hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry);
+    const ToolRun run = RunCompiler(folder, c.csv, c.corrections);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.message.find(c.message), std::string::npos) << run.message;
+    for (std::string_view output : {"cy_tab.bin", "keys.bin", "index.bin", "taiwan.bin", "hongkong.bin"})
+      EXPECT_FALSE(std::filesystem::exists(folder / output)) << output;
+  }
+  EXPECT_EQ(RunCompiler(folder, good, "安邦定国 taiwan 安邦定國\n").status, 0);
+  EXPECT_GT(std::filesystem::file_size(folder / "taiwan.bin"), 0u);
 }
 
 }  // namespace

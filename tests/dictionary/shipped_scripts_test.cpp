@@ -1,0 +1,164 @@
+// The Taiwan and Hong Kong texts the program ships with, against the reviewed corrections, a
+// sample of idioms read by hand and OpenCC's own tables of characters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "assets/builtin_table.h"
+#include "dictionary/idiom_scripts.h"
+
+namespace jadeink::dictionary {
+namespace {
+
+const IdiomTable& ShippedTable() {
+  static const IdiomTable table = [] {
+    std::ostringstream err;
+    std::optional<IdiomTable> builtin = assets::LoadBuiltinTable(err);
+    if (!builtin) throw std::runtime_error(err.str());
+    return std::move(*builtin);
+  }();
+  return table;
+}
+
+const IdiomScripts& Shipped() {
+  static const IdiomScripts scripts = [] {
+    std::ostringstream err;
+    std::optional<IdiomScripts> builtin = assets::LoadBuiltinScripts(ShippedTable(), err);
+    if (!builtin) throw std::runtime_error(err.str());
+    return *builtin;
+  }();
+  return scripts;
+}
+
+// Every record of the idiom: the table holds a few idioms twice.
+std::vector<int> RecordsOf(const std::string& simplified) {
+  static const std::unordered_map<std::string, std::vector<int>> records = [] {
+    std::unordered_map<std::string, std::vector<int>> all;
+    for (int record = 0; record < ShippedTable().RecordCount(); ++record)
+      all[Shipped().Idiom(record, Script::Simplified)].push_back(record);
+    return all;
+  }();
+  const auto found = records.find(simplified);
+  return found == records.end() ? std::vector<int>{} : found->second;
+}
+
+std::vector<std::string> Fields(std::string line) {
+  line = line.substr(0, line.find('#'));
+  std::istringstream in(line);
+  std::vector<std::string> fields;
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+// Every line of the reviewed list shows in the shipped texts of its regions.
+TEST(ShippedScripts, ShowEveryReviewedCorrection) {
+  std::ifstream list(TRADITIONAL_CORRECTIONS);
+  ASSERT_TRUE(list) << TRADITIONAL_CORRECTIONS;
+  int checked = 0;
+  for (std::string line; std::getline(list, line);) {
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.empty()) continue;
+    SCOPED_TRACE(line);
+    const std::vector<int> records = RecordsOf(fields[0]);
+    ASSERT_FALSE(records.empty());
+    for (Script region : {Script::Taiwan, Script::HongKong}) {
+      if (fields[1] != "both" && (fields[1] == "taiwan") != (region == Script::Taiwan)) continue;
+      bool shown = false;
+      for (int record : records)
+        shown |= fields.size() == 3
+                     ? Shipped().Idiom(record, region) == fields[2]
+                     : Shipped().Explanation(record, region).find(fields[3]) != std::string::npos;
+      EXPECT_TRUE(shown) << (region == Script::Taiwan ? "taiwan" : "hongkong");
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST(ShippedScripts, WriteASampleOfIdiomsAsEachRegionDoes) {
+  struct Sample {
+    std::string_view simplified, taiwan, hongKong;
+  };
+  const Sample samples[] = {
+      {"千钧一发", "千鈞一髮", "千鈞一髮"}, {"发扬光大", "發揚光大", "發揚光大"},
+      {"里应外合", "裡應外合", "裏應外合"}, {"下里巴人", "下里巴人", "下里巴人"},
+      {"干脆利落", "乾脆利落", "乾脆利落"}, {"大动干戈", "大動干戈", "大動干戈"},
+      {"精明强干", "精明強幹", "精明強幹"}, {"后来居上", "後來居上", "後來居上"},
+      {"皇天后土", "皇天后土", "皇天后土"}, {"一见钟情", "一見鍾情", "一見鍾情"},
+      {"晨钟暮鼓", "晨鐘暮鼓", "晨鐘暮鼓"}, {"才高八斗", "才高八斗", "才高八斗"},
+      {"明争暗斗", "明爭暗鬥", "明爭暗鬥"}, {"周而复始", "周而復始", "周而復始"},
+      {"不胜枚举", "不勝枚舉", "不勝枚舉"}, {"包罗万象", "包羅萬象", "包羅萬象"},
+      {"人云亦云", "人云亦云", "人云亦云"}, {"形单影只", "形單影隻", "形單影隻"},
+      {"卧薪尝胆", "臥薪嚐膽", "卧薪嚐膽"}, {"债台高筑", "債臺高築", "債台高築"},
+  };
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(sample.simplified);
+    const std::vector<int> records = RecordsOf(std::string(sample.simplified));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(Shipped().Idiom(records[0], Script::Taiwan), sample.taiwan);
+    EXPECT_EQ(Shipped().Idiom(records[0], Script::HongKong), sample.hongKong);
+  }
+  const std::vector<int> record = RecordsOf("一锤定音");
+  EXPECT_NE(Shipped().Explanation(record[0], Script::Taiwan).find("做事乾脆"), std::string::npos);
+}
+
+std::set<std::string> Utf8Characters(std::string_view text) {
+  std::set<std::string> characters;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    characters.insert(std::string(text.substr(pos, length)));
+    pos += length;
+  }
+  return characters;
+}
+
+// OpenCC's tables as text, one "key<TAB>values separated by spaces" a line.
+std::vector<std::pair<std::string, std::vector<std::string>>> ReadOpenCcTable(const char* path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(std::string(path) + " cannot be read");
+  std::vector<std::pair<std::string, std::vector<std::string>>> entries;
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t tab = line.find('\t');
+    std::istringstream values(line.substr(tab + 1));
+    std::vector<std::string> forms;
+    for (std::string form; values >> form;) forms.push_back(form);
+    entries.emplace_back(line.substr(0, tab), std::move(forms));
+  }
+  return entries;
+}
+
+// The characters only simplified text uses, for a region: those OpenCC always replaces when it
+// converts to traditional, less those the region's own variants bring back (群 in Taiwan, 户 in
+// Hong Kong).
+std::set<std::string> SimplifiedOnly(const char* regionVariants) {
+  std::set<std::string> characters;
+  for (const auto& [character, forms] : ReadOpenCcTable(OPENCC_ST_CHARACTERS))
+    if (std::find(forms.begin(), forms.end(), character) == forms.end()) characters.insert(character);
+  for (const auto& [variant, forms] : ReadOpenCcTable(regionVariants))
+    for (const std::string& form : forms) characters.erase(form);
+  return characters;
+}
+
+TEST(ShippedScripts, HoldNoCharacterThatOnlySimplifiedTextUses) {
+  const std::pair<Script, const char*> regions[] = {{Script::Taiwan, OPENCC_TW_VARIANTS},
+                                                    {Script::HongKong, OPENCC_HK_VARIANTS}};
+  for (const auto& [region, variants] : regions) {
+    const std::set<std::string> simplifiedOnly = SimplifiedOnly(variants);
+    ASSERT_GT(simplifiedOnly.size(), 2000u);
+    ASSERT_TRUE(simplifiedOnly.contains("发") && simplifiedOnly.contains("钧"));
+    for (int record = 0; record < ShippedTable().RecordCount(); ++record)
+      for (const std::string& text : {Shipped().Idiom(record, region), Shipped().Explanation(record, region)})
+        for (const std::string& character : Utf8Characters(text))
+          EXPECT_FALSE(simplifiedOnly.contains(character)) << record << ": " << text;
+  }
+}
+
+}  // namespace
+}  // namespace jadeink::dictionary
