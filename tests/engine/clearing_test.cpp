@@ -1,6 +1,11 @@
 // ClearIdioms: scan order, overlaps, list removal, scoring and the bonus every 300 points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "engine/operations.h"
 #include "engine/scoring.h"
 #include "engine/test_fixtures.h"
@@ -119,15 +124,35 @@ TEST(ClearingScore, ExtendedPrecisionCases) {
   }
 }
 
-// Below 4096 the Level 2 rule equals an integer formula on the exact value of the double 1.24.
-TEST(ClearingScore, LevelTwoMatchesTheExactIntegerFormula) {
-  for (std::uint64_t base = 0; base < 2048; ++base)
-    for (const std::uint64_t chain : {0ULL, 1ULL, 10ULL, 333ULL, 1000ULL}) {
-      const std::uint64_t expected = chain + ((base * 5584463537939415ULL) >> 52);
-      if (chain + base * 5 / 4 >= 4096) continue;
-      ASSERT_EQ(ClearingScore(static_cast<int>(chain), static_cast<int>(base), 2), static_cast<int>(expected))
-          << chain << " + " << base;
-    }
+// The rule as the game formed it before it was written in integers: x87 extended precision.
+std::int64_t ExtendedPrecisionScore(std::int32_t chain, std::int32_t base, int level) {
+  static constexpr double Factors[] = {1.0, 1.24, 1.5};
+  const long double product = static_cast<long double>(base) * static_cast<long double>(Factors[level - 1]);
+  return static_cast<std::int64_t>(static_cast<long double>(chain) + product);
+}
+
+// Every level, every base a clearing can have, and chains that put the sum in every binade up to
+// the int32 limit, on both sides of each power of two: within one binade the old rounding treats
+// every chain alike, so this covers the whole reachable range.
+TEST(ClearingScore, EqualsTheExtendedPrecisionRuleOverTheWholeRange) {
+  if (std::numeric_limits<long double>::digits != 64)
+    GTEST_SKIP() << "long double is not the x87 format here";
+  std::vector<std::int64_t> chains;
+  for (std::int64_t chain = 0; chain < 8192; ++chain) chains.push_back(chain);
+  for (int power = 13; power <= 31; ++power)
+    for (std::int64_t chain = (std::int64_t{1} << power) - 2 * MaxClearingBase;
+         chain < (std::int64_t{1} << power) + 2 * MaxClearingBase; ++chain)
+      chains.push_back(chain);
+  constexpr std::int64_t Largest = std::numeric_limits<std::int32_t>::max();
+  for (int level = 1; level <= 3; ++level)
+    for (std::int32_t base = 0; base <= MaxClearingBase; ++base)
+      for (const std::int64_t chain : chains) {
+        if (chain > Largest) continue;
+        const auto chain32 = static_cast<std::int32_t>(chain);
+        const std::int64_t expected = ExtendedPrecisionScore(chain32, base, level);
+        ASSERT_EQ(ClearingScore(chain32, base, level), std::min(expected, Largest))
+            << chain << " + " << base << " at level " << level;
+      }
 }
 
 TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
