@@ -196,6 +196,38 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <source>could not save the high scores to %1: %2; the file there is left as it was</source>
         <translation>英雄榜未能保存到 %1：%2；那里的文件保持原样</translation>
     </message>
+    <message>
+        <source>its length is not a whole number of 92-byte rows, at most ten</source>
+        <translation>其长度不是整数个 92 字节的行，或超过十行</translation>
+    </message>
+    <message>
+        <source>row %1 has a level outside 0 to 3</source>
+        <translation>第 %1 行的难度不在 0 到 3 之间</translation>
+    </message>
+    <message>
+        <source>the name in row %1 is not GBK text</source>
+        <translation>第 %1 行的名字不是 GBK 文本</translation>
+    </message>
+    <message>
+        <source>the high scores in %1 are damaged (%2); the file was moved to %3, and the built-in table is used</source>
+        <translation>%1 中的英雄榜已损坏（%2）；该文件已移到 %3，改用内置的英雄榜</translation>
+    </message>
+    <message>
+        <source>%1, and it could not be moved aside</source>
+        <translation>%1，且无法移开</translation>
+    </message>
+    <message>
+        <source>the high scores in %1 are damaged (%2); the file is left as it is, and the built-in table is used</source>
+        <translation>%1 中的英雄榜已损坏（%2）；该文件保持原样，改用内置的英雄榜</translation>
+    </message>
+    <message>
+        <source>could not save the high scores to %1: the file there is damaged (%2) and could not be moved aside, so it is left as it is</source>
+        <translation>英雄榜未能保存到 %1：那里的文件已损坏（%2）且无法移开，因此保持原样</translation>
+    </message>
+    <message>
+        <source>the high scores in %1 were damaged (%2); the file was moved to %3, and this game&apos;s table is saved in its place</source>
+        <translation>%1 中的英雄榜已损坏（%2）；该文件已移到 %3，本次游戏的英雄榜存在原处</translation>
+    </message>
 </context>
 <context>
     <name>IdiomTable</name>

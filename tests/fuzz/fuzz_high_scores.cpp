@@ -1,8 +1,11 @@
 // HIGH_SCO.DAT as a damaged or foreign file may hold it: read, shown, saved and read again.
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "records/new_entries.h"
 #include "records/row_text.h"
 #include "records/store/high_score_file.h"
+#include "records/table_check.h"
 
 namespace {
 
@@ -18,6 +22,11 @@ using jadeink::records::HighScoreTable;
 using jadeink::records::TableBytes;
 
 bool Same(const HighScoreTable& a, const HighScoreTable& b) { return TableBytes(a) == TableBytes(b); }
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace
 
@@ -36,17 +45,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(Same(records::LoadTable(TableBytes(table)), table));
 
   // The file itself: read, saved with this game's entry and read again, as a start and an exit do.
-  const std::string folder = jadeink::fuzz::ScratchFolder();
-  jadeink::fuzz::WriteScratchFile(records::store::HighScoreFileName, bytes);
+  // A file that cannot be a table is moved aside whole, said so once, and the built-in table used.
+  const std::string folder = jadeink::fuzz::ScratchFolder() + "/high_scores";
+  QDir(QString::fromStdString(folder)).removeRecursively();
+  QDir().mkpath(QString::fromStdString(folder));
+  jadeink::fuzz::WriteScratchFile(std::string("high_scores/") + records::store::HighScoreFileName, bytes);
   const records::store::HighScoreFile file(QString::fromStdString(folder),
                                            QString::fromStdString(folder + "/fallback"));
+  const bool damaged = records::FindTableProblem(bytes).has_value();
   std::ostringstream errors;
   const HighScoreTable loaded = file.Load(errors);
-  FUZZ_CHECK(Same(loaded, table));
+  FUZZ_CHECK(Same(loaded, damaged ? records::LoadTable(std::nullopt) : table));
+  FUZZ_CHECK(errors.str().empty() != damaged);
+  const QStringList aside =
+      QDir(QString::fromStdString(folder)).entryList({"HIGH_SCO.DAT.broken-*"}, QDir::Files);
+  FUZZ_CHECK(aside.size() == (damaged ? 1 : 0));
+  if (damaged) FUZZ_CHECK(FileBytes(folder + "/" + aside.front().toStdString()) == bytes);
+  errors.str("");
   HighScoreTable expected = loaded;
   const std::array<records::NewEntry, 1> entries{records::NewEntry{.Score = 700, .Level = 2, .Name = "fuzz"}};
   records::EnterNewEntries(expected, entries);
-  const std::optional<HighScoreTable> saved = file.Save(loaded, entries, errors);
+  const std::optional<HighScoreTable> saved = file.Save(expected, entries, errors);
   FUZZ_CHECK(saved && Same(*saved, expected));
   FUZZ_CHECK(Same(file.Load(errors), expected));
   FUZZ_CHECK(errors.str().empty());

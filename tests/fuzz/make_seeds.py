@@ -23,7 +23,11 @@ def high_scores():
     built_in = b"".join(row("佚名".encode("gbk"), score, 1) for score in scores)
     write("high_scores", "built_in.dat", built_in)
     write("high_scores", "one_row.dat", row("墨客".encode("gbk"), 2400, 3))
-    write("high_scores", "long_name.dat", row(b"ABCDEFGHIJKLMN", 5, 2) + row(b"x", 9, 7))
+    write("high_scores", "long_name.dat", row(b"ABCDEFGHIJKLMN", 5, 2) + row(b"x", 9, 3))
+    # Files that cannot be a table, which the game moves aside.
+    write("high_scores", "level_seven.dat", row(b"x", 9, 7))
+    write("high_scores", "not_gbk_name.dat", row(b"\xff\xfe", 9, 1))
+    write("high_scores", "cut_row.dat", row(b"cut", 9, 1)[:50])
 
 
 def idiom_table():

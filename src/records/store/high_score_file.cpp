@@ -7,9 +7,11 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "records/store/broken_file.h"
 #include "records/store/distribution_folder.h"
 #include "records/store/file_lock.h"
 #include "records/store/replace_file.h"
+#include "records/table_check.h"
 #include "texts/translate.h"
 
 namespace jadeink::records::store {
@@ -37,6 +39,30 @@ TableFileRead Unreadable(const QString& reason) { return {TableFileRead::State::
 
 std::string Native(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
 
+std::string FaultText(TableFault fault) {
+  switch (fault) {
+    case TableFault::Length:
+      return Translate("HighScoreFile", "its length is not a whole number of 92-byte rows, at most ten");
+    case TableFault::Level:
+      return Translate("HighScoreFile", "row %1 has a level outside 0 to 3");
+    case TableFault::Name:
+      return Translate("HighScoreFile", "the name in row %1 is not GBK text");
+  }
+  return {};
+}
+
+// Rows counted from 1, as a person reads them.
+QString ProblemText(const TableProblem& problem) {
+  return QString::fromStdString(Filled(FaultText(problem.Fault), {std::to_string(problem.Row + 1)}));
+}
+
+// The file may be longer than a table; one byte more than a table tells that.
+TableFileRead Checked(std::string bytes) {
+  if (const std::optional<TableProblem> problem = FindTableProblem(bytes))
+    return {TableFileRead::State::Damaged, std::move(bytes), ProblemText(*problem)};
+  return {TableFileRead::State::Read, std::move(bytes), {}};
+}
+
 }  // namespace
 
 QString DefaultFallbackFolder() {
@@ -50,9 +76,9 @@ TableFileRead ReadTableFile(const QString& path) {
     return Unreadable(QString::fromStdString(Translate("HighScoreFile", "it is not a file")));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Unreadable(file.errorString());
-  const QByteArray bytes = file.read(static_cast<qint64>(TableFileSize));
+  const QByteArray bytes = file.read(static_cast<qint64>(TableFileSize) + 1);
   if (file.error() != QFileDevice::NoError) return Unreadable(file.errorString());
-  return {TableFileRead::State::Read, bytes.toStdString(), {}};
+  return Checked(bytes.toStdString());
 }
 
 HighScoreFile::HighScoreFile(const QString& exeFolder, const QString& fallbackFolder) {
@@ -66,20 +92,10 @@ HighScoreFile::HighScoreFile(const QString& exeFolder, const QString& fallbackFo
 }
 
 HighScoreTable HighScoreFile::Load(std::ostream& errors) const {
-  const TableFileRead own = ReadTableFile(writePath_);
-  if (!besidePath_.isEmpty()) {
-    const TableFileRead beside = ReadTableFile(besidePath_);
-    if (beside.state == TableFileRead::State::Unreadable) {
-      errors << "jadeink: "
-             << Filled(Translate("HighScoreFile",
-                                 "cannot read the high scores in %1 (%2); the file is left as it is, and the "
-                                 "high scores are kept in %3 instead"),
-                       {Native(besidePath_), beside.reason.toStdString(), Native(writePath_)})
-             << '\n';
-    }
-    if (own.state == TableFileRead::State::Absent && beside.state == TableFileRead::State::Read)
-      return LoadTable(beside.bytes);
-  }
+  TableFileRead own = ReadTableFile(writePath_);
+  if (own.state == TableFileRead::State::Damaged && SetAsideOnLoad(own, errors))
+    return LoadTable(std::nullopt);
+  if (std::optional<HighScoreTable> beside = BesideTable(own, errors)) return *beside;
   if (own.state == TableFileRead::State::Unreadable) {
     errors << "jadeink: "
            << Filled(Translate("HighScoreFile",
@@ -92,12 +108,57 @@ HighScoreTable HighScoreFile::Load(std::ostream& errors) const {
   return LoadTable(own.bytes);
 }
 
+bool HighScoreFile::SetAsideOnLoad(TableFileRead& own, std::ostream& errors) const {
+  if (const std::optional<QString> moved = MoveBrokenAside(writePath_, QDate::currentDate())) {
+    errors << "jadeink: "
+           << Filled(Translate("HighScoreFile",
+                               "the high scores in %1 are damaged (%2); the file was moved to %3, and the "
+                               "built-in table is used"),
+                     {Native(writePath_), own.reason.toStdString(), Native(*moved)})
+           << '\n';
+    return true;
+  }
+  own.state = TableFileRead::State::Unreadable;
+  own.reason = QString::fromStdString(
+      Filled(Translate("HighScoreFile", "%1, and it could not be moved aside"), {own.reason.toStdString()}));
+  return false;
+}
+
+std::optional<HighScoreTable> HighScoreFile::BesideTable(const TableFileRead& own,
+                                                         std::ostream& errors) const {
+  if (besidePath_.isEmpty()) return std::nullopt;
+  const TableFileRead beside = ReadTableFile(besidePath_);
+  if (beside.state == TableFileRead::State::Unreadable) {
+    errors << "jadeink: "
+           << Filled(Translate("HighScoreFile",
+                               "cannot read the high scores in %1 (%2); the file is left as it is, and the "
+                               "high scores are kept in %3 instead"),
+                     {Native(besidePath_), beside.reason.toStdString(), Native(writePath_)})
+           << '\n';
+  }
+  if (own.state != TableFileRead::State::Absent) return std::nullopt;
+  if (beside.state == TableFileRead::State::Damaged) {
+    errors << "jadeink: "
+           << Filled(Translate("HighScoreFile",
+                               "the high scores in %1 are damaged (%2); the file is left as it is, and the "
+                               "built-in table is used"),
+                     {Native(besidePath_), beside.reason.toStdString()})
+           << '\n';
+  }
+  if (beside.state != TableFileRead::State::Read) return std::nullopt;
+  return LoadTable(beside.bytes);
+}
+
 std::optional<HighScoreTable> HighScoreFile::Save(const HighScoreTable& current,
                                                   std::span<const NewEntry> entries,
                                                   std::ostream& errors) const {
   QDir().mkpath(QFileInfo(writePath_).absolutePath());
   const auto lock = LockBeside(writePath_);
-  const TableFileRead onDisk = ReadTableFile(writePath_);
+  TableFileRead onDisk = ReadTableFile(writePath_);
+  if (onDisk.state == TableFileRead::State::Damaged) {
+    if (!SetAsideOnSave(onDisk, errors)) return std::nullopt;
+    onDisk.state = TableFileRead::State::Absent;
+  }
   if (onDisk.state == TableFileRead::State::Unreadable) {
     errors << "jadeink: "
            << Filled(Translate("HighScoreFile",
@@ -114,6 +175,26 @@ std::optional<HighScoreTable> HighScoreFile::Save(const HighScoreTable& current,
   }
   if (!Replace(table, errors)) return std::nullopt;
   return table;
+}
+
+bool HighScoreFile::SetAsideOnSave(const TableFileRead& onDisk, std::ostream& errors) const {
+  const std::optional<QString> moved = MoveBrokenAside(writePath_, QDate::currentDate());
+  if (!moved) {
+    errors << "jadeink: "
+           << Filled(Translate("HighScoreFile",
+                               "could not save the high scores to %1: the file there is damaged (%2) and "
+                               "could not be moved aside, so it is left as it is"),
+                     {Native(writePath_), onDisk.reason.toStdString()})
+           << '\n';
+    return false;
+  }
+  errors << "jadeink: "
+         << Filled(Translate("HighScoreFile",
+                             "the high scores in %1 were damaged (%2); the file was moved to %3, and this "
+                             "game's table is saved in its place"),
+                   {Native(writePath_), onDisk.reason.toStdString(), Native(*moved)})
+         << '\n';
+  return true;
 }
 
 bool HighScoreFile::Replace(const HighScoreTable& table, std::ostream& errors) const {

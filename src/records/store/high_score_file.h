@@ -20,12 +20,13 @@ inline constexpr char DataFolderName[] = "jadeink";
 QString DefaultFallbackFolder();
 
 // What a read of the file found. A file that exists but cannot be read is not absent: the
-// table in it is somebody's, and must not be replaced by one that never saw it.
+// table in it is somebody's, and must not be replaced by one that never saw it. A file read whole
+// that cannot be a table (FindTableProblem) is Damaged: it is moved aside, never read as scores.
 struct TableFileRead {
-  enum class State { Absent, Read, Unreadable };
+  enum class State { Absent, Read, Unreadable, Damaged };
   State state = State::Absent;
   std::string bytes;
-  // Why an existing file could not be read.
+  // Why an existing file could not be read, or cannot be a table.
   QString reason;
 };
 TableFileRead ReadTableFile(const QString& path);
@@ -41,13 +42,15 @@ class HighScoreFile {
   // Both folders with or without a trailing separator.
   HighScoreFile(const QString& exeFolder, const QString& fallbackFolder);
 
-  // The file's first 920 bytes, or the built-in table when there is no file. A file that
-  // exists but cannot be read is reported on `errors` and left as it is.
+  // The file's table, or the built-in table when there is no file. A file that exists but
+  // cannot be read is reported on `errors` and left as it is; a damaged one is moved aside as
+  // "HIGH_SCO.DAT.broken-<date>" and reported (left as it is when it cannot be moved).
   HighScoreTable Load(std::ostream& errors) const;
   // Under the file's lock, reads the table on disk again, enters `entries` (this game's new
   // scores) into it by the ranking rule and replaces the file with the result, so that a game
-  // saved meanwhile keeps its entries; a file that is absent now receives `current`. Returns
-  // the table written. A file that cannot be read is left as it is; that and every other failure
+  // saved meanwhile keeps its entries; a file that is absent now, or damaged and moved aside,
+  // receives `current`. Returns the table written. A file that cannot be read, or is damaged and
+  // cannot be moved, is left as it is; that and every other failure
   // is reported on `errors`, the old file stays, and nothing is returned.
   std::optional<HighScoreTable> Save(const HighScoreTable& current, std::span<const NewEntry> entries,
                                      std::ostream& errors) const;
@@ -58,6 +61,15 @@ class HighScoreFile {
   const QString& WritePath() const { return writePath_; }
 
  private:
+  // Moves the damaged file at writePath_ aside for Load and says so on `errors`; when it cannot
+  // be moved, `own` becomes Unreadable with the reason, and false.
+  bool SetAsideOnLoad(TableFileRead& own, std::ostream& errors) const;
+  // Moves the damaged file at writePath_ aside for Save and says so on `errors`; false, said
+  // too, when it cannot be moved.
+  bool SetAsideOnSave(const TableFileRead& onDisk, std::ostream& errors) const;
+  // The table beside the program, where it stands in for an absent own file.
+  std::optional<HighScoreTable> BesideTable(const TableFileRead& own, std::ostream& errors) const;
+
   QString writePath_;
   // The file beside the program when the table is kept in the data folder; empty otherwise.
   QString besidePath_;

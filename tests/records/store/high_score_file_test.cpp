@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QDate>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <random>
@@ -97,6 +99,55 @@ TEST_F(HighScoreFileTest, ReadsAShortFileAndWritesItBackWhole) {
   EXPECT_EQ(Scores(table)[1], 0);
   ASSERT_TRUE(file.Save(table, {}, errors));
   EXPECT_EQ(ReadFile(program + "HIGH_SCO.DAT").size(), 920);
+}
+
+// A file that cannot be a table is never read as scores nor written over: it goes aside whole, once,
+// with one message, and the built-in table takes its place; the next save writes a fresh file.
+TEST_F(HighScoreFileTest, ADamagedFileIsMovedAsideAndTheBuiltInTableUsed) {
+  HighScoreEntry unnamed = MakeRow({"", 5});
+  unnamed.PlayerName[0] = '\xFF';
+  const QByteArray damaged[] = {
+      QByteArray(100, '\x5A'),
+      Bytes(TableBytes(MakeTable({{"ok", 10}, {"level", 10, 7}}))),
+      QByteArray(reinterpret_cast<const char*>(&unnamed), sizeof unnamed),
+      Bytes(TableBytes(MakeTable({{"long", 10}}))) + "tail",
+  };
+  int round = 0;
+  for (const QByteArray& bytes : damaged) {
+    SCOPED_TRACE(round);
+    const QString program = Folder(QString("program%1").arg(round++));
+    WriteFile(program + "HIGH_SCO.DAT", bytes);
+    const HighScoreFile file(program, Folder("data"));
+    std::ostringstream errors;
+    EXPECT_EQ(TableBytes(file.Load(errors)), TableBytes(LoadTable(std::nullopt)));
+
+    const QString aside = program + "HIGH_SCO.DAT.broken-" + QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(ReadFile(aside), bytes);
+    EXPECT_FALSE(QFileInfo::exists(program + "HIGH_SCO.DAT"));
+    EXPECT_NE(errors.str().find("are damaged"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find(aside.toStdString()), std::string::npos) << errors.str();
+    const std::string told = errors.str();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+
+    const HighScoreTable entered = MakeTable({{"Li", 300}});
+    ASSERT_TRUE(file.Save(entered, {}, errors));
+    EXPECT_EQ(ReadFile(program + "HIGH_SCO.DAT"), Bytes(TableBytes(entered)));
+    EXPECT_EQ(ReadFile(aside), bytes);
+  }
+}
+
+// A file damaged while the game ran is moved aside by the save too, never written over.
+TEST_F(HighScoreFileTest, ASaveMovesAFileDamagedMeanwhileAside) {
+  const QString program = Folder("program");
+  const HighScoreFile file(program, Folder("data"));
+  std::ostringstream errors;
+  const HighScoreTable table = file.Load(errors);
+  WriteFile(program + "HIGH_SCO.DAT", "garbage");
+  ASSERT_TRUE(file.Save(table, {}, errors));
+  EXPECT_EQ(ReadFile(program + "HIGH_SCO.DAT"), Bytes(TableBytes(table)));
+  EXPECT_EQ(ReadFile(program + "HIGH_SCO.DAT.broken-" + QDate::currentDate().toString(Qt::ISODate)),
+            "garbage");
+  EXPECT_NE(errors.str().find("were damaged"), std::string::npos) << errors.str();
 }
 
 TEST_F(HighScoreFileTest, AReadOnlyProgramFolderSendsTheTableToTheDataFolderAndReadsItBack) {
