@@ -11,8 +11,8 @@ ChainOutcome RunChainRequest(ChainSearch& search, const dictionary::IdiomTable& 
   ChainOutcome outcome;
   outcome.searchLength = search.Run(StartCharacter(edits.start), ReadSignedDecimal(edits.seconds),
                                     ReadSignedDecimal(edits.maxCount), std::move(stop));
-  const auto chain = search.Chain();
-  const int n = ValidChainLength(table, chain, outcome.searchLength);
+  const auto chain = search.BestChain();
+  const int n = ValidChainLength(table, chain, static_cast<int>(chain.size()));
   outcome.idioms.assign(chain.begin(), chain.begin() + n);
   return outcome;
 }

@@ -19,7 +19,7 @@ struct ChainEdits {
 
 struct ChainOutcome {
   int searchLength = 0;
-  std::vector<RecordNumber> idioms;  // the leading part of the chain array that forms a chain
+  std::vector<RecordNumber> idioms;  // the search's best chain, checked
 };
 
 // `stop` ends the search early, as ChainSearch::Run describes; the chain found so far is kept.

@@ -21,6 +21,7 @@ ChainSearch::ChainSearch(const dictionary::IdiomTable& table, MillisecondClock& 
 
 int ChainSearch::Run(CharCode start, std::int32_t seconds, std::int32_t maxCount, std::stop_token stop) {
   std::fill(chain_.begin(), chain_.end(), 0);
+  best_.clear();
   stop_ = std::move(stop);
   deepest_ = 0;
   longestSoFar_.store(0, std::memory_order_relaxed);
@@ -47,10 +48,7 @@ int ChainSearch::FindChain(CharCode start, int count) {
       ended = frame.best;
     } else {
       visited_[static_cast<std::size_t>(candidate)] = 1;
-      if (position >= deepest_) {
-        deepest_ = position + 1;
-        longestSoFar_.store(deepest_, std::memory_order_relaxed);
-      }
+      if (position >= deepest_) KeepBest(position);
       if (count - position > 1) {
         Open(++position, lastCharacters_[static_cast<std::size_t>(candidate)]);
         continue;
@@ -63,6 +61,15 @@ int ChainSearch::FindChain(CharCode start, int count) {
       ended = Settle(position, count, 1 + ended);
     }
   }
+}
+
+// The levels' current candidates down to `position` are the deepest chain yet. Copying it costs
+// its length each time the depth grows, a few milliseconds for a chain of thousands.
+void ChainSearch::KeepBest(int position) {
+  deepest_ = position + 1;
+  best_.resize(static_cast<std::size_t>(deepest_));
+  for (std::size_t p = 0; p < best_.size(); ++p) best_[p] = frames_[p].next;
+  longestSoFar_.store(deepest_, std::memory_order_relaxed);
 }
 
 void ChainSearch::Open(int position, CharCode character) {

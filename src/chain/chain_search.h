@@ -36,6 +36,10 @@ class ChainSearch {
   // overwritten by shorter branches (see ValidChainLength).
   std::span<const RecordNumber> Chain() const { return chain_; }
 
+  // A copy of the first chain of the most idioms the last search tried, taken when it was found,
+  // so that no later branch cuts it short: what a search shows.
+  std::span<const RecordNumber> BestChain() const { return best_; }
+
  private:
   // One level of the recursive FindChain(c, p, count - p): the candidates of `character` from
   // `next` to `last`, and the longest length found among those tried.
@@ -47,6 +51,7 @@ class ChainSearch {
   };
 
   int FindChain(CharCode start, int count);
+  void KeepBest(int position);
   void Open(int position, CharCode character);
   RecordNumber NextCandidate(Frame& frame) const;
   int Settle(int position, int count, int length);
@@ -57,6 +62,7 @@ class ChainSearch {
   FirstCharIndex index_;
   std::vector<std::uint8_t> visited_;
   std::vector<RecordNumber> chain_;
+  std::vector<RecordNumber> best_;
   std::vector<Frame> frames_;
   std::uint32_t deadline_ = 0;
   std::stop_token stop_;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "chain/chain_request.h"
+#include "chain/chain_validation.h"
 #include "chain/edit_text.h"
 #include "chain/result_text.h"
 #include "chain_fixture.h"
@@ -109,9 +110,9 @@ TEST(ChainSearch, StartThatBeginsNoIdiomFindsNothing) {
   }
 }
 
-// Shorter branches tried after the best one overwrite the deeper entries; the list stops where
-// the array no longer forms a chain.
-TEST(ChainSearch, ValidationCutsEntriesOverwrittenByLaterBranches) {
+// Shorter branches tried after the best one overwrite the deeper entries of the chain array; the
+// chain shown is the copy kept when the best one was found, whole.
+TEST(ChainSearch, TheBestChainSurvivesLaterBranchesThatOverwriteTheArray) {
   struct Case {
     const char* what;
     std::vector<FixtureRecord> idioms;
@@ -119,10 +120,10 @@ TEST(ChainSearch, ValidationCutsEntriesOverwrittenByLaterBranches) {
     Idioms listed;
   };
   const Case cases[] = {
-      // 我见犹怜 leaves 怜香惜玉 at position 1, which does not follow 我行我素.
-      {"broken link", {"我行我素", "我见犹怜", "怜香惜玉", "素不相识"}, "我", {"我行我素"}},
+      // 我见犹怜 leaves 怜香惜玉 at position 1 of the array, which does not follow 我行我素.
+      {"broken link", {"我行我素", "我见犹怜", "怜香惜玉", "素不相识"}, "我", {"我行我素", "素不相识"}},
       // 人上有人 leaves 人外有人 at position 1, a repeat of position 0.
-      {"repeated idiom", {"人外有人", "人上有人"}, "人", {"人外有人"}},
+      {"repeated idiom", {"人外有人", "人上有人"}, "人", {"人外有人", "人上有人"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,6 +134,7 @@ TEST(ChainSearch, ValidationCutsEntriesOverwrittenByLaterBranches) {
         RunChainRequest(search, fixture.Table(), {*dictionary::Utf8ToGbk(c.start), "10", "9999"});
     EXPECT_EQ(outcome.searchLength, 2);
     EXPECT_EQ(testing::IdiomTexts(fixture.Table(), outcome.idioms), c.listed);
+    EXPECT_LT(ValidChainLength(fixture.Table(), search.Chain(), 2), 2);  // the array itself is broken
   }
 }
 
