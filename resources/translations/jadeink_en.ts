@@ -670,6 +670,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
             <numerusform>%1: review again in %n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>成语本无法使用</source>
+        <translation>The notebook cannot be used</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::saved_game</name>

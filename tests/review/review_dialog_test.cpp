@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -125,6 +126,19 @@ TEST_F(ReviewDialogTest, WithNothingToReviewSaysWhy) {
   EXPECT_FALSE(Button("showButton")->isVisible());
   Press(Qt::Key_1);  // nothing to grade
   EXPECT_TRUE(keeper->ReviewDays().empty());
+
+  // A notebook that cannot be used (here a file stands where its folder should be) is not empty:
+  // the dialog gives the keeper's reason, which 成语本 gives too.
+  const QString blocked = folder.filePath("blocked");
+  QFile blocker(blocked);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  NotebookKeeper unusable(
+      blocked, [] { return Now; }, nullptr);
+  ASSERT_FALSE(unusable.Notice().isEmpty());
+  Open(&unusable);
+  EXPECT_EQ(Text("pinyinLabel"), "成语本无法使用");
+  EXPECT_EQ(Explanation(), unusable.Notice().toStdString());
 }
 
 // The idiom's entry is read as it comes up; when that fails, the header says why and nothing can

@@ -208,15 +208,22 @@ void ReviewDialog::ShowUnreadable() {
   HideAnswer();
 }
 
+// A notebook that cannot be read is not an empty one: the pane then gives the reason the keeper
+// told, as 成语本 does.
 void ReviewDialog::ShowNothingDue() {
   idiomLabel_->setText(tr("没有到期的成语"));
+  HideAnswer();
   if (const std::optional<std::int64_t> next = keeper_ ? keeper_->NextDue() : std::nullopt) {
     const QDateTime due = QDateTime::fromMSecsSinceEpoch(*next);
     pinyinLabel_->setText(tr("下一个到期：%1").arg(due.toString("yyyy-MM-dd HH:mm")));
+  } else if (!keeper_) {
+    pinyinLabel_->setText(tr("本次游戏没有成语本"));
+  } else if (keeper_->Notice().isEmpty()) {
+    pinyinLabel_->setText(tr("成语本里还没有成语"));
   } else {
-    pinyinLabel_->setText(keeper_ ? tr("成语本里还没有成语") : tr("本次游戏没有成语本"));
+    pinyinLabel_->setText(tr("成语本无法使用"));
+    explanationPane_->setPlainText(keeper_->Notice());
   }
-  HideAnswer();
 }
 
 void ReviewDialog::HideAnswer() {
