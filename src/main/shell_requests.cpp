@@ -3,11 +3,37 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace jadeink::main {
+
+namespace {
+
+// What Qt's own opener tries on this desktop after xdg-open: the desktops' openers and the browsers
+// it knows, and the desktop portal of a sandbox. Where none is there, asking it only prints
+// "Unable to detect a launcher" on standard error.
+bool QtCanOpen() {
+  if (QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP")) return true;
+  for (const char* launcher :
+       {"kde-open5", "kfmclient", "gnome-open", "google-chrome", "firefox", "mozilla", "opera"})
+    if (!QStandardPaths::findExecutable(QString::fromLatin1(launcher)).isEmpty()) return true;
+  return false;
+}
+
+// Until the application ends: then the opener's end is no longer reported (nothing is left to
+// show a page in), and it is ended quietly rather than by the destruction of its object.
+void StopListeningAtQuit(QProcess* process) {
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process, [process] {
+    process->disconnect();
+    process->kill();
+    process->waitForFinished(1000);
+  });
+}
+
+}  // namespace
 
 // QDesktopServices hands the address to xdg-open and reports success as soon as xdg-open has
 // started, so a desktop without a browser or mail program failed unseen; xdg-open's own exit
@@ -15,7 +41,7 @@ namespace jadeink::main {
 void OpenWithDesktop(const QUrl& url, std::function<void()> failed) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (tool.isEmpty()) {
-    if (!QDesktopServices::openUrl(url)) failed();
+    if (!QtCanOpen() || !QDesktopServices::openUrl(url)) failed();
     return;
   }
   auto* process = new QProcess(QCoreApplication::instance());
@@ -31,6 +57,7 @@ void OpenWithDesktop(const QUrl& url, std::function<void()> failed) {
                      failed();
                      process->deleteLater();
                    });
+  StopListeningAtQuit(process);
   process->start(tool, {url.toString(QUrl::FullyEncoded)});
 }
 

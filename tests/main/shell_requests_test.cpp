@@ -1,4 +1,5 @@
-// Handing an address to the desktop: xdg-open's failure reaches the caller.
+// Handing an address to the desktop: xdg-open's failure reaches the caller, a desktop without an
+// opener is not asked, and a game that quits while the opener runs ends cleanly.
 #include "main/shell_requests.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,47 @@ TEST(OpenWithDesktop, ReportsWhenXdgOpenFindsNothingToOpenWith) {
     EXPECT_EQ(failed, fails);
   }
   qputenv("PATH", previousPath);
+}
+
+// Without xdg-open or any other opener Qt knows, the desktop is not asked (which would only print
+// "Unable to detect a launcher" on standard error): the failure is told at once.
+TEST(OpenWithDesktop, ADesktopWithoutAnOpenerIsNotAsked) {
+  testing::EnsureApplication();
+  QTemporaryDir empty;
+  const QByteArray previousPath = qgetenv("PATH");
+  qputenv("PATH", empty.path().toLocal8Bit());
+  static QStringList messages;
+  messages.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { messages.append(message); });
+  bool failed = false;
+  OpenWithDesktop(QUrl::fromLocalFile(empty.filePath("help.htm")), [&] { failed = true; });
+  qInstallMessageHandler(previous);
+  qputenv("PATH", previousPath);
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// The opener of a desktop without a session opener waits for the browser it started; a game that
+// quits meanwhile still ends with status 0 and without a word from its process objects.
+TEST(OpenWithDesktop, QuittingWhileTheOpenerRunsEndsCleanly) {
+  QTemporaryDir folder;
+  jadeink::testing::WriteFileBytes(folder.filePath("help.htm"), "<p>help</p>");
+  const QString tool = folder.filePath("xdg-open");
+  jadeink::testing::WriteFileBytes(tool, "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\nexec sleep 30\n");
+  QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
+  QProcess game;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("PATH", folder.path() + ":/usr/bin:/bin");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  game.setProcessEnvironment(environment);
+  game.start(JADEINK_HELP_QUIT, {folder.path()});
+  ASSERT_TRUE(game.waitForFinished(20000));
+  const QString errors = QString::fromLocal8Bit(game.readAllStandardError());
+  EXPECT_TRUE(QFile::exists(folder.filePath("started")));
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains("QProcess")) << errors.toStdString();
 }
 
 }  // namespace
