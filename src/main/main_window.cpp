@@ -252,6 +252,7 @@ void MainWindow::TakeExeFolder() {
 void MainWindow::LoadRecords() {
   Step("LoadRecords");
   keeper_.LoadRecords(QString::fromStdString(exeFolder_));
+  keeper_.WriteChangesAtOnce(options_.KeepRecords);
   stage_ = Stage::RecordsLoaded;
   settings_.Announce();
   engine::TakeStoredLevel(game_.State, settings_.Level());

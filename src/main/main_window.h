@@ -198,7 +198,7 @@ class MainWindow : public QWidget {
   WindowHooks hooks_{*this};
   engine::Game game_;
   records::store::RecordKeeper keeper_;
-  main::Settings settings_{keeper_.Options()};
+  main::Settings settings_{keeper_};
   WindowAudio audio_;
   std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
   std::optional<dictionary::IdiomTextIndex> idiomTexts_;

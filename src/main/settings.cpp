@@ -1,4 +1,4 @@
-// Changes to the options, told to whoever follows them.
+// Changes to the options, stored at once and told to whoever follows them.
 #include "main/settings.h"
 
 namespace jadeink::main {
@@ -6,30 +6,35 @@ namespace jadeink::main {
 void Settings::SetSound(bool on) {
   if (kept_.Sound == on) return;
   kept_.Sound = on;
+  records_.OptionsChanged();
   emit SoundChanged(on);
 }
 
 void Settings::SetMusic(bool on) {
   if (kept_.Music == on) return;
   kept_.Music = on;
+  records_.OptionsChanged();
   emit MusicChanged(on);
 }
 
 void Settings::SetLevel(int level) {
   if (kept_.Level == level) return;
   kept_.Level = level;
+  records_.OptionsChanged();
   emit LevelChanged(level);
 }
 
 void Settings::SetResume(bool on) {
   if (kept_.Resume == on) return;
   kept_.Resume = on;
+  records_.OptionsChanged();
   emit ResumeChanged(on);
 }
 
 void Settings::SetDealDue(bool on) {
   if (kept_.DealDue == on) return;
   kept_.DealDue = on;
+  records_.OptionsChanged();
   emit DealDueChanged(on);
 }
 

@@ -3,20 +3,20 @@
 
 #include <QObject>
 
-#include "records/preferences.h"
+#include "records/store/record_keeper.h"
 
 namespace jadeink::main {
 
 // The one value of the options Sound, Music, Level, Resume and DealDue: it lives in the records, which load
-// it at the first show and save it at exit, and everything that shows or obeys an option (the menu's checks,
-// the effects, the music thread) follows it through the signals. Each setter signals only a change; Announce
-// tells every follower every value, as the records have just loaded them.
+// it at the first show and save it at each change and at exit, and everything that shows or obeys an option
+// (the menu's checks, the effects, the music thread) follows it through the signals. Each setter signals only
+// a change; Announce tells every follower every value, as the records have just loaded them.
 class Settings : public QObject {
   Q_OBJECT
 
  public:
-  // `kept` is the records' copy of the options and must outlive this.
-  explicit Settings(records::Preferences& kept) : kept_(kept) {}
+  // `records` keeps the options and must outlive this.
+  explicit Settings(records::store::RecordKeeper& records) : records_(records), kept_(records.Options()) {}
 
   bool Sound() const { return kept_.Sound; }
   bool Music() const { return kept_.Music; }
@@ -39,6 +39,7 @@ class Settings : public QObject {
   void DealDueChanged(bool on);
 
  private:
+  records::store::RecordKeeper& records_;
   records::Preferences& kept_;
 };
 

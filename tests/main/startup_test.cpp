@@ -148,6 +148,26 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
   }
 }
 
+// A kill right after the name is entered, or after an option is switched, loses neither: both are
+// on disk while the window still runs.
+TEST(StartUp, AnEnteredScoreAndASwitchedOptionAreSavedAtOnce) {
+  TestProgram program;
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  const HighScorePlayer hsBox([](records::dialog::HighScoreDialog& box) {
+    if (box.eName->isVisible()) box.eName->setText(QString::fromUtf8("墨客"));
+  });
+  window.Game().State.Score = 5000;
+  engine::GameOver(window.Game());
+  MenuItem(window, "miSound")->trigger();
+  ASSERT_TRUE(window.isVisible());
+
+  const records::HighScoreEntry top = program.SavedTable().Rows[0];
+  EXPECT_EQ(records::NameOf(top), Gbk("墨客"));
+  EXPECT_EQ(top.EntryScore, 5000);
+  EXPECT_EQ(SavedOption(program, "sound"), "0");
+}
+
 TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   TestProgram program;
   MainWindow& window = program.A();

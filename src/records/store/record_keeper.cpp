@@ -20,12 +20,7 @@ void RecordKeeper::LoadRecords(const QString& exeFolder) {
 
 std::optional<std::string> RecordKeeper::SaveRecords() {
   std::ostringstream failures;
-  if (file_) {
-    if (const std::optional<HighScoreTable> saved = file_->Save(table_, newEntries_, failures)) {
-      table_ = *saved;
-      newEntries_.clear();
-    }
-  }
+  SaveTable(failures);
   SaveProfile(paths_.ProfilePath, preferences_, failures);
   errors_ << failures.str() << std::flush;
   if (failures.str().empty()) return std::nullopt;
@@ -44,7 +39,20 @@ bool RecordKeeper::CheckHighScore(std::int32_t score, NameEntry& names) {
   if (!records::CheckHighScore(table_, score, preferences_.Level, terminating_ ? anonymous : names))
     return false;
   newEntries_.push_back(EntryOf(table_.Rows[static_cast<std::size_t>(*row)]));
+  if (atOnce_) SaveTable(errors_);
   return true;
+}
+
+void RecordKeeper::OptionsChanged() {
+  if (atOnce_ && file_) SaveProfile(paths_.ProfilePath, preferences_, errors_);
+}
+
+void RecordKeeper::SaveTable(std::ostream& failures) {
+  if (!file_) return;
+  const std::optional<HighScoreTable> saved = file_->Save(table_, newEntries_, failures);
+  if (!saved) return;
+  table_ = *saved;
+  newEntries_.clear();
 }
 
 std::optional<QString> RecordKeeper::HighScorePath() const {

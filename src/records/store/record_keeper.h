@@ -24,8 +24,10 @@ struct RecordPaths {
 };
 RecordPaths DefaultRecordPaths();
 
-// Options and table are zero until LoadRecords and live in memory until SaveRecords. Once a
-// termination has begun, scores are entered under "佚名" and nothing waits for the player.
+// Options and table are zero until LoadRecords. Once WriteChangesAtOnce is on, a new entry and a
+// changed option are written the moment they are made, so that a kill loses neither; SaveRecords
+// writes both again at exit. Once a termination has begun, scores are entered under "佚名" and
+// nothing waits for the player.
 class RecordKeeper {
  public:
   explicit RecordKeeper(RecordPaths paths = DefaultRecordPaths(), std::ostream& errors = std::cerr);
@@ -39,9 +41,16 @@ class RecordKeeper {
   std::optional<std::string> SaveRecords();
 
   // Enters the score at the current level if it ranks, asking `names` for the name unless a
-  // termination has begun. False when it does not rank, and for a call made while another is
-  // still waiting for its name (a termination closing the dialog), so that no score goes in twice.
+  // termination has begun, and saves the table at once when changes are written at once. False
+  // when it does not rank, and for a call made while another is still waiting for its name (a
+  // termination closing the dialog), so that no score goes in twice.
   bool CheckHighScore(std::int32_t score, NameEntry& names);
+
+  // Off for a window that must leave no trace: then only SaveRecords writes.
+  void WriteChangesAtOnce(bool on) { atOnce_ = on; }
+  // Writes the options when changes are written at once; called after each change. A failure is
+  // reported on the error stream; SaveRecords tries again at exit.
+  void OptionsChanged();
 
   void BeginTermination() { terminating_ = true; }
   bool Terminating() const { return terminating_; }
@@ -52,6 +61,10 @@ class RecordKeeper {
   std::optional<QString> HighScorePath() const;
 
  private:
+  // Saves the table with this game's new entries, which then count as saved; a failure goes to
+  // `failures`, and the entries wait for the next save.
+  void SaveTable(std::ostream& failures);
+
   RecordPaths paths_;
   std::ostream& errors_;
   Preferences preferences_;
@@ -61,6 +74,7 @@ class RecordKeeper {
   std::vector<NewEntry> newEntries_;
   bool terminating_ = false;
   bool checking_ = false;
+  bool atOnce_ = false;
 };
 
 }  // namespace jadeink::records::store

@@ -58,6 +58,36 @@ TEST_F(RecordKeeperTest, AFirstRunSavesTheDefaultsAndTheEnteredScore) {
   EXPECT_EQ(next.HighScorePath(), program + "HIGH_SCO.DAT");
 }
 
+// Written at once, an entry and a changed option are on disk before any exit, so that a kill loses
+// neither; the save at exit enters nothing twice. Without it, only the save at exit writes.
+TEST_F(RecordKeeperTest, ChangesWrittenAtOnceAreOnDiskBeforeTheExit) {
+  for (const bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce);
+    const QString program = Folder(atOnce ? "at-once" : "at-exit");
+    RecordPaths paths = Paths();
+    paths.ProfilePath = temp_.filePath(atOnce ? "at-once.ini" : "at-exit.ini");
+    RecordKeeper keeper(paths, errors_);
+    keeper.LoadRecords(program);
+    keeper.WriteChangesAtOnce(atOnce);
+    TypedName names("Wu");
+    ASSERT_TRUE(keeper.CheckHighScore(2000, names));
+    keeper.Options().Level = 3;
+    keeper.OptionsChanged();
+
+    RecordKeeper killed(paths, errors_);
+    killed.LoadRecords(program);
+    EXPECT_EQ(killed.Table().Rows[0].EntryScore, atOnce ? 2000 : 1182);
+    EXPECT_EQ(killed.Options().Level, atOnce ? 3 : 1);
+
+    EXPECT_EQ(keeper.SaveRecords(), std::nullopt);
+    RecordKeeper next(paths, errors_);
+    next.LoadRecords(program);
+    EXPECT_EQ(testing::Scores(next.Table())[0], 2000);
+    EXPECT_EQ(testing::Scores(next.Table())[1], 1182);
+  }
+  EXPECT_EQ(errors_.str(), "");
+}
+
 TEST_F(RecordKeeperTest, ATerminationEntersAnonymouslyAndNeverTwice) {
   RecordKeeper keeper(Paths(), errors_);
   keeper.LoadRecords(Folder("program"));
