@@ -696,5 +696,9 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>走不通</source>
         <translation>No way there</translation>
     </message>
+    <message>
+        <source>重来的成语再看一遍，这次评分不改复习安排</source>
+        <translation>Again once more: this grade changes no schedule</translation>
+    </message>
 </context>
 </TS>

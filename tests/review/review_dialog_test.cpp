@@ -106,6 +106,9 @@ TEST_F(ReviewDialogTest, RevealsGradesAndTakesBackByKeyboardWritingEachGradeAtOn
   Press(Qt::Key_1);
   Press(Qt::Key_Space);
   Press(Qt::Key_4);
+  EXPECT_EQ(Text("idiomLabel"), "安邦定国");  // 重来 brings it back once more
+  Press(Qt::Key_Space);
+  Press(Qt::Key_3);
   EXPECT_EQ(Text("idiomLabel"), "没有到期的成语");
   EXPECT_EQ(Text("pinyinLabel"), "下一个到期：2026-12-14 09:30");  // 重来's day
   EXPECT_TRUE(keeper->DueIdioms().empty());
@@ -113,6 +116,38 @@ TEST_F(ReviewDialogTest, RevealsGradesAndTakesBackByKeyboardWritingEachGradeAtOn
   Open(keeper.get());  // opened again, the day's reviews are counted from the log
   EXPECT_EQ(Text("headerLabel"), "到期 0 · 今天已复习 3 · 连续 1 天");
   EXPECT_FALSE(Button("undoButton")->isEnabled());  // a new sitting takes nothing back
+}
+
+// An idiom graded 重来 comes back at the end of the sitting until it is graded otherwise; those
+// repeats write nothing, so the card keeps the schedule the 重来 gave it. Taking the 重来 back takes
+// its repeat away too.
+TEST_F(ReviewDialogTest, AgainBringsTheIdiomBackAtTheEndWithoutChangingItsSchedule) {
+  const auto keeper = Keeper(2);
+  Open(keeper.get());
+  Press(Qt::Key_Space);
+  Press(Qt::Key_1);
+  EXPECT_EQ(Text("headerLabel"), "到期 2 · 今天已复习 1 · 连续 1 天");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("headerLabel"), "到期 2 · 今天已复习 0 · 连续 0 天");
+  Press(Qt::Key_1);
+  const review::Card again = keeper->Entry("一心一意")->Card;
+
+  Press(Qt::Key_Space);
+  Press(Qt::Key_3);  // 安邦定国
+  for (const int grade : {Qt::Key_1, Qt::Key_4}) {
+    EXPECT_EQ(Text("idiomLabel"), "一心一意");
+    EXPECT_EQ(Text("headerLabel"), "重来的成语再看一遍，这次评分不改复习安排");
+    Press(Qt::Key_Space);
+    Press(grade);
+  }
+  EXPECT_EQ(Text("idiomLabel"), "没有到期的成语");
+  EXPECT_EQ(keeper->Entry("一心一意")->Card, again);
+  ASSERT_EQ(keeper->ReviewDays().size(), 1U);
+  EXPECT_EQ(keeper->ReviewDays()[0].Count, 2);
+
+  Press(Qt::Key_Z, Qt::ControlModifier);  // the last repeat's grade, which wrote nothing
+  EXPECT_EQ(Text("idiomLabel"), "一心一意");
+  EXPECT_EQ(keeper->Entry("一心一意")->Card, again);
 }
 
 TEST_F(ReviewDialogTest, WithNothingToReviewSaysWhy) {

@@ -133,7 +133,7 @@ void ReviewDialog::Start(notebook::store::NotebookKeeper* keeper) {
   queue_.clear();
   for (notebook::store::DueIdiom& due :
        keeper ? keeper->DueIdioms() : std::vector<notebook::store::DueIdiom>())
-    queue_.push_back(std::move(due.Idiom));
+    queue_.push_back({std::move(due.Idiom), false});
   position_ = 0;
   sitting_.clear();
   tally_ = keeper ? TallyReviews(keeper->ReviewDays(), Today()) : ReviewTally();
@@ -151,27 +151,36 @@ void ReviewDialog::Reveal() {
 
 void ReviewDialog::GradeCurrent(Grade grade) {
   if (!revealed_ || position_ >= queue_.size() || !keeper_) return;
-  const std::optional<notebook::store::WrittenGrade> written = keeper_->Grade(queue_[position_], grade);
-  if (!written) {
-    headerLabel_->setText(keeper_->Notice());
-    return;
+  const Turn turn = queue_[position_];
+  SittingGrade graded;
+  if (!turn.Repeat) {
+    graded.Written = keeper_->Grade(turn.Idiom, grade);
+    if (!graded.Written) {
+      headerLabel_->setText(keeper_->Notice());
+      return;
+    }
+    ++tally_.Today;
   }
-  sitting_.push_back(*written);
-  ++tally_.Today;
+  graded.AddedRepeat = grade == Grade::Again;
+  if (graded.AddedRepeat) queue_.push_back({turn.Idiom, true});
+  sitting_.push_back(std::move(graded));
   ++position_;
   ShowCurrent(false);
 }
 
+// Grades are taken back last first, so a repeat the last grade added is still the queue's last.
 void ReviewDialog::TakeBackLast() {
   if (sitting_.empty() || !keeper_) return;
-  if (!keeper_->TakeBack(sitting_.back())) {
+  const SittingGrade& last = sitting_.back();
+  if (last.Written && !keeper_->TakeBack(*last.Written)) {
     headerLabel_->setText(keeper_->Notice());
     return;
   }
+  if (last.AddedRepeat) queue_.pop_back();
+  if (last.Written) tally_.Today = std::max(0, tally_.Today - 1);
   // Grades advance one idiom each, so the last grade's idiom is the one before this.
   --position_;
   sitting_.pop_back();
-  tally_.Today = std::max(0, tally_.Today - 1);
   ShowCurrent(true);
 }
 
@@ -184,7 +193,7 @@ void ReviewDialog::ShowCurrent(bool revealed) {
     return;
   }
   // Read afresh each time, so that the card is the one on file, after a grade taken back too.
-  std::optional<notebook::NotebookEntry> entry = keeper_->Entry(queue_[position_]);
+  std::optional<notebook::NotebookEntry> entry = keeper_->Entry(queue_[position_].Idiom);
   if (!entry) {
     ShowUnreadable();
     return;
@@ -203,7 +212,7 @@ void ReviewDialog::ShowCurrent(bool revealed) {
 void ReviewDialog::ShowUnreadable() {
   revealed_ = false;
   headerLabel_->setText(keeper_->Notice());
-  idiomLabel_->setText(QString::fromStdString(queue_[position_]));
+  idiomLabel_->setText(QString::fromStdString(queue_[position_].Idiom));
   pinyinLabel_->clear();
   HideAnswer();
 }
@@ -234,6 +243,10 @@ void ReviewDialog::HideAnswer() {
 }
 
 void ReviewDialog::ShowHeader() {
+  if (position_ < queue_.size() && queue_[position_].Repeat) {
+    headerLabel_->setText(tr("重来的成语再看一遍，这次评分不改复习安排"));
+    return;
+  }
   const int due = static_cast<int>(queue_.size() - position_);
   headerLabel_->setText(
       tr("到期 %1 · 今天已复习 %2 · 连续 %n 天", nullptr, tally_.DaysInARow()).arg(due).arg(tally_.Today));

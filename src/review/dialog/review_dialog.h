@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class QTextEdit;
 namespace jadeink::review::dialog {
 
 // Shown modally over a keeper that grades, with the due idioms of the moment, most overdue first.
+// An idiom graded 重来 comes back once more at the end of the sitting, until graded otherwise;
+// those repeats are practice and write nothing, so the schedule stays as the 重来 wrote it.
 // Space or Enter shows the answer (and then presses the focused button), 1 to 4 grade, Ctrl+Z
 // takes back the sitting's last grade, Esc closes. Controls carry object names for tests:
 // "headerLabel", "idiomLabel", "pinyinLabel", "explanationPane", "showButton", "gradeButton1" to
@@ -54,12 +57,23 @@ class ReviewDialog : public widgets::SkinnedDialog {
   void ShowGradeButtons();
   std::int64_t Today() const;
 
+  // An idiom to show: due, or a repeat of one graded 重来 in this sitting.
+  struct Turn {
+    std::string Idiom;
+    bool Repeat = false;
+  };
+  // One grade of the sitting: what it wrote (nothing for a repeat) and whether it added a repeat.
+  struct SittingGrade {
+    std::optional<notebook::store::WrittenGrade> Written;
+    bool AddedRepeat = false;
+  };
+
   notebook::store::NotebookKeeper* keeper_ = nullptr;
-  std::vector<std::string> queue_;
+  std::vector<Turn> queue_;
   // The entry of the idiom on show, read as it comes up, so that opening reads the due list alone.
   notebook::NotebookEntry current_;
   std::size_t position_ = 0;  // the idiom on show; queue_.size() when all are done
-  std::vector<notebook::store::WrittenGrade> sitting_;
+  std::vector<SittingGrade> sitting_;
   ReviewTally tally_;
   bool revealed_ = false;
 
