@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -148,6 +149,22 @@ std::string FileBytes(const QString& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// An idiom dealt at a time is left out of the due idioms to deal from that time on, and stays among
+// those to review. A file claiming the notebook's version without its columns may refuse either.
+void CheckDealing(notebook::store::NotebookDatabase& database, const std::string& idiom) {
+  constexpr std::int64_t Now = 1'765'627'200'000;
+  using Due = std::variant<std::vector<notebook::store::DueIdiom>, QString>;
+  const auto listed = [&idiom](const Due& due) -> std::optional<bool> {
+    const auto* idioms = std::get_if<std::vector<notebook::store::DueIdiom>>(&due);
+    if (idioms == nullptr) return std::nullopt;
+    return std::any_of(idioms->begin(), idioms->end(), [&](const auto& one) { return one.Idiom == idiom; });
+  };
+  const std::optional<bool> due = listed(database.DueIdioms(Now));
+  if (database.MarkDealt({idiom}, Now)) return;
+  FUZZ_CHECK(listed(database.DueIdioms(Now, Now)) != std::optional<bool>(true));
+  FUZZ_CHECK(listed(database.DueIdioms(Now)) == due);
+}
+
 // The bytes as the notebook file: opened, or moved aside whole and a new notebook started; the
 // entries of a file that opens go through the same checks.
 void CheckOpening(std::string_view bytes) {
@@ -164,7 +181,10 @@ void CheckOpening(std::string_view bytes) {
     FUZZ_CHECK(opened.Notice.isEmpty() == opened.Database->Writable());
     if (!opened.Database->Writable()) FUZZ_CHECK(FileBytes(path) == bytes);
     const auto entries = opened.Database->Entries();
-    if (const auto* read = std::get_if<std::vector<NotebookEntry>>(&entries)) CheckEntries(*read, "a");
+    if (const auto* read = std::get_if<std::vector<NotebookEntry>>(&entries)) {
+      CheckEntries(*read, "a");
+      if (opened.Database->Writable() && !read->empty()) CheckDealing(*opened.Database, read->front().Idiom);
+    }
     return;
   }
   FUZZ_CHECK(!opened.Notice.isEmpty());

@@ -133,6 +133,29 @@ def notebook():
         ])
         database.execute("PRAGMA user_version=1")
     database.close()
+    # The same notebook at version 2 (review cards, nothing yet of dealing), which the game upgrades.
+    version2 = CORPUS / "notebook" / "version2.sqlite"
+    version2.unlink(missing_ok=True)
+    with sqlite3.connect(version2) as database:
+        database.executescript(
+            "CREATE TABLE idioms (idiom TEXT PRIMARY KEY NOT NULL, pinyin TEXT NOT NULL, explanation TEXT NOT NULL,"
+            " times INTEGER NOT NULL, first_cleared INTEGER NOT NULL, last_cleared INTEGER NOT NULL,"
+            " best_level INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0, stability REAL NOT NULL DEFAULT 0,"
+            " difficulty REAL NOT NULL DEFAULT 0, due INTEGER NOT NULL DEFAULT 0, reps INTEGER NOT NULL DEFAULT 0,"
+            " lapses INTEGER NOT NULL DEFAULT 0, last_review INTEGER) WITHOUT ROWID;"
+            "CREATE INDEX idioms_due ON idioms (due);"
+            "CREATE TABLE reviews (id INTEGER PRIMARY KEY, idiom TEXT NOT NULL, time INTEGER NOT NULL,"
+            " grade INTEGER NOT NULL, elapsed_days INTEGER NOT NULL, scheduled_days INTEGER NOT NULL);"
+            "CREATE INDEX reviews_idiom ON reviews (idiom, time);"
+            "CREATE INDEX reviews_time ON reviews (time);"
+            "PRAGMA user_version=2;")
+        database.executemany(
+            "INSERT INTO idioms (idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level, due)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?)", [
+                ("一二三四", "yī èr sān sì", "数字", 3, 1765000000000, 1765600000000, 2, 1765600000000),
+                ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干", 1, 1765100000000, 1765100000000, 1, 1765900000000),
+            ])
+    database.close()
     write("notebook", "entries.tsv",
           "一二三四\tyī èr sān sì\t数字\t3\t1\t2\t1\n甲乙丙丁\tJiǎ Yǐ\t\"天干\"\n绿女\tlǜ nǚ\t<b>&</b>\n".encode())
 

@@ -101,7 +101,7 @@ TEST(NotebookUpgrade, AVersionOneNotebookIsUpgradedInPlaceKeepingEveryRow) {
     EXPECT_TRUE(keeper.notices.isEmpty()) << keeper.notices.join('\n').toStdString();
     EXPECT_EQ(Idioms(keeper.keeper.DueIdioms()), FixtureDueOrder);
   }
-  EXPECT_EQ(Rows(notebook.path, "PRAGMA user_version"), QStringList{"2"});
+  EXPECT_EQ(Rows(notebook.path, "PRAGMA user_version"), QStringList{"3"});
   EXPECT_EQ(Rows(notebook.path, ClearingColumns), clearings);
   EXPECT_EQ(Rows(notebook.path,
                  "SELECT idiom, state, stability, difficulty, due, reps, lapses, last_review FROM idioms"
@@ -155,6 +155,66 @@ TEST(NotebookUpgrade, AFailedUpgradeLeavesTheFileAsItWasAndKeepsItForReading) {
     }
     EXPECT_EQ(ReadFileBytes(notebook.path), before);
     EXPECT_EQ(Rows(notebook.path, "PRAGMA user_version"), QStringList{"1"});
+  }
+}
+
+// A version-2 notebook (cards, no record of dealing) of a folder of its own: the version-1 fixture
+// upgraded, its newest column dropped again.
+struct VersionTwoNotebook : VersionOneNotebook {
+  VersionTwoNotebook() {
+    { Keeper upgrade(folder.path()); }
+    Rows(path, "PRAGMA journal_mode=DELETE");
+    Rows(path, "ALTER TABLE idioms DROP COLUMN last_dealt");
+    Rows(path, "PRAGMA user_version=2");
+  }
+};
+
+// A version-2 notebook gains the day each idiom was last dealt, none yet; an upgrade that fails
+// leaves the file as it was, kept for reading, and its due idioms are all dealt.
+TEST(NotebookUpgrade, AVersionTwoNotebookLearnsWhenIdiomsWereDealtOrStaysAsItWas) {
+  {
+    VersionTwoNotebook notebook;
+    const QStringList cards = Rows(notebook.path, "SELECT * FROM idioms ORDER BY idiom");
+    Keeper keeper(notebook.folder.path());
+    EXPECT_TRUE(keeper.keeper.Recording());
+    EXPECT_EQ(Rows(notebook.path, "PRAGMA user_version"), QStringList{"3"});
+    QStringList undealt;
+    for (const QString& row : cards) undealt << row + "|NULL";
+    EXPECT_EQ(Rows(notebook.path, "SELECT * FROM idioms ORDER BY idiom"), undealt);
+  }
+  VersionTwoNotebook notebook;
+  Rows(notebook.path, "ALTER TABLE idioms ADD COLUMN last_dealt TEXT");
+  const QByteArray before = ReadFileBytes(notebook.path);
+  {
+    Keeper keeper(notebook.folder.path());
+    EXPECT_FALSE(keeper.keeper.Recording());
+    EXPECT_EQ(keeper.notices.size(), 1);
+    EXPECT_EQ(Idioms(keeper.keeper.DueIdiomsToDeal()), FixtureDueOrder);
+    keeper.keeper.MarkDealt({"安邦定国"});
+    EXPECT_EQ(keeper.notices.size(), 1);
+  }
+  EXPECT_EQ(ReadFileBytes(notebook.path), before);
+}
+
+// A due idiom dealt onto the board is left out of the idioms to deal for the rest of that local
+// day, not out of the review; the next day it is dealt again.
+TEST(NotebookGrades, ADealtIdiomIsNotDealtAgainTheSameDay) {
+  VersionOneNotebook notebook;
+  {
+    Keeper keeper(notebook.folder.path());
+    EXPECT_EQ(Idioms(keeper.keeper.DueIdiomsToDeal()), FixtureDueOrder);
+    keeper.keeper.MarkDealt({"安邦定国", "天地玄黄", "not in the notebook"});
+    EXPECT_EQ(Idioms(keeper.keeper.DueIdiomsToDeal()),
+              (std::vector<std::string>{"甲乙丙丁", "一心一意", "子丑寅卯"}));
+    EXPECT_EQ(Idioms(keeper.keeper.DueIdioms()), FixtureDueOrder);
+    EXPECT_TRUE(keeper.notices.isEmpty()) << keeper.notices.join('\n').toStdString();
+  }
+  for (const auto& [hours, dealtAgain] : {std::pair{11, false}, {12, true}}) {
+    SCOPED_TRACE(hours);
+    const std::int64_t later = Noon + hours * Hour;  // 23:00 the same day, then midnight
+    NotebookKeeper keeper(
+        notebook.folder.path(), [later] { return later; }, nullptr);
+    EXPECT_EQ(keeper.DueIdiomsToDeal().size(), dealtAgain ? 5U : 3U);
   }
 }
 

@@ -82,8 +82,14 @@ class NotebookDatabase {
   // The idiom's entry with its card; an error message when it is not in the notebook or cannot be read.
   std::variant<NotebookEntry, QString> Entry(const std::string& idiom);
 
-  // The idioms due at `now`, most overdue first (then by their text).
-  std::variant<std::vector<DueIdiom>, QString> DueIdioms(std::int64_t now);
+  // The idioms due at `now`, most overdue first (then by their text); with `dealtSince`, only
+  // those not dealt onto the board since then (a file kept for reading, without that column, gives
+  // them all).
+  std::variant<std::vector<DueIdiom>, QString> DueIdioms(
+      std::int64_t now, std::optional<std::int64_t> dealtSince = std::nullopt);
+  // Notes that the idioms were dealt onto the board at `now`, in one transaction; idioms the
+  // notebook does not hold are passed over. An error message when it was not written.
+  std::optional<QString> MarkDealt(const std::vector<std::string>& idioms, std::int64_t now);
   // When the next idiom falls due, overdue or not; nothing in an empty notebook.
   std::variant<std::optional<std::int64_t>, QString> NextDue();
   // Schedules the idiom's card for `grade` at `now`, writes it and appends the review to the log,

@@ -8,6 +8,7 @@
 
 #include "dictionary/gbk.h"
 #include "notebook/store/notebook_opening.h"
+#include "review/local_day.h"
 
 namespace jadeink::notebook::store {
 namespace {
@@ -54,10 +55,25 @@ std::optional<NotebookEntry> NotebookKeeper::Entry(const std::string& idiom) {
   return std::nullopt;
 }
 
+std::vector<DueIdiom> NotebookKeeper::DueIdioms() { return QueryDue(std::nullopt); }
+
+std::vector<DueIdiom> NotebookKeeper::DueIdiomsToDeal() {
+  const std::int64_t now = clock_();
+  return QueryDue(review::LocalDayStart(review::LocalDay(now)));
+}
+
+// The game deals at every refill of its list: a failure that stays is told once, when it begins.
+void NotebookKeeper::MarkDealt(const std::vector<std::string>& idioms) {
+  if (!Recording() || idioms.empty()) return;
+  const std::optional<QString> failure = database_->MarkDealt(idioms, clock_());
+  if (failure && !markDealtFailing_) TellReviewFailure(*failure);
+  markDealtFailing_ = failure.has_value();
+}
+
 // The game asks at every refill of its list: a failure that stays is told once, when it begins.
-std::vector<DueIdiom> NotebookKeeper::DueIdioms() {
+std::vector<DueIdiom> NotebookKeeper::QueryDue(std::optional<std::int64_t> dealtSince) {
   if (!database_) return {};
-  auto due = database_->DueIdioms(clock_());
+  auto due = database_->DueIdioms(clock_(), dealtSince);
   const bool failedBefore = std::exchange(dueQueryFailing_, std::holds_alternative<QString>(due));
   if (auto* idioms = std::get_if<std::vector<DueIdiom>>(&due)) return std::move(*idioms);
   if (!failedBefore) TellReviewFailure(std::get<QString>(due));

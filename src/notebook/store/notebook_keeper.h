@@ -38,6 +38,12 @@ class NotebookKeeper {
   // The idioms due now, most overdue first; none without a notebook, or when they cannot be read
   // (told once until they can be again).
   std::vector<DueIdiom> DueIdioms();
+  // The due idioms not yet dealt onto the board today (the local calendar day of the keeper's
+  // clock), most overdue first; otherwise as DueIdioms.
+  std::vector<DueIdiom> DueIdiomsToDeal();
+  // Notes that the idioms were dealt onto the board now, so that DueIdiomsToDeal leaves them out
+  // until tomorrow; told once when it cannot be written.
+  void MarkDealt(const std::vector<std::string>& idioms);
   // When the next idiom falls due, overdue or not; nothing in an empty notebook or without one.
   std::optional<std::int64_t> NextDue();
   // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
@@ -56,12 +62,15 @@ class NotebookKeeper {
   void TellReadFailure(const QString& failure);
   // Tells a failure to read or write the reviews.
   void TellReviewFailure(const QString& failure);
+  // The due query, its failure told once until it works again.
+  std::vector<DueIdiom> QueryDue(std::optional<std::int64_t> dealtSince);
 
   Clock clock_;
   Notify notify_;
   std::unique_ptr<NotebookDatabase> database_;
   QString notice_;
   bool dueQueryFailing_ = false;
+  bool markDealtFailing_ = false;
 };
 
 }  // namespace jadeink::notebook::store

@@ -62,28 +62,44 @@ std::optional<QString> NotebookDatabase::InTransaction(
 // idioms took as long as reading them. A UTF-8 file's texts come as their bytes, which spares each
 // row SQLite's and Qt's conversions through UTF-16. A version-1 notebook's idioms read as new
 // cards, all due at once, the longest unseen first.
-std::variant<std::vector<DueIdiom>, QString> NotebookDatabase::DueIdioms(std::int64_t now) {
+std::variant<std::vector<DueIdiom>, QString> NotebookDatabase::DueIdioms(
+    std::int64_t now, std::optional<std::int64_t> dealtSince) {
   if (version_ == 0) return std::vector<DueIdiom>{};
   const bool cards = version_ >= 2;
-  const QVariantList at{static_cast<qlonglong>(now)};
+  const bool undealt = dealtSince && version_ >= 3;
+  QVariantList at{static_cast<qlonglong>(now)};
+  if (undealt) at.append(static_cast<qlonglong>(*dealtSince));
+  const QString due = undealt ? "due <= ? AND (last_dealt IS NULL OR last_dealt < ?)" : "due <= ?";
   QSqlQuery query(database_);
   query.setForwardOnly(true);
   if (const auto failure =
-          Run(query, cards ? "SELECT count(*) FROM idioms WHERE due <= ?" : "SELECT count(*) FROM idioms",
+          Run(query, cards ? "SELECT count(*) FROM idioms WHERE " + due : "SELECT count(*) FROM idioms",
               cards ? at : QVariantList()))
     return *failure;
   if (!query.next()) return query.lastError().text();
   std::vector<DueIdiom> idioms;
   idioms.reserve(query.value(0).toULongLong());
   const QString statement =
-      QString(cards ? "SELECT %1, due FROM idioms WHERE due <= ? ORDER BY due, idiom"
+      QString(cards ? "SELECT %1, due FROM idioms WHERE " + due + " ORDER BY due, idiom"
                     : "SELECT %1, min(last_cleared, ?) FROM idioms ORDER BY last_cleared, idiom")
           .arg(utf8_ ? "CAST(idiom AS BLOB)" : "idiom");
-  if (const auto failure = Run(query, statement, at)) return *failure;
+  if (const auto failure = Run(query, statement, cards ? at : QVariantList{at.front()})) return *failure;
   while (query.next())
     idioms.push_back({query.value(0).toByteArray().toStdString(), query.value(1).toLongLong()});
   if (query.lastError().isValid()) return query.lastError().text();
   return idioms;
+}
+
+std::optional<QString> NotebookDatabase::MarkDealt(const std::vector<std::string>& idioms, std::int64_t now) {
+  return InTransaction([&](QSqlQuery& query) -> std::optional<QString> {
+    if (!query.prepare("UPDATE idioms SET last_dealt = ? WHERE idiom = ?")) return query.lastError().text();
+    for (const std::string& idiom : idioms) {
+      query.bindValue(0, static_cast<qlonglong>(now));
+      query.bindValue(1, QString::fromStdString(idiom));
+      if (!query.exec()) return query.lastError().text();
+    }
+    return std::nullopt;
+  });
 }
 
 std::variant<std::optional<std::int64_t>, QString> NotebookDatabase::NextDue() {

@@ -1,6 +1,6 @@
 // The notebook's schema: version 1 kept the clearings; version 2 adds each idiom's review card
-// and the log of its reviews. A new file is made as version 1 and upgraded, so that a new
-// notebook and an upgraded one are the same.
+// and the log of its reviews; version 3 when each idiom was last dealt onto the board. A new file is made as
+// version 1 and upgraded, so that a new notebook and an upgraded one are the same.
 #include "notebook/store/notebook_schema.h"
 
 #include <QVariant>
@@ -43,6 +43,11 @@ constexpr const char* Version2[] = {
     "CREATE INDEX reviews_time ON reviews (time)",
 };
 
+// NULL until the idiom is first dealt as a due idiom, so that one is dealt at most once a day.
+constexpr const char* Version3[] = {
+    "ALTER TABLE idioms ADD COLUMN last_dealt INTEGER",
+};
+
 template <std::size_t N>
 bool Run(QSqlQuery& query, const char* const (&statements)[N], std::int64_t now) {
   for (const char* statement : statements) {
@@ -58,6 +63,7 @@ bool Run(QSqlQuery& query, const char* const (&statements)[N], std::int64_t now)
 bool UpgradeSchema(QSqlQuery& query, int version, std::int64_t now) {
   if (version < 1 && !(Run(query, Version1, now) && query.exec("PRAGMA user_version=1"))) return false;
   if (version < 2 && !(Run(query, Version2, now) && query.exec("PRAGMA user_version=2"))) return false;
+  if (version < 3 && !(Run(query, Version3, now) && query.exec("PRAGMA user_version=3"))) return false;
   return true;
 }
 

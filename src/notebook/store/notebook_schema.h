@@ -7,7 +7,7 @@
 namespace jadeink::notebook::store {
 
 // The schema this program writes; a file of a later version is left alone.
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 
 // Brings the schema of a file at `version` (0 for an empty file) up to SchemaVersion, inside the
 // caller's transaction; false, with the query's error, at the first statement that fails. Every
