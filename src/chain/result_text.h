@@ -6,6 +6,7 @@
 
 #include "chain/longest_chain.h"
 #include "chain/types.h"
+#include "dictionary/idiom_scripts.h"
 #include "dictionary/idiom_table.h"
 
 namespace jadeink::chain {
@@ -29,5 +30,14 @@ std::string ResultTextUtf8(const dictionary::IdiomTable& table, std::span<const 
 // reaches its bound, else "上限 " and the bound.
 std::string LongestResultTextUtf8(const dictionary::IdiomTable& table, const LongestChain& chain,
                                   LineBreak lineBreak);
+
+// The UTF-8 texts above in the reader's script: the idioms, and the words around them, as that
+// script writes them ("總共", "個", "已證明最長" in the traditional ones).
+std::string IdiomLinesUtf8(const dictionary::IdiomScripts& scripts, dictionary::Script script,
+                           std::span<const RecordNumber> idioms, LineBreak lineBreak);
+std::string ResultTextUtf8(const dictionary::IdiomScripts& scripts, dictionary::Script script,
+                           std::span<const RecordNumber> idioms, LineBreak lineBreak);
+std::string LongestResultTextUtf8(const dictionary::IdiomScripts& scripts, dictionary::Script script,
+                                  const LongestChain& chain, LineBreak lineBreak);
 
 }  // namespace jadeink::chain

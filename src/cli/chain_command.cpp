@@ -68,13 +68,17 @@ CLI::Validator OneChineseCharacter() {
       Translate("ChainCommand", "one Chinese character"));
 }
 
-int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) {
+int RunChain(const ChainOptions& options, dictionary::Script script, std::ostream& out, std::ostream& err) {
   const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
   if (!table) return ExitTableError;
-  const std::string gbkStart = *dictionary::Utf8ToGbk(options.start);
+  const std::optional<dictionary::IdiomScripts> scripts = assets::LoadBuiltinScripts(*table, err);
+  if (!scripts) return ExitTableError;
+  // The start may be typed as either region writes it; the chain is searched in the table's own.
+  const std::string gbkStart =
+      *dictionary::Utf8ToGbk(dictionary::ChainStartCharacter(*scripts, options.start));
   if (options.longest) {
     const chain::LongestChain longest = chain::FindLongestChain(*table, chain::StartCharacter(gbkStart));
-    out << chain::LongestResultTextUtf8(*table, longest, chain::LineBreak::Lf) << '\n';
+    out << chain::LongestResultTextUtf8(*scripts, script, longest, chain::LineBreak::Lf) << '\n';
     return 0;
   }
   chain::SteadyMillisecondClock clock;
@@ -82,7 +86,7 @@ int RunChain(const ChainOptions& options, std::ostream& out, std::ostream& err) 
   // The dialog's own request, with checked values in place of its edits' texts.
   const chain::ChainEdits edits{gbkStart, std::to_string(options.seconds), std::to_string(options.maxCount)};
   const chain::ChainOutcome outcome = chain::RunChainRequest(search, *table, edits);
-  out << chain::ResultTextUtf8(*table, outcome.idioms, chain::LineBreak::Lf) << '\n';
+  out << chain::ResultTextUtf8(*scripts, script, outcome.idioms, chain::LineBreak::Lf) << '\n';
   return 0;
 }
 
@@ -107,7 +111,9 @@ CommandRunner DeclareChain(CLI::App& app) {
                Translate("ChainCommand", "the longest chain there is, and whether it is proven"))
       ->excludes(seconds)
       ->excludes(maxCount);
-  return [options](CommandContext& context) { return RunChain(*options, context.out, context.err); };
+  return [options](CommandContext& context) {
+    return RunChain(*options, context.script, context.out, context.err);
+  };
 }
 
 CommandRunner DeclareChainSurvey(CLI::App& app) {

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "dictionary/script.h"
+
 namespace CLI {
 class App;
 }
@@ -15,12 +17,14 @@ namespace jadeink::cli {
 inline constexpr int ExitTableError = 1;
 
 // What a running command may use: the program's arguments, for an application object that
-// wants them, and the program's output streams.
+// wants them, the program's output streams, and the script the player reads idioms in (see
+// ChooseScript).
 struct CommandContext {
   int& argc;
   char** argv;
   std::ostream& out;
   std::ostream& err;
+  dictionary::Script script = dictionary::Script::Simplified;
 };
 
 // Runs the command with the options the parse stored; returns the exit status.

@@ -1,4 +1,5 @@
-// --dump-table and --lookup: the table and its lookup seen from the command line, in UTF-8.
+// --dump-table and --lookup: the table and its lookup seen from the command line, in UTF-8; the
+// lookup takes an idiom in any script and answers in the player's.
 #include "cli/dictionary_commands.h"
 
 #include <CLI/CLI.hpp>
@@ -10,9 +11,8 @@
 
 #include "assets/builtin_table.h"
 #include "cli/command_line.h"
-#include "dictionary/explanation_line.h"
 #include "dictionary/gbk.h"
-#include "dictionary/idiom_key.h"
+#include "dictionary/idiom_scripts.h"
 #include "dictionary/idiom_text.h"
 #include "texts/translate.h"
 
@@ -36,9 +36,8 @@ int DumpTable(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
-  const auto idiom = dictionary::EncodeIdiomText(text);
-  if (std::holds_alternative<dictionary::IdiomTextError>(idiom)) {
+int Lookup(const std::string& text, dictionary::Script script, std::ostream& out, std::ostream& err) {
+  if (std::holds_alternative<dictionary::IdiomTextError>(dictionary::EncodeIdiomText(text))) {
     err << "jadeink: "
         << texts::Filled(texts::Translate("DictionaryCommands",
                                           "\"%1\" is not four Chinese characters that GBK can encode"),
@@ -48,9 +47,9 @@ int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
   }
   const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
   if (!table) return ExitTableError;
-  const std::string& gbk = std::get<std::string>(idiom);
-  const int record = table->FindIdiom(dictionary::CharAt(gbk, 0), dictionary::CharAt(gbk, 1),
-                                      dictionary::CharAt(gbk, 2), dictionary::CharAt(gbk, 3));
+  const std::optional<dictionary::IdiomScripts> scripts = assets::LoadBuiltinScripts(*table, err);
+  if (!scripts) return ExitTableError;
+  const int record = dictionary::TypedIdiomIndex(*scripts).RecordOf(text);
   if (record < 0) {
     err << "jadeink: "
         << texts::Filled(
@@ -59,7 +58,7 @@ int Lookup(const std::string& text, std::ostream& out, std::ostream& err) {
         << '\n';
     return ExitNotFound;
   }
-  out << record << '\t' << dictionary::ExplanationLineUtf8(*table, record) << '\n';
+  out << record << '\t' << scripts->ExplanationLine(record, script) << '\n';
   return 0;
 }
 
@@ -74,7 +73,7 @@ CommandRunner DeclareLookup(CLI::App& app) {
                  texts::Translate("DictionaryCommands", "four Chinese characters, in any order"))
       ->required()
       ->type_name("FOUR");
-  return [text](CommandContext& context) { return Lookup(*text, context.out, context.err); };
+  return [text](CommandContext& context) { return Lookup(*text, context.script, context.out, context.err); };
 }
 
 }  // namespace jadeink::cli

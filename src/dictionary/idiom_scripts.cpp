@@ -3,6 +3,7 @@
 #include "dictionary/idiom_scripts.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -78,6 +79,19 @@ std::string IdiomScripts::ExplanationLine(int record, Script script) const {
   line.append(FullWidthColon).append(Utf8(table_->Pinyin(record))).append(", ").append(explanation);
   if (!explanation.ends_with(FullStop)) line.append(FullStop);
   return line;
+}
+
+std::string ChainStartCharacter(const IdiomScripts& scripts, std::string_view utf8) {
+  std::optional<std::string> traditional;
+  for (int record = 0; record < scripts.Table().RecordCount(); ++record) {
+    const std::string simplified = scripts.Idiom(record, Script::Simplified);
+    if (simplified.starts_with(utf8)) return std::string(utf8);
+    if (traditional) continue;
+    for (Script script : {Script::Taiwan, Script::HongKong})
+      if (scripts.Idiom(record, script).starts_with(utf8))
+        traditional = simplified.substr(0, Utf8CharLength(static_cast<unsigned char>(simplified[0])));
+  }
+  return traditional.value_or(std::string(utf8));
 }
 
 TypedIdiomIndex::TypedIdiomIndex(const IdiomScripts& scripts) : scripts_(&scripts) {

@@ -32,6 +32,11 @@ class IdiomScripts {
   RegionalTexts hongKong_;
 };
 
+// The character a chain typed as `utf8` starts from: itself when a record's idiom begins with it,
+// else the simplified first character of the first record whose Taiwan or Hong Kong form begins
+// with it (髮 gives 发); itself when none does.
+std::string ChainStartCharacter(const IdiomScripts& scripts, std::string_view utf8);
+
 // Finds the record of an idiom typed in any script, so that 千鈞一髮 finds 千钧一发.
 class TypedIdiomIndex {
  public:

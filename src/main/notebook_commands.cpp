@@ -7,8 +7,10 @@
 #include <string>
 #include <variant>
 
+#include "assets/builtin_table.h"
 #include "main/file_name_check.h"
 #include "main/terminal_report.h"
+#include "notebook/entries_in_script.h"
 #include "notebook/store/notebook_files.h"
 #include "notebook/store/notebook_opening.h"
 #include "notebook/tsv.h"
@@ -21,12 +23,18 @@ using texts::Translate;
 
 using Entries = std::vector<notebook::NotebookEntry>;
 
-// The entries, or nothing after the reason went to `err`. Qt SQL needs an application object.
+// The entries in the player's script, or nothing after the reason went to `err`. Qt SQL needs an
+// application object.
 std::optional<Entries> ReadEntries(cli::CommandContext& context) {
+  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(context.err);
+  if (!table) return std::nullopt;
+  const std::optional<dictionary::IdiomScripts> scripts = assets::LoadBuiltinScripts(*table, context.err);
+  if (!scripts) return std::nullopt;
   QCoreApplication application(context.argc, context.argv);
   const QString folder = notebook::store::DefaultNotebookFolder();
   auto read = notebook::store::ReadNotebook(folder);
-  if (auto* entries = std::get_if<Entries>(&read)) return std::move(*entries);
+  if (auto* entries = std::get_if<Entries>(&read))
+    return notebook::EntriesInScript(std::move(*entries), *scripts, context.script);
   ReportToTerminal(context.err,
                    texts::Filled(Translate("NotebookCommands", "cannot read the notebook %1: %2"),
                                  {notebook::store::NotebookPath(folder).toStdString(),

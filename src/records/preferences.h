@@ -8,23 +8,29 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/script.h"
+
 namespace jadeink::records {
 
 // Sound, Music, DealDue (the idioms due for review are dealt onto the board more often) and
 // Resume (the game in progress is kept between runs and resumed at the start) are switches; Level
 // is 1 (low) to 3 (high) once loaded. The profile's texts for them exist only as they are read and
-// written.
+// written. Script is the script the idioms are shown in; nothing follows the desktop's language.
 struct Preferences {
   bool Sound = false;
   bool Music = false;
   std::int32_t Level = 0;
   bool DealDue = false;
   bool Resume = false;
+  std::optional<dictionary::Script> Script = std::nullopt;
 };
 
 inline constexpr std::string_view ProfileSection = "JadeInkBoard";
 // In the order in which they are read and written.
 inline constexpr std::array<std::string_view, 5> OptionKeys{"sound", "music", "level", "dealdue", "resume"};
+// The key of the script, a word rather than a number, kept apart from the numeric options: a
+// profile without it stays without it.
+inline constexpr std::string_view ScriptKey = "script";
 // What an absent key reads as, and an empty text or one that does not begin with a digit.
 inline constexpr std::string_view DefaultOptionText = "1";
 
@@ -35,6 +41,10 @@ std::int32_t OptionValue(std::string_view text);
 // The value as the profile stores it ("%d").
 std::string OptionText(std::int32_t value);
 
+// "simplified", "taiwan" or "hongkong" and back; any other text is no script (follow the desktop).
+std::string_view ScriptText(dictionary::Script script);
+std::optional<dictionary::Script> ScriptOfText(std::string_view text);
+
 // The options' values in the order of OptionKeys.
 std::array<std::int32_t, OptionKeys.size()> OptionValues(const Preferences& preferences);
 
@@ -43,9 +53,11 @@ using ProfileReader = std::function<std::optional<std::string>(std::string_view 
 using ProfileWriter = std::function<void(std::string_view key, const std::string& text)>;
 
 // The options as a start reads them: absent keys and texts that do not begin with a digit take "1",
-// a sound or music text whose value is not 0 switches it on, a level outside 1..3 becomes 1.
+// a sound or music text whose value is not 0 switches it on, a level outside 1..3 becomes 1; the
+// script is read by ScriptOfText.
 Preferences ReadPreferences(const ProfileReader& read);
-// A switch is written "1" or "0", the level as its number.
+// A switch is written "1" or "0", the level as its number, the script (only when there is one) by
+// ScriptText.
 void WritePreferences(const Preferences& preferences, const ProfileWriter& write);
 
 }  // namespace jadeink::records

@@ -21,8 +21,10 @@ std::string_view Trim(std::string_view text) {
 struct Line {
   std::string_view Raw;  // with its line feed, if it has one
   std::optional<std::string_view> Section;
-  // In a game section: the index in OptionKeys of the key the line sets, and its value.
+  // In a game section: the index in OptionKeys of the key the line sets, or whether it sets the
+  // script, and its value.
   std::optional<std::size_t> Option;
+  bool Script = false;
   std::string_view Value;
 };
 
@@ -36,6 +38,11 @@ void ReadOption(std::string_view content, Line& line) {
   const std::size_t equals = content.find('=');
   if (equals == std::string_view::npos) return;
   const std::string_view key = Trim(content.substr(0, equals));
+  if (key == ScriptKey) {
+    line.Script = true;
+    line.Value = Trim(content.substr(equals + 1));
+    return;
+  }
   for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
     if (key == OptionKeys[i]) {
       line.Option = i;
@@ -76,7 +83,7 @@ std::string_view Unquoted(std::string_view value) {
 
 class OptionWriter {
  public:
-  explicit OptionWriter(const Preferences& preferences) {
+  explicit OptionWriter(const Preferences& preferences) : script_(preferences.Script) {
     const auto values = OptionValues(preferences);
     std::transform(values.begin(), values.end(), texts_.begin(), OptionText);
   }
@@ -105,8 +112,21 @@ class OptionWriter {
       out_ += std::string(OptionKeys[*line.Option]) + '=' + texts_[*line.Option] + std::string(ending);
       written_[*line.Option] = true;
       return;
+    } else if (line.Script) {
+      TakeScript(line);
+      return;
     }
     out_ += line.Raw;
+  }
+
+  void TakeScript(const Line& line) {
+    if (script_) {
+      const std::string_view ending = line.Raw.ends_with("\r\n") ? "\r\n" : "\n";
+      out_ += std::string(ScriptKey) + '=' + std::string(ScriptText(*script_)) + std::string(ending);
+      scriptWritten_ = true;
+    } else if (!ScriptOfText(Unquoted(line.Value))) {
+      out_ += line.Raw;
+    }
   }
 
   void AddMissing() {
@@ -115,6 +135,9 @@ class OptionWriter {
       if (!written_[i]) out_ += std::string(OptionKeys[i]) + '=' + texts_[i] + '\n';
       written_[i] = true;
     }
+    if (script_ && !scriptWritten_)
+      out_ += std::string(ScriptKey) + '=' + std::string(ScriptText(*script_)) + '\n';
+    scriptWritten_ = true;
   }
 
   void EndLine() {
@@ -123,6 +146,8 @@ class OptionWriter {
 
   std::array<std::string, OptionKeys.size()> texts_;
   std::array<bool, OptionKeys.size()> written_{};
+  std::optional<dictionary::Script> script_;
+  bool scriptWritten_ = false;
   std::string out_;
   bool inSection_ = false;
   bool sectionSeen_ = false;
@@ -132,10 +157,13 @@ class OptionWriter {
 
 Preferences ReadOptions(std::string_view ini) {
   std::array<std::optional<std::string>, OptionKeys.size()> values;
-  ForEachLine(ini, [&values](const Line& line) {
+  std::optional<std::string> script;
+  ForEachLine(ini, [&values, &script](const Line& line) {
     if (line.Option && !values[*line.Option]) values[*line.Option] = std::string(Unquoted(line.Value));
+    if (line.Script && !script) script = std::string(Unquoted(line.Value));
   });
-  return ReadPreferences([&values](std::string_view key) -> std::optional<std::string> {
+  return ReadPreferences([&values, &script](std::string_view key) -> std::optional<std::string> {
+    if (key == ScriptKey) return script;
     for (std::size_t i = 0; i < OptionKeys.size(); ++i)
       if (key == OptionKeys[i]) return values[i];
     return std::nullopt;

@@ -6,8 +6,8 @@
 // tab, carriage return) around a line do not count, nor does a byte-order mark before the first
 // line. A line "[name]" opens the section `name`, byte for byte. Inside every section named
 // "JadeInkBoard", a line whose text before its first '=', blanks trimmed, is exactly one of the
-// option keys sets that key; the first such line counts. Nothing else has a meaning: a quote, a
-// backslash or an unclosed bracket is one more byte of its line.
+// option keys or the script key sets that key; the first such line counts. Nothing else has a meaning: a
+// quote, a backslash or an unclosed bracket is one more byte of its line.
 #pragma once
 
 #include <string>
@@ -24,7 +24,9 @@ Preferences ReadOptions(std::string_view ini);
 
 // The INI text with "sound", "music", "level", "dealdue" and "resume" of the section "JadeInkBoard" set to
 // the options' texts. Every other line, section, comment and byte (a byte-order mark, junk) stays as it was;
-// keys the section lacks are added at its end, and a missing section at the end of the text.
+// keys the section lacks are added at its end, and a missing section at the end of the text. "script" is
+// set, or added, only when the options have a script; without one, its lines that name a script go,
+// so that the desktop's language decides again, and any other line of it stays.
 std::string WithOptions(std::string_view ini, const Preferences& preferences);
 
 }  // namespace jadeink::records

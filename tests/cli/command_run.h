@@ -17,7 +17,8 @@ struct CommandRun {
 };
 
 inline CommandRun RunCommand(std::vector<std::string> words,
-                             const std::vector<Command>& commands = HeadlessCommands()) {
+                             const std::vector<Command>& commands = HeadlessCommands(),
+                             dictionary::Script script = dictionary::Script::Simplified) {
   words.insert(words.begin(), "jadeink");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -26,6 +27,7 @@ inline CommandRun RunCommand(std::vector<std::string> words,
   std::ostringstream out;
   std::ostringstream err;
   CommandContext context{argc, argv.data(), out, err};
+  context.script = script;
   const std::optional<int> status = RunCommandLine(commands, context);
   return {status, out.str(), err.str()};
 }

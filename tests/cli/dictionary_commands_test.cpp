@@ -23,6 +23,46 @@ TEST(LookupCommand, PrintsTheFirstRecordOfTheCharactersAndItsExplanationLine) {
   EXPECT_EQ(index.find_first_not_of("0123456789"), std::string::npos) << index;
 }
 
+// The same record whatever script the idiom is typed in, and its line in the player's script.
+TEST(LookupCommand, TakesAnyScriptAndAnswersInThePlayers) {
+  using dictionary::Script;
+  const CommandRun simplified = RunCommand({"--lookup", "千钧一发"});
+  ASSERT_EQ(simplified.status, 0) << simplified.err;
+  const std::string record = simplified.out.substr(0, simplified.out.find('\t'));
+  const struct {
+    std::string typed;
+    Script script;
+    std::string line;
+  } cases[] = {
+      {"千钧一发", Script::Taiwan, "\t千鈞一髮：qiān jūn yī fà, 比喻情況萬分危急。\n"},
+      {"髮一鈞千", Script::Simplified, "\t千钧一发：qiān jūn yī fà, 比喻情况万分危急。\n"},
+      {"千鈞一髮", Script::HongKong, "\t千鈞一髮：qiān jūn yī fà, 比喻情況萬分危急。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const CommandRun run = RunCommand({"--lookup", c.typed}, HeadlessCommands(), c.script);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, record + c.line);
+  }
+  const CommandRun region = RunCommand({"--lookup", "裏應外合"}, HeadlessCommands(), Script::Taiwan);
+  EXPECT_NE(region.out.find("\t裡應外合："), std::string::npos) << region.out;
+}
+
+// The chain's text in the player's script, from a start typed in either.
+TEST(ChainCommand, WritesInThePlayersScriptFromAStartInEither) {
+  using dictionary::Script;
+  const CommandRun simplified = RunCommand({"--chain", "发", "--longest"});
+  ASSERT_EQ(simplified.status, 0) << simplified.err;
+  EXPECT_TRUE(simplified.out.starts_with("总共")) << simplified.out;
+  const CommandRun typedTraditional = RunCommand({"--chain", "發", "--longest"});
+  EXPECT_EQ(typedTraditional.out, simplified.out);
+  const CommandRun taiwan = RunCommand({"--chain", "发", "--longest"}, HeadlessCommands(), Script::Taiwan);
+  EXPECT_TRUE(taiwan.out.starts_with("總共")) << taiwan.out;
+  EXPECT_EQ(taiwan.out.find("发"), std::string::npos) << taiwan.out;
+  EXPECT_EQ(std::count(taiwan.out.begin(), taiwan.out.end(), '\n'),
+            std::count(simplified.out.begin(), simplified.out.end(), '\n'));
+}
+
 TEST(LookupCommand, ExitStatusTellsNotFoundFromBadInput) {
   const struct {
     std::vector<std::string> words;

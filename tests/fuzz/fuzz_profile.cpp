@@ -29,7 +29,7 @@ bool CannotSetAnOption(std::string_view line) {
   if (first == std::string_view::npos) return true;
   const std::string_view rest = line.substr(first);
   return !rest.starts_with("sound") && !rest.starts_with("music") && !rest.starts_with("level") &&
-         !rest.starts_with("dealdue") && !rest.starts_with("resume");
+         !rest.starts_with("dealdue") && !rest.starts_with("resume") && !rest.starts_with("script");
 }
 
 // Every such line of `before` is a line of `after`, in the same order.
@@ -47,7 +47,7 @@ bool KeepsTheOtherLines(std::string_view before, std::string_view after) {
 
 bool Same(const Preferences& a, const Preferences& b) {
   return a.Sound == b.Sound && a.Music == b.Music && a.Level == b.Level && a.DealDue == b.DealDue &&
-         a.Resume == b.Resume;
+         a.Resume == b.Resume && a.Script == b.Script;
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Preferences read = jadeink::records::ReadOptions(ini);
   FUZZ_CHECK(read.Level >= 1 && read.Level <= 3);
   // Two sets that differ in every option, so no option can come back right by chance.
-  for (const Preferences options : {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1}}) {
+  for (const Preferences options :
+       {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1, jadeink::dictionary::Script::Taiwan}}) {
     const std::string saved = jadeink::records::WithOptions(ini, options);
     FUZZ_CHECK(Same(jadeink::records::ReadOptions(saved), options));
     FUZZ_CHECK(jadeink::records::WithOptions(saved, options) == saved);

@@ -122,6 +122,40 @@ TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
   EXPECT_EQ(lines[2], QStringLiteral("安邦定国\t\"ān bāng dìng guó<br>使国家\t安定\"\"巩固\"\"\"").toUtf8());
 }
 
+// The listing and the cards follow the script: the profile's, else the desktop's language. The
+// notebook keeps its simplified key, so every script reads the same notebook.
+TEST(NotebookProgram, ListsAndExportsInThePlayersScript) {
+  QTemporaryDir temp;
+  QDir().mkpath(temp.filePath("share/jadeink"));
+  {
+    auto opened = notebook::store::NotebookDatabase::Open(temp.filePath("share/jadeink/notebook.sqlite"));
+    auto& database = *std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened);
+    ASSERT_EQ(database.Record({"里应外合", "lǐ yìng wài hé", "外面攻打，里面接应。", 1}, 0), std::nullopt);
+  }
+  auto run = [&temp](const char* language, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = UserFolders(temp);
+    environment.insert("LANGUAGE", language);
+    process.setProcessEnvironment(environment);
+    process.start(JADEINK_EXECUTABLE, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  };
+  EXPECT_TRUE(run("zh_TW", {"--notebook"}).startsWith(QString::fromUtf8("裡應外合\tlǐ yìng wài hé\t1\t")));
+  EXPECT_TRUE(run("zh_TW", {"--notebook"})
+                  .contains(QString::fromUtf8("\t應：接應；合：配合。外面攻打，裡面接應。\t")));
+  EXPECT_TRUE(run("en:zh_MO", {"--notebook"}).startsWith(QString::fromUtf8("裏應外合\t")));
+  EXPECT_TRUE(run("zh_SG", {"--notebook"}).startsWith(QString::fromUtf8("里应外合\t")));
+  const QString cards = temp.filePath("cards.tsv");
+  run("zh_HK", {"--notebook-export", cards});
+  EXPECT_TRUE(jadeink::testing::ReadFileBytes(cards).contains(QString::fromUtf8("\n裏應外合\t").toUtf8()));
+
+  QDir().mkpath(temp.filePath("config/JadeInkBoard"));
+  jadeink::testing::WriteFileBytes(temp.filePath("config/JadeInkBoard/jadeink.ini"),
+                                   "[JadeInkBoard]\nscript=simplified\n");
+  EXPECT_TRUE(run("zh_TW", {"--notebook"}).startsWith(QString::fromUtf8("里应外合\t")));
+}
+
 TEST(NotebookProgram, CommandFailuresExitWithAMessageAndTouchNothing) {
   QTemporaryDir temp;
   const Outcome empty = RunJadeink(temp, {"--notebook"});

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace jadeink::main {
 namespace {
@@ -15,10 +16,13 @@ struct Outcome {
   QString err;
 };
 
+// With an empty configuration folder, so that no profile's script stands in for the language.
 Outcome RunIn(const char* language, const QStringList& arguments) {
+  QTemporaryDir config;
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LANGUAGE", language);
+  environment.insert("XDG_CONFIG_HOME", config.path());
   process.setProcessEnvironment(environment);
   process.start(JADEINK_EXECUTABLE, arguments);
   Outcome run;
@@ -27,6 +31,28 @@ Outcome RunIn(const char* language, const QStringList& arguments) {
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+// --lookup and --chain answer in the desktop's script, and take an idiom typed in any script.
+TEST(TerminalLanguage, IdiomsFollowTheDesktopsScript) {
+  const struct {
+    const char* language;
+    QStringList arguments;
+    const char* printed;
+  } cases[] = {
+      {"zh_TW", {"--lookup", QString::fromUtf8("千钧一发")}, "\t千鈞一髮：qiān jūn yī fà, "},
+      {"zh_TW.UTF-8", {"--lookup", QString::fromUtf8("千钧一发")}, "比喻情況萬分危急。"},
+      {"zh_HK", {"--lookup", QString::fromUtf8("里应外合")}, "\t裏應外合："},
+      {"zh_CN", {"--lookup", QString::fromUtf8("千鈞一髮")}, "\t千钧一发："},
+      {"en", {"--lookup", QString::fromUtf8("裏應外合")}, "\t里应外合："},
+      {"zh_TW", {"--chain", QString::fromUtf8("我"), "--longest"}, "總共"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const Outcome run = RunIn(c.language, c.arguments);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.printed))) << run.out.toStdString();
+  }
 }
 
 TEST(TerminalLanguage, UsageAndMessagesFollowTheDesktopsLanguage) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace jadeink::records {
@@ -16,6 +17,7 @@ void ExpectOptions(const Preferences& read, const Preferences& expected) {
   EXPECT_EQ(read.Level, expected.Level);
   EXPECT_EQ(read.DealDue, expected.DealDue);
   EXPECT_EQ(read.Resume, expected.Resume);
+  EXPECT_EQ(read.Script, expected.Script);
 }
 
 TEST(WithOptions, SetsTheFiveKeysAndKeepsEveryOtherByte) {
@@ -72,6 +74,49 @@ TEST(ReadOptions, ReadsTheTextsOfTheJadeInkBoardSection) {
   }
 }
 
+TEST(WithOptions, WritesTheScriptOnlyWhenThereIsOne) {
+  using dictionary::Script;
+  struct Case {
+    const char* Name;
+    std::string Ini;
+    std::optional<Script> Chosen;
+    std::string Expected;
+  };
+  const std::string numbers = "sound=1\nmusic=1\nlevel=1\ndealdue=1\nresume=1\n";
+  const std::vector<Case> cases{
+      {"a profile without it stays without it", "[JadeInkBoard]\n" + numbers, std::nullopt,
+       "[JadeInkBoard]\n" + numbers},
+      {"chosen: added at the section's end", "[JadeInkBoard]\n" + numbers + "[Other]\n", Script::Taiwan,
+       "[JadeInkBoard]\n" + numbers + "script=taiwan\n[Other]\n"},
+      {"chosen: replaces every line of it, even a text that is no script",
+       "[JadeInkBoard]\nscript = klingon\r\n" + numbers + "script=taiwan\n", Script::HongKong,
+       "[JadeInkBoard]\nscript=hongkong\r\n" + numbers + "script=hongkong\n"},
+      {"following the desktop again: the lines that name a script go, others stay",
+       "[JadeInkBoard]\nscript=\"hongkong\"\nscript=klingon\n" + numbers + "[Other]\nscript=taiwan\n",
+       std::nullopt, "[JadeInkBoard]\nscript=klingon\n" + numbers + "[Other]\nscript=taiwan\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Preferences options{1, 1, 1, 1, 1};
+    options.Script = c.Chosen;
+    EXPECT_EQ(WithOptions(c.Ini, options), c.Expected);
+  }
+}
+
+TEST(ReadOptions, ReadsTheScriptByItsWordAndElseFollowsTheDesktop) {
+  using dictionary::Script;
+  const std::pair<std::string, std::optional<Script>> cases[] = {
+      {"", std::nullopt},
+      {"[JadeInkBoard]\nscript=simplified\n", Script::Simplified},
+      {"[JadeInkBoard]\n script = taiwan \r\n", Script::Taiwan},
+      {"[JadeInkBoard]\nscript=\"hongkong\"\n", Script::HongKong},
+      {"[JadeInkBoard]\nscript=Taiwan\n", std::nullopt},
+      {"[JadeInkBoard]\nscript=\nscript=taiwan\n", std::nullopt},  // the first line counts
+      {"[Other]\nscript=taiwan\n", std::nullopt},
+  };
+  for (const auto& [ini, script] : cases) EXPECT_EQ(ReadOptions(ini).Script, script) << ini;
+}
+
 // Texts a person may leave in the profile, which another INI reader takes for the start or the end
 // of a line, a section or a key: whatever they hold, the options saved are the ones read back, the
 // text saved again stays the same, and the person's lines stay.
@@ -103,7 +148,8 @@ TEST(WithOptions, WhatIsSavedIsWhatIsReadWhateverElseTheProfileHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    for (const Preferences options : {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1}}) {
+    for (const Preferences options :
+         {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1, dictionary::Script::HongKong}}) {
       const std::string saved = WithOptions(c.Ini, options);
       ExpectOptions(ReadOptions(saved), options);
       EXPECT_EQ(WithOptions(saved, options), saved);
