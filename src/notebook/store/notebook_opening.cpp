@@ -4,17 +4,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <optional>
 
-#include "records/store/broken_file.h"
+#include "storage/broken_file.h"
+#include "storage/data_folder.h"
 
 namespace jadeink::notebook::store {
 namespace {
 
 // The journal files go along: SQLite would otherwise read them into the new notebook.
 std::optional<QString> MoveAside(const QString& path, const QDate& today) {
-  return records::store::MoveBrokenAside(path, today, {"-wal", "-shm"});
+  return storage::MoveBrokenAside(path, today, {"-wal", "-shm"});
 }
 
 QString Unavailable(const QString& path, const QString& reason) {
@@ -34,9 +34,7 @@ OpenedNotebook Opened(std::unique_ptr<NotebookDatabase> database, const QString&
 
 }  // namespace
 
-QString DefaultNotebookFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/jadeink";
-}
+QString DefaultNotebookFolder() { return storage::DataFolder(); }
 
 QString NotebookPath(const QString& folder) { return QDir(folder).filePath("notebook.sqlite"); }
 

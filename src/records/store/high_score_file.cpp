@@ -4,14 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "records/store/broken_file.h"
-#include "records/store/distribution_folder.h"
-#include "records/store/file_lock.h"
-#include "records/store/replace_file.h"
 #include "records/table_check.h"
+#include "storage/broken_file.h"
+#include "storage/distribution_folder.h"
+#include "storage/file_lock.h"
+#include "storage/replace_file.h"
 #include "texts/translate.h"
 
 namespace jadeink::records::store {
@@ -65,10 +64,6 @@ TableFileRead Checked(std::string bytes) {
 
 }  // namespace
 
-QString DefaultFallbackFolder() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(DataFolderName);
-}
-
 TableFileRead ReadTableFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return {};
@@ -83,7 +78,7 @@ TableFileRead ReadTableFile(const QString& path) {
 
 HighScoreFile::HighScoreFile(const QString& exeFolder, const QString& fallbackFolder) {
   const QString beside = FileIn(exeFolder);
-  if (!IsDistributionFolder(exeFolder) && CanKeepTableAt(beside)) {
+  if (!storage::IsDistributionFolder(exeFolder) && CanKeepTableAt(beside)) {
     writePath_ = beside;
   } else {
     writePath_ = FileIn(fallbackFolder);
@@ -109,7 +104,7 @@ HighScoreTable HighScoreFile::Load(std::ostream& errors) const {
 }
 
 bool HighScoreFile::SetAsideOnLoad(TableFileRead& own, std::ostream& errors) const {
-  if (const std::optional<QString> moved = MoveBrokenAside(writePath_, QDate::currentDate())) {
+  if (const std::optional<QString> moved = storage::MoveBrokenAside(writePath_, QDate::currentDate())) {
     errors << "jadeink: "
            << Filled(Translate("HighScoreFile",
                                "the high scores in %1 are damaged (%2); the file was moved to %3, and the "
@@ -153,7 +148,7 @@ std::optional<HighScoreTable> HighScoreFile::Save(const HighScoreTable& current,
                                                   std::span<const NewEntry> entries,
                                                   std::ostream& errors) const {
   QDir().mkpath(QFileInfo(writePath_).absolutePath());
-  const auto lock = LockBeside(writePath_);
+  const auto lock = storage::LockBeside(writePath_);
   TableFileRead onDisk = ReadTableFile(writePath_);
   if (onDisk.state == TableFileRead::State::Damaged) {
     if (!SetAsideOnSave(onDisk, errors)) return std::nullopt;
@@ -178,7 +173,7 @@ std::optional<HighScoreTable> HighScoreFile::Save(const HighScoreTable& current,
 }
 
 bool HighScoreFile::SetAsideOnSave(const TableFileRead& onDisk, std::ostream& errors) const {
-  const std::optional<QString> moved = MoveBrokenAside(writePath_, QDate::currentDate());
+  const std::optional<QString> moved = storage::MoveBrokenAside(writePath_, QDate::currentDate());
   if (!moved) {
     errors << "jadeink: "
            << Filled(Translate("HighScoreFile",
@@ -200,7 +195,7 @@ bool HighScoreFile::SetAsideOnSave(const TableFileRead& onDisk, std::ostream& er
 bool HighScoreFile::Replace(const HighScoreTable& table, std::ostream& errors) const {
   QDir().mkpath(QFileInfo(writePath_).absolutePath());
   QString reason;
-  if (ReplaceFile(writePath_, TableBytes(table), reason)) return true;
+  if (storage::ReplaceFile(writePath_, TableBytes(table), reason)) return true;
   errors << "jadeink: "
          << Filled(Translate("HighScoreFile",
                              "could not save the high scores to %1: %2; the file there is left as it was"),

@@ -13,12 +13,6 @@
 namespace jadeink::records::store {
 
 inline constexpr char HighScoreFileName[] = "HIGH_SCO.DAT";
-// The data folder is named after the game, whatever the executable is called.
-inline constexpr char DataFolderName[] = "jadeink";
-
-// <the user's data folder>/jadeink
-QString DefaultFallbackFolder();
-
 // What a read of the file found. A file that exists but cannot be read is not absent: the
 // table in it is somebody's, and must not be replaced by one that never saw it. A file read whole
 // that cannot be a table (FindTableProblem) is Damaged: it is moved aside, never read as scores.

@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 
 #include "records/profile_text.h"
-#include "records/store/file_lock.h"
-#include "records/store/replace_file.h"
+#include "storage/file_lock.h"
+#include "storage/replace_file.h"
 #include "texts/translate.h"
 
 namespace jadeink::records::store {
@@ -46,11 +46,11 @@ Preferences LoadProfile(const QString& path) {
 
 bool SaveProfile(const QString& path, const Preferences& preferences, std::ostream& errors) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  const auto lock = LockBeside(path);
+  const auto lock = storage::LockBeside(path);
   QString reason;
   const std::optional<QByteArray> old = CurrentText(path, reason);
   if (old &&
-      ReplaceFile(
+      storage::ReplaceFile(
           path,
           WithOptions(std::string_view(old->constData(), static_cast<std::size_t>(old->size())), preferences),
           reason)) {

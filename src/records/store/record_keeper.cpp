@@ -4,10 +4,11 @@
 #include <sstream>
 
 #include "records/store/profile_file.h"
+#include "storage/data_folder.h"
 
 namespace jadeink::records::store {
 
-RecordPaths DefaultRecordPaths() { return {DefaultProfilePath(), DefaultFallbackFolder()}; }
+RecordPaths DefaultRecordPaths() { return {DefaultProfilePath(), storage::DataFolder()}; }
 
 RecordKeeper::RecordKeeper(RecordPaths paths, std::ostream& errors)
     : paths_(std::move(paths)), errors_(errors) {}

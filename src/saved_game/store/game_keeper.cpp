@@ -7,10 +7,10 @@
 #include <string_view>
 #include <variant>
 
-#include "records/store/broken_file.h"
-#include "records/store/high_score_file.h"
-#include "records/store/replace_file.h"
 #include "saved_game/game_text.h"
+#include "storage/broken_file.h"
+#include "storage/data_folder.h"
+#include "storage/replace_file.h"
 #include "texts/translate.h"
 
 namespace jadeink::saved_game::store {
@@ -24,7 +24,7 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 }  // namespace
 
 // The folder where a packaged game keeps its high scores, and the notebook beside them.
-QString DefaultGameFolder() { return records::store::DefaultFallbackFolder(); }
+QString DefaultGameFolder() { return storage::DataFolder(); }
 
 QString GamePath(const QString& folder) { return QDir(folder).filePath("game.json"); }
 
@@ -59,7 +59,7 @@ std::optional<engine::GameState> GameKeeper::Resume() {
 }
 
 void GameKeeper::SetAside(const QString& reason) {
-  const std::optional<QString> moved = records::store::MoveBrokenAside(path_, today_());
+  const std::optional<QString> moved = storage::MoveBrokenAside(path_, today_());
   if (!moved) {
     KeepUntouched(reason);
     return;
@@ -73,7 +73,7 @@ bool GameKeeper::Save(const engine::GameState& state) {
   if (untouchable_) return false;
   QDir().mkpath(folder_);  // when it cannot be made, the replacement says why
   QString reason;
-  if (records::store::ReplaceFile(path_, GameText(state, table_), reason)) {
+  if (storage::ReplaceFile(path_, GameText(state, table_), reason)) {
     saveFailing_ = false;
     return true;
   }

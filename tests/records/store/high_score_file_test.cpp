@@ -17,10 +17,11 @@
 #include <sstream>
 
 #include "records/player_name.h"
-#include "records/store/distribution_folder.h"
 #include "records/store/save_loop.h"
 #include "records/store/store_fixture.h"
 #include "records/table_fixture.h"
+#include "storage/data_folder.h"
+#include "storage/distribution_folder.h"
 #include "support/test_seed.h"
 
 namespace jadeink::records::store {
@@ -78,7 +79,7 @@ TEST_F(HighScoreFileTest, TheFallbackIsTheGamesFolderInTheDesktopsDataFolder) {
   const std::optional<QByteArray> kept =
       qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
   qputenv("XDG_DATA_HOME", temp_.path().toLocal8Bit());
-  const QString folder = DefaultFallbackFolder();
+  const QString folder = storage::DataFolder();
   if (kept) {
     qputenv("XDG_DATA_HOME", *kept);
   } else {
@@ -222,7 +223,7 @@ TEST_F(HighScoreFileTest, AProgramInTheDistributionsTreeKeepsItsTableInTheDataFo
   };
   for (const auto& [folder, distribution] : folders) {
     SCOPED_TRACE(folder.toStdString());
-    EXPECT_EQ(IsDistributionFolder(folder), distribution);
+    EXPECT_EQ(storage::IsDistributionFolder(folder), distribution);
   }
   const QString data = Folder("data");
   EXPECT_EQ(HighScoreFile("/usr/lib/", data).WritePath(), data + "HIGH_SCO.DAT");

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 
 // How long a lock may stand before it counts as abandoned. A save holds its lock for a few
 // milliseconds; a lock file left empty or garbled by a crash would otherwise hold every later
@@ -17,4 +17,4 @@ inline constexpr int StaleLockMilliseconds = 1000;
 // the caller then goes on without it, since writing unlocked risks less than not writing at all.
 std::unique_ptr<QLockFile> LockBeside(const QString& path);
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage

@@ -3,10 +3,10 @@
 
 #include <QString>
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 
 // True for folders under /usr, except /usr/local: a packaged game lives there, and a file it
 // wrote there (even as root, who may) would outlive the package and be nobody's to remove.
 bool IsDistributionFolder(const QString& folder);
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage

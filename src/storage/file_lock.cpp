@@ -1,10 +1,10 @@
 // Taking the lock file beside a file.
-#include "records/store/file_lock.h"
+#include "storage/file_lock.h"
 
 #include <chrono>
 #include <thread>
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 namespace {
 
 // QLockFile's own wait doubles its pauses, which would stretch a one-second stale time to one and
@@ -26,4 +26,4 @@ std::unique_ptr<QLockFile> LockBeside(const QString& path) {
   return lock;
 }
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage

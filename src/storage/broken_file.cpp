@@ -1,11 +1,11 @@
 // Moving a broken file aside under a free, dated name.
-#include "records/store/broken_file.h"
+#include "storage/broken_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 namespace {
 
 bool Taken(const QString& name, const QStringList& companions) {
@@ -32,4 +32,4 @@ std::optional<QString> MoveBrokenAside(const QString& path, const QDate& today,
   return target;
 }
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage

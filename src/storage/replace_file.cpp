@@ -1,5 +1,5 @@
 // The checked, atomic replacement of a file.
-#include "records/store/replace_file.h"
+#include "storage/replace_file.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 
 #include "texts/translate.h"
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 
 // Unbuffered, so that a failing write (a full disk, a file size limit) shows in its own result:
 // a buffered QSaveFile flushes only at commit, and a failure there went unnoticed, committing an
@@ -43,4 +43,4 @@ bool ReplaceFile(const QString& path, std::string_view bytes, QString& reason) {
   return true;
 }
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage

@@ -1,9 +1,9 @@
 // IsDistributionFolder: the folder's real path, links resolved, against /usr and /usr/local.
-#include "records/store/distribution_folder.h"
+#include "storage/distribution_folder.h"
 
 #include <QFileInfo>
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 
 bool IsDistributionFolder(const QString& folder) {
   QString path = QFileInfo(folder).canonicalFilePath();
@@ -12,4 +12,4 @@ bool IsDistributionFolder(const QString& folder) {
   return path.startsWith("/usr/") && !path.startsWith("/usr/local/");
 }
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace jadeink::records::store {
+namespace jadeink::storage {
 
 // Moves `path` aside as "<path>.broken-<date>", then "-2", "-3", ... on later breaks of the same
 // day, never over an earlier one. Each of `companions` (suffixes of files that belong to it, such
@@ -15,4 +15,4 @@ namespace jadeink::records::store {
 std::optional<QString> MoveBrokenAside(const QString& path, const QDate& today,
                                        const QStringList& companions = {});
 
-}  // namespace jadeink::records::store
+}  // namespace jadeink::storage
