@@ -37,7 +37,6 @@ class MusicCycle {
   void CloseOpenPiece();
 
   bool MusicDeviceOpen() const { return musicDeviceOpen_; }
-  std::size_t NextMusicIndex() const { return nextMusicIndex_; }
   bool Resting() const { return restCyclesLeft_ > 0; }
 
  private:
