@@ -1,26 +1,14 @@
-// ChooseScript: language names are compared in lower case with '-' read as '_', without their
-// encoding (".UTF-8") or modifier ("@euro").
+// ChooseScript: the desktop's languages in the order the desktop's own translations read them.
 #include "cli/script_choice.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "dictionary/script_of_language.h"
+
 namespace jadeink::cli {
 namespace {
-
-std::vector<std::string> Parts(std::string_view language) {
-  language = language.substr(0, std::min(language.find('.'), language.find('@')));
-  std::vector<std::string> parts(1);
-  for (char c : language) {
-    if (c == '_' || c == '-')
-      parts.emplace_back();
-    else
-      parts.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return parts;
-}
 
 std::vector<std::string> DesktopLanguages(const Environment& environment) {
   std::vector<std::string> languages;
@@ -44,22 +32,10 @@ std::vector<std::string> DesktopLanguages(const Environment& environment) {
 
 }  // namespace
 
-std::optional<dictionary::Script> ScriptOfLanguage(std::string_view language) {
-  const std::vector<std::string> parts = Parts(language);
-  if (parts.front() != "zh") return std::nullopt;
-  auto has = [&parts](std::string_view part) {
-    return std::find(parts.begin(), parts.end(), part) != parts.end();
-  };
-  if (has("hans")) return dictionary::Script::Simplified;
-  if (has("hk") || has("mo")) return dictionary::Script::HongKong;
-  if (has("tw") || has("hant")) return dictionary::Script::Taiwan;
-  return dictionary::Script::Simplified;
-}
-
 dictionary::Script ChooseScript(std::optional<dictionary::Script> profile, const Environment& environment) {
   if (profile) return *profile;
   for (const std::string& language : DesktopLanguages(environment))
-    if (const auto script = ScriptOfLanguage(language)) return *script;
+    if (const auto script = dictionary::ScriptOfLanguage(language)) return *script;
   return dictionary::Script::Simplified;
 }
 

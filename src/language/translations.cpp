@@ -24,13 +24,17 @@ QString QtChineseFor(const QStringList& uiLanguages) {
   return QString::fromLatin1(ChineseName);
 }
 
-void Install(QCoreApplication& application, const QString& file, const QString& folder) {
+bool Install(QCoreApplication& application, const QString& file, const QString& folder) {
   auto* translator = new QTranslator(&application);
-  if (translator->load(file, folder))
+  if (translator->load(file, folder)) {
     QCoreApplication::installTranslator(translator);
-  else
-    delete translator;
+    return true;
+  }
+  delete translator;
+  return false;
 }
+
+bool IsChinese(const QString& translation) { return translation.startsWith(QLatin1String("zh")); }
 
 }  // namespace
 
@@ -49,15 +53,19 @@ QString InstallTranslations(QCoreApplication& application, const QStringList& ui
     Install(application, "qtbase_" + QtChineseFor(uiLanguages), qtFolder);
     return QString();
   }
-  Install(application, "qtbase_" + *chosen, qtFolder);
+  // Qt has no Hong Kong translation of its own; Taiwan's is the nearest.
+  if (!Install(application, "qtbase_" + *chosen, qtFolder) && *chosen == QLatin1String("zh_HK"))
+    Install(application, QStringLiteral("qtbase_zh_TW"), qtFolder);
   Install(application, Prefix + *chosen, Folder);
   return *chosen;
 }
 
 // For English the chosen file holds none of these texts, so they stay as the sources write them.
+// The terminal's Chinese is simplified only: a Taiwan or Hong Kong desktop reads it too.
 texts::Translator TerminalTranslator(const QStringList& uiLanguages) {
-  const QString language =
+  QString language =
       ChooseTranslation(uiLanguages, ShippedTranslations()).value_or(QString::fromLatin1(ChineseName));
+  if (IsChinese(language)) language = QString::fromLatin1(ChineseName);
   auto translator = std::make_shared<QTranslator>();
   if (!translator->load(Prefix + language, Folder)) return {};
   return [translator](const char* context, const char* text) {

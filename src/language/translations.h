@@ -24,9 +24,9 @@ QStringList ShippedTranslations();
 QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages);
 
 // Translates the texts the program writes to the terminal, English in the sources, into the
-// language that `uiLanguages` asks for: Chinese (from jadeink_zh_CN) wherever the game speaks
-// Chinese. Reads the built-in file on its own, so the command line can use it before any
-// application object exists.
+// language that `uiLanguages` asks for: simplified Chinese (from jadeink_zh_CN) wherever the game
+// speaks Chinese, Taiwan's and Hong Kong's desktops too. Reads the built-in file on its own, so the command
+// line can use it before any application object exists.
 texts::Translator TerminalTranslator(const QStringList& uiLanguages);
 
 }  // namespace jadeink::language

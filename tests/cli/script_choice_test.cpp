@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "dictionary/script_of_language.h"
+
 namespace jadeink::cli {
 namespace {
 
@@ -29,7 +31,8 @@ TEST(ScriptOfLanguage, ReadsTheRegionOrScriptOfChineseOnly) {
       {"", std::nullopt},
       {"C", std::nullopt},
   };
-  for (const auto& [language, script] : cases) EXPECT_EQ(ScriptOfLanguage(language), script) << language;
+  for (const auto& [language, script] : cases)
+    EXPECT_EQ(dictionary::ScriptOfLanguage(language), script) << language;
 }
 
 TEST(ChooseScript, TakesTheProfilesElseTheFirstChineseLanguageOfTheDesktop) {

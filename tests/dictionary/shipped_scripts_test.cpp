@@ -160,5 +160,36 @@ TEST(ShippedScripts, HoldNoCharacterThatOnlySimplifiedTextUses) {
   }
 }
 
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + " cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The window's translations and the help pages of both regions, as the reader sees them: the
+// translations' texts and the pages' text outside their markup.
+TEST(TraditionalResources, HoldNoCharacterThatOnlySimplifiedTextUses) {
+  const struct {
+    const char* region;
+    const char* variants;
+  } regions[] = {{"TW", OPENCC_TW_VARIANTS}, {"HK", OPENCC_HK_VARIANTS}};
+  for (const auto& region : regions) {
+    const std::set<std::string> simplifiedOnly = SimplifiedOnly(region.variants);
+    const std::string translations =
+        ReadText(RESOURCES "/translations/jadeink_zh_" + std::string(region.region) + ".ts");
+    std::string shown;
+    for (std::size_t pos = translations.find("<translation"); pos != std::string::npos;
+         pos = translations.find("<translation", pos + 1))
+      shown += translations.substr(pos, translations.find("</translation>", pos) - pos);
+    shown += ReadText(RESOURCES "/help/help_zh_" + std::string(region.region) + ".htm");
+    SCOPED_TRACE(region.region);
+    EXPECT_GT(shown.size(), 10000u);
+    for (const std::string& character : Utf8Characters(shown))
+      EXPECT_FALSE(simplifiedOnly.contains(character)) << character;
+  }
+}
+
 }  // namespace
 }  // namespace jadeink::dictionary

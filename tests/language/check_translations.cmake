@@ -1,11 +1,12 @@
 # Fails when a translation file lacks a text of the sources, or keeps one that they have dropped:
 # lupdate brings a copy of each file up to date, and every entry it leaves unfinished, obsolete or
-# empty is named. The window's file takes the texts of tr and its kin, the terminal's those of
-# Translate alone (TERMINAL_ALIASES, as the build gives them). Run as: cmake -DLUPDATE=...
-# -DSOURCE_DIR=... -DWINDOW_TS=... -DTERMINAL_TS=... -DTERMINAL_ALIASES=... -DWORK_DIR=... -P
+# empty is named. The window's files ('|' between them) take the texts of tr and its kin, the
+# terminal's those of Translate alone (TERMINAL_ALIASES, as the build gives them). Run as: cmake
+# -DLUPDATE=... -DSOURCE_DIR=... -DWINDOW_TS=... -DTERMINAL_TS=... -DTERMINAL_ALIASES=... -DWORK_DIR=... -P
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(faults)
-foreach(ts IN ITEMS "${WINDOW_TS}" "${TERMINAL_TS}")
+string(REPLACE "|" ";" window_files "${WINDOW_TS}")
+foreach(ts IN LISTS window_files ITEMS "${TERMINAL_TS}")
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
@@ -38,4 +39,4 @@ if(faults)
   message(FATAL_ERROR "Translations out of step with the sources (build update_translations, "
                       "then translate):\n${report}")
 endif()
-message(STATUS "${WINDOW_TS} and ${TERMINAL_TS} complete")
+message(STATUS "${window_files} and ${TERMINAL_TS} complete")

@@ -27,6 +27,28 @@ TEST(LanguageChoice, FirstChineseOrTranslatedLanguageDecides) {
   }
 }
 
+TEST(LanguageChoice, ChineseOfTaiwanHongKongAndMacauTakesItsRegionsTraditionalTranslation) {
+  const QStringList shipped{"en", "zh_HK", "zh_TW"};
+  const struct {
+    QStringList uiLanguages;
+    std::optional<QString> chosen;
+  } cases[] = {
+      {{"zh-TW", "zh-Hant-TW", "zh"}, "zh_TW"},
+      {{"zh-Hant"}, "zh_TW"},
+      {{"zh-HK", "en"}, "zh_HK"},
+      {{"zh-Hant-MO"}, "zh_HK"},
+      {{"en", "zh-TW"}, "en"},
+      {{"zh-CN", "zh-TW"}, std::nullopt},
+      {{"zh-Hans-HK"}, std::nullopt},
+      {{"de", "zh-MO"}, "zh_HK"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.uiLanguages.join(',').toStdString());
+    EXPECT_EQ(ChooseTranslation(test.uiLanguages, shipped), test.chosen);
+  }
+  EXPECT_EQ(ChooseTranslation({"zh-TW"}, {"en"}), std::nullopt);  // none shipped: the game's own
+}
+
 TEST(LanguageChoice, ARegionalTranslationWinsOverItsLanguage) {
   EXPECT_EQ(ChooseTranslation({"pt-BR"}, {"pt", "pt_BR"}), QString("pt_BR"));
   EXPECT_EQ(ChooseTranslation({"pt-PT"}, {"pt", "pt_BR"}), QString("pt"));

@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK" sourcelanguage="zh_CN">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source> 关于</source>
+        <translation> 關於</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>棋盘</source>
+        <translation>棋盤</translation>
+    </message>
+    <message>
+        <source>方向键移动光标，空格键或回车键选取珠子，再到空格处按下即走棋</source>
+        <translation>方向鍵移動光標，空格鍵或回車鍵選取珠子，再到空格處按下即走棋</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列 </source>
+        <translation>第%1行第%2列 </translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>ChainDialog</name>
+    <message>
+        <source> 成语接龙</source>
+        <translation> 成語接龍</translation>
+    </message>
+    <message>
+        <source>接龙设置</source>
+        <translation>接龍設定</translation>
+    </message>
+    <message>
+        <source>接龙龙头</source>
+        <translation>接龍龍頭</translation>
+    </message>
+    <message>
+        <source>计算时间(秒)</source>
+        <translation>計算時間(秒)</translation>
+    </message>
+    <message>
+        <source>最多个数</source>
+        <translation>最多個數</translation>
+    </message>
+    <message>
+        <source>接龙</source>
+        <translation>接龍</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>最长接龙</source>
+        <translation>最長接龍</translation>
+    </message>
+    <message>
+        <source>正在寻找最长接龙</source>
+        <translation>正在尋找最長接龍</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>已找到 %1 个</source>
+        <translation>已找到 %1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>总共%n个</source>
+        <translation>
+            <numerusform>總共%n個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已证明最长</source>
+        <translation>已證明最長</translation>
+    </message>
+    <message>
+        <source>上限 %1</source>
+        <translation>上限 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourNames</name>
+    <message>
+        <source>红色</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>天蓝色</source>
+        <translation>天藍色</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>粉红色</source>
+        <translation>粉紅色</translation>
+    </message>
+    <message>
+        <source>亮紫色</source>
+        <translation>亮紫色</translation>
+    </message>
+    <message>
+        <source>青绿色</source>
+        <translation>青綠色</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>帮助</source>
+        <translation>幫助</translation>
+    </message>
+    <message>
+        <source>没有找到帮助页面 help.htm。
+找过的位置：
+</source>
+        <translation>沒有找到幫助頁面 help.htm。
+找過的位置：
+</translation>
+    </message>
+    <message>
+        <source>主页</source>
+        <translation>主頁</translation>
+    </message>
+    <message>
+        <source>没有找到网页浏览器，主页未能打开。
+主页地址：</source>
+        <translation>沒有找到網頁瀏覽器，主頁未能打開。
+主頁地址：</translation>
+    </message>
+    <message>
+        <source>邮件</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>没有找到邮件程序，无法写信。
+邮件地址：</source>
+        <translation>沒有找到郵件程式，無法寫信。
+郵件地址：</translation>
+    </message>
+    <message>
+        <source>音量控制</source>
+        <translation>音量控制</translation>
+    </message>
+    <message>
+        <source>没有找到音量控制程序。
+请安装 pavucontrol（PulseAudio 音量控制）。</source>
+        <translation>沒有找到音量控制程式。
+請安裝 pavucontrol（PulseAudio 音量控制）。</translation>
+    </message>
+    <message>
+        <source>音量控制程序未能启动：</source>
+        <translation>音量控制程式未能啓動：</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreDialog</name>
+    <message>
+        <source>姓名         得分     难度</source>
+        <translation>姓名         得分     難度</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>英雄榜</source>
+        <translation>英雄榜</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>HintBar</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>游戏(&amp;G)</source>
+        <translation>遊戲(&amp;G)</translation>
+    </message>
+    <message>
+        <source>新游戏(&amp;N)</source>
+        <translation>新遊戲(&amp;N)</translation>
+    </message>
+    <message>
+        <source>成语接龙</source>
+        <translation>成語接龍</translation>
+    </message>
+    <message>
+        <source>英雄榜(&amp;H)...</source>
+        <translation>英雄榜(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>选项(&amp;O)</source>
+        <translation>選項(&amp;O)</translation>
+    </message>
+    <message>
+        <source>声音(&amp;S)</source>
+        <translation>聲音(&amp;S)</translation>
+    </message>
+    <message>
+        <source>音乐(&amp;M)</source>
+        <translation>音樂(&amp;M)</translation>
+    </message>
+    <message>
+        <source>音量控制(&amp;V)</source>
+        <translation>音量控制(&amp;V)</translation>
+    </message>
+    <message>
+        <source>成语注解(&amp;D)</source>
+        <translation>成語註解(&amp;D)</translation>
+    </message>
+    <message>
+        <source>多出到期的成语(&amp;U)</source>
+        <translation>多出到期的成語(&amp;U)</translation>
+    </message>
+    <message>
+        <source>难度 - 低</source>
+        <translation>難度 - 低</translation>
+    </message>
+    <message>
+        <source>难度 - 中</source>
+        <translation>難度 - 中</translation>
+    </message>
+    <message>
+        <source>难度 - 高</source>
+        <translation>難度 - 高</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>幫助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>帮助 (&amp;H)</source>
+        <translation>幫助 (&amp;H)</translation>
+    </message>
+    <message>
+        <source>主页 (&amp;W)</source>
+        <translation>主頁 (&amp;W)</translation>
+    </message>
+    <message>
+        <source>关于 (&amp;A)</source>
+        <translation>關於 (&amp;A)</translation>
+    </message>
+    <message>
+        <source>成语本(&amp;B)...</source>
+        <translation>成語本(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>复习(&amp;R)...</source>
+        <translation>複習(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>继续上次的棋局(&amp;G)</source>
+        <translation>繼續上次的棋局(&amp;G)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>翰墨方阵  版权所有 © 2026 %1，以 MIT 许可证发布。%2。</source>
+        <translation>翰墨方陣  版權所有 © 2026 %1，以 MIT 許可證發佈。%2。</translation>
+    </message>
+    <message>
+        <source>翰墨方阵</source>
+        <translation>翰墨方陣</translation>
+    </message>
+    <message>
+        <source> 翰墨方阵</source>
+        <translation> 翰墨方陣</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>新遊戲</translation>
+    </message>
+    <message>
+        <source>英雄榜</source>
+        <translation>英雄榜</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Maker</name>
+    <message>
+        <source>翰墨方阵开发组</source>
+        <translation>翰墨方陣開發組</translation>
+    </message>
+    <message>
+        <source>成语数据来自 chinese-xinhua（MIT 许可）</source>
+        <translation>成語數據來自 chinese-xinhua（MIT 許可）</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCommands</name>
+    <message>
+        <source>help.htm</source>
+        <extracomment>The file name of the help page in this language, installed beside the Chinese help.htm.</extracomment>
+        <translation>help_zh_HK.htm</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>英雄榜或选项未能保存。
+
+</source>
+        <translation>英雄榜或選項未能儲存。
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkinnedFrame</name>
+    <message>
+        <source>最小化(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+</context>
+<context>
+    <name>TargetList</name>
+    <message>
+        <source>目标成语</source>
+        <translation>目標成語</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::main::HelpWindow</name>
+    <message>
+        <source>帮助</source>
+        <translation>幫助</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook</name>
+    <message>
+        <source>成语本：无法记录成语（%1），本次游戏不再记录。</source>
+        <translation>成語本：無法記錄成語（%1），本次遊戲不再記錄。</translation>
+    </message>
+    <message>
+        <source>成语本：无法读取（%1）。</source>
+        <translation>成語本：無法讀取（%1）。</translation>
+    </message>
+    <message>
+        <source>成语本：无法使用 %1（%2），本次游戏不记录成语。</source>
+        <translation>成語本：無法使用 %1（%2），本次遊戲不記錄成語。</translation>
+    </message>
+    <message>
+        <source>成语本：无法写入文件夹 %1，本次游戏不记录成语。</source>
+        <translation>成語本：無法寫入資料夾 %1，本次遊戲不記錄成語。</translation>
+    </message>
+    <message>
+        <source>成语本 %1 已损坏（%2），已移到 %3，</source>
+        <translation>成語本 %1 已損壞（%2），已移到 %3，</translation>
+    </message>
+    <message>
+        <source>并新建了成语本。</source>
+        <translation>並新建了成語本。</translation>
+    </message>
+    <message>
+        <source>新成语本也无法建立（%1），本次游戏不记录成语。</source>
+        <translation>新成語本也無法建立（%1），本次遊戲不記錄成語。</translation>
+    </message>
+    <message>
+        <source>成语本：无法记录复习（%1）。</source>
+        <translation>成語本：無法記錄複習（%1）。</translation>
+    </message>
+    <message>
+        <source>成语本：无法升级 %1（%2），本次游戏只能查看它，不记录成语和复习。</source>
+        <translation>成語本：無法升級 %1（%2），本次遊戲只能查看它，不記錄成語和複習。</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook::dialog::NotebookDialog</name>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>制表符分隔的文本 (*.tsv *.txt)</source>
+        <translation>Tab 分隔的文字 (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source> 成语本</source>
+        <translation> 成語本</translation>
+    </message>
+    <message>
+        <source>查找(&amp;F)：</source>
+        <translation>搜尋(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>汉字或拼音</source>
+        <translation>漢字或拼音</translation>
+    </message>
+    <message>
+        <source>查找成语：汉字或不带声调的拼音</source>
+        <translation>搜尋成語：漢字或不帶聲調的拼音</translation>
+    </message>
+    <message>
+        <source>排序(&amp;S)：</source>
+        <translation>排序(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>最近消除</source>
+        <translation>最近消除</translation>
+    </message>
+    <message>
+        <source>消除最多</source>
+        <translation>消除最多</translation>
+    </message>
+    <message>
+        <source>拼音顺序</source>
+        <translation>拼音順序</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>已收集的成语</source>
+        <translation>已收集的成語</translation>
+    </message>
+    <message>
+        <source>成语详情</source>
+        <translation>成語詳情</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>匯出…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>已收集 %1 / %2 个成语</source>
+        <translation>已收集 %1 / %2 個成語</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>成语本.tsv</source>
+        <extracomment>The file name the export suggests.</extracomment>
+        <translation>成語本.tsv</translation>
+    </message>
+    <message numerus="yes">
+        <source>消除 %n 次，首次 %1，最近 %2，最高难度 %3</source>
+        <translation>
+            <numerusform>消除 %n 次，首次 %1，最近 %2，最高難度 %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>把列表中的成语导出成抽认卡</source>
+        <translation>把列表中的成語匯出成抽認卡</translation>
+    </message>
+    <message numerus="yes">
+        <source>导出列表中的 %n 个成语</source>
+        <translation>
+            <numerusform>匯出列表中的 %n 個成語</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已把 %n 张抽认卡导出到 %1</source>
+        <translation>
+            <numerusform>已把 %n 張抽認卡匯出到 %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook::dialog::NotebookModel</name>
+    <message>
+        <source>成语</source>
+        <translation>成語</translation>
+    </message>
+    <message>
+        <source>拼音</source>
+        <translation>拼音</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>次數</translation>
+    </message>
+    <message>
+        <source>最近</source>
+        <translation>最近</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::review::dialog::ReviewDialog</name>
+    <message>
+        <source>重来</source>
+        <translation>重來</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困難</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>容易</source>
+        <translation>容易</translation>
+    </message>
+    <message>
+        <source> 复习</source>
+        <translation> 複習</translation>
+    </message>
+    <message>
+        <source>释义</source>
+        <translation>釋義</translation>
+    </message>
+    <message>
+        <source>显示答案（空格）</source>
+        <translation>顯示答案（空格）</translation>
+    </message>
+    <message>
+        <source>显示拼音和释义</source>
+        <translation>顯示拼音和釋義</translation>
+    </message>
+    <message>
+        <source>按 %1 键</source>
+        <translation>按 %1 鍵</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>撤销上一次评分</source>
+        <translation>撤銷上一次評分</translation>
+    </message>
+    <message>
+        <source>按 Ctrl+Z</source>
+        <translation>按 Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关闭复习</source>
+        <translation>關閉複習</translation>
+    </message>
+    <message>
+        <source>没有到期的成语</source>
+        <translation>沒有到期的成語</translation>
+    </message>
+    <message>
+        <source>下一个到期：%1</source>
+        <translation>下一個到期：%1</translation>
+    </message>
+    <message>
+        <source>成语本里还没有成语</source>
+        <translation>成語本裏還沒有成語</translation>
+    </message>
+    <message>
+        <source>本次游戏没有成语本</source>
+        <translation>本次遊戲沒有成語本</translation>
+    </message>
+    <message numerus="yes">
+        <source>到期 %1 · 今天已复习 %2 · 连续 %n 天</source>
+        <translation>
+            <numerusform>到期 %1 · 今天已複習 %2 · 連續 %n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n天</source>
+        <translation>
+            <numerusform>%1 · %n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%n 天后再复习</source>
+        <translation>
+            <numerusform>%1：%n 天後再複習</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>成语本无法使用</source>
+        <translation>成語本無法使用</translation>
+    </message>
+    <message>
+        <source>重来的成语再看一遍，这次评分不改复习安排</source>
+        <translation>重來的成語再看一遍，這次評分不改複習安排</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::saved_game</name>
+    <message>
+        <source>上次的棋局 %1 无法继续（%2），已移到 %3，开始新游戏。</source>
+        <translation>上次的棋局 %1 無法繼續（%2），已移到 %3，開始新遊戲。</translation>
+    </message>
+    <message>
+        <source>棋局未能保存到 %1（%2），上次保存的棋局仍在。</source>
+        <translation>棋局未能儲存到 %1（%2），上次儲存的棋局仍在。</translation>
+    </message>
+    <message>
+        <source>上次的棋局 %1 无法读取（%2），本次游戏不保存棋局。</source>
+        <translation>上次的棋局 %1 無法讀取（%2），本次遊戲不儲存棋局。</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::view::BoardView</name>
+    <message>
+        <source>走不通</source>
+        <translation>走不通</translation>
+    </message>
+</context>
+</TS>
