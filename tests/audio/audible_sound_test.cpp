@@ -161,22 +161,26 @@ TEST(AudibleSound, EveryEffectAndTheMusicReachTheSoundServer) {
   ASSERT_TRUE(recorder.Start(server.ClientEnvironment()));
 
   const QString assets = QStringLiteral(JADEINK_AUDIO_ASSETS "/");
-  SoundEffects effects(assets);
-  for (const Effect effect : {Effect::Appear, Effect::Vanish, Effect::BonusEarned, Effect::BonusSpent,
-                              Effect::GameOver, Effect::Button}) {
-    const std::string file = JADEINK_AUDIO_ASSETS "/" + std::string(EffectPath(effect));
-    SCOPED_TRACE(file);
-    ASSERT_TRUE(testing::WaitUntil([&] { return effects.IsLoaded(effect); }));
-    const std::vector<std::int16_t> source = WaveSamples(file);
-    const Heard written = Measure(source, 0, RecordRate, 1);
-    RunFor(SettleMilliseconds);  // silence between effects, so that each is measured alone
-    const std::size_t from = recorder.Samples().size();
-    effects.Start(effect);
-    RunFor(static_cast<int>(source.size() * 1000 / RecordRate) + SettleMilliseconds);
-    const Heard heard = Measure(recorder.Samples(), from, RecordRate, 1);
-    EXPECT_GT(heard.peak, written.peak / 2) << "peak " << heard.peak << " of " << written.peak;
-    EXPECT_GE(heard.seconds, 0.8 * written.seconds) << heard.seconds << " s of " << written.seconds << " s";
+  {
+    SoundEffects effects(assets);
+    for (const Effect effect : {Effect::Appear, Effect::Vanish, Effect::BonusEarned, Effect::BonusSpent,
+                                Effect::GameOver, Effect::Button}) {
+      const std::string file = JADEINK_AUDIO_ASSETS "/" + std::string(EffectPath(effect));
+      SCOPED_TRACE(file);
+      ASSERT_TRUE(testing::WaitUntil([&] { return effects.IsLoaded(effect); }));
+      const std::vector<std::int16_t> source = WaveSamples(file);
+      const Heard written = Measure(source, 0, RecordRate, 1);
+      RunFor(SettleMilliseconds);  // silence between effects, so that each is measured alone
+      const std::size_t from = recorder.Samples().size();
+      effects.Start(effect);
+      RunFor(static_cast<int>(source.size() * 1000 / RecordRate) + SettleMilliseconds);
+      const Heard heard = Measure(recorder.Samples(), from, RecordRate, 1);
+      EXPECT_GT(heard.peak, written.peak / 2) << "peak " << heard.peak << " of " << written.peak;
+      EXPECT_GE(heard.seconds, 0.8 * written.seconds) << heard.seconds << " s of " << written.seconds << " s";
+    }
   }
+  // Qt hands the effects' audio outputs to deleteLater: let that run while the application lives.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   FluidSynthDevice music;
   const std::size_t from = recorder.Samples().size();
