@@ -555,6 +555,18 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
             <numerusform>Exported %n flash cards to %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>到期(&amp;D)</source>
+        <translation>&amp;Due</translation>
+    </message>
+    <message>
+        <source>只列出到期的成语</source>
+        <translation>List only the idioms due</translation>
+    </message>
+    <message>
+        <source>到期先后</source>
+        <translation>Due date</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookModel</name>
@@ -573,6 +585,30 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>最近</source>
         <translation>Last</translation>
+    </message>
+    <message>
+        <source>新</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>复习中</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>重学中</source>
+        <translation>Relearning</translation>
+    </message>
+    <message>
+        <source>到期</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
     </message>
 </context>
 <context>
@@ -674,6 +710,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>成语本无法使用</source>
         <translation>The notebook cannot be used</translation>
     </message>
+    <message>
+        <source>重来的成语再看一遍，这次评分不改复习安排</source>
+        <translation>Again once more: this grade changes no schedule</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::saved_game</name>
@@ -695,10 +735,6 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>走不通</source>
         <translation>No way there</translation>
-    </message>
-    <message>
-        <source>重来的成语再看一遍，这次评分不改复习安排</source>
-        <translation>Again once more: this grade changes no schedule</translation>
     </message>
 </context>
 </TS>

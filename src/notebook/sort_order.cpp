@@ -1,4 +1,4 @@
-// Sorting the notebook by recency, by count or by pinyin.
+// Sorting the notebook by recency, by count, by pinyin or by due date.
 #include "notebook/sort_order.h"
 
 #include <algorithm>
@@ -37,6 +37,11 @@ void SortEntries(std::vector<NotebookEntry>& entries, SortOrder order) {
       return;
     case SortOrder::Pinyin:
       SortByPinyin(entries);
+      return;
+    case SortOrder::Due:
+      std::sort(entries.begin(), entries.end(), [](const NotebookEntry& a, const NotebookEntry& b) {
+        return std::tie(a.Card.Due, a.Idiom) < std::tie(b.Card.Due, b.Idiom);
+      });
       return;
   }
 }

@@ -1,4 +1,4 @@
-// The three orders of the notebook's list.
+// The orders of the notebook's list.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,7 @@ enum class SortOrder {
   MostRecent,   // last cleared first
   MostCleared,  // most times first, the more recent first among equals
   Pinyin,       // syllable by syllable, without tones, as a dictionary orders them
+  Due,          // the review due soonest (the most overdue) first
 };
 
 // Sorts in place; ties fall back to the idiom's text, so every order is total.

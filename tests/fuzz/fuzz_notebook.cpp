@@ -129,8 +129,8 @@ void CheckSearch(const std::vector<NotebookEntry>& entries, std::string_view que
 
 // Every order is total: the same entries in another order sort the same.
 void CheckOrders(std::vector<NotebookEntry> entries) {
-  for (const notebook::SortOrder order :
-       {notebook::SortOrder::MostRecent, notebook::SortOrder::MostCleared, notebook::SortOrder::Pinyin}) {
+  for (const notebook::SortOrder order : {notebook::SortOrder::MostRecent, notebook::SortOrder::MostCleared,
+                                          notebook::SortOrder::Pinyin, notebook::SortOrder::Due}) {
     std::vector<NotebookEntry> reversed(entries.rbegin(), entries.rend());
     notebook::SortEntries(entries, order);
     notebook::SortEntries(reversed, order);

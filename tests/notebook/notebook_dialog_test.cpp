@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -94,6 +95,43 @@ TEST_F(NotebookDialogTest, SortBoxOrdersByMostClearedAndByPinyin) {
   EXPECT_TRUE(pane->toPlainText().startsWith(QStringLiteral("安邦定国\n")));
 }
 
+// Each idiom's review shows as its due date and its card's state; the list sorts by due date, and
+// 到期 beside the search keeps only the idioms due now, searched as before.
+TEST_F(NotebookDialogTest, ShowsSortsAndFiltersByTheReviewDue) {
+  const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+  std::vector<NotebookEntry> entries = Entries;
+  const struct {
+    review::CardState state;
+    std::int64_t due;
+  } cards[] = {{review::CardState::Review, now + 3 * Day},
+               {review::CardState::Relearning, now - Day},
+               {review::CardState::New, now - 2 * Day}};
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    entries[at].Card.State = cards[at].state;
+    entries[at].Card.Due = cards[at].due;
+  }
+  box.SetEntries(entries);
+  EXPECT_EQ(list->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("到期"));
+  EXPECT_EQ(list->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("状态"));
+  const QString inThreeDays = QDateTime::fromMSecsSinceEpoch(now + 3 * Day).toString("yyyy-MM-dd");
+  EXPECT_EQ(list->model()->index(1, 4).data().toString(), inThreeDays);
+  QStringList states;
+  for (int row = 0; row < 3; ++row) states << list->model()->index(row, 5).data().toString();
+  EXPECT_EQ(states, (QStringList{"新", "复习中", "重学中"}));
+  EXPECT_EQ(NotebookModel::StateName(review::CardState::Learning), QStringLiteral("学习中"));
+
+  sortBox->setCurrentIndex(3);
+  EXPECT_EQ(Rows(), (QStringList{"画龙点睛", "一心一意", "安邦定国"}));
+  QCheckBox* due = Control<QCheckBox>("dueBox");
+  due->click();
+  EXPECT_EQ(Rows(), (QStringList{"画龙点睛", "一心一意"}));
+  QTest::keyClicks(search, "yi");
+  EXPECT_EQ(Rows(), QStringList{"一心一意"});
+  search->clear();
+  due->click();
+  EXPECT_EQ(Rows(), (QStringList{"画龙点睛", "一心一意", "安邦定国"}));
+}
+
 TEST_F(NotebookDialogTest, TypingSearchesAndTheArrowsMoveInTheList) {
   QTest::keyClicks(search, "i");
   EXPECT_EQ(Rows(), (QStringList{"画龙点睛", "安邦定国", "一心一意"}));
@@ -165,7 +203,8 @@ TEST_F(NotebookDialogTest, ListAndPaneReadWell) {
   NotebookEntry wordy = Entries[0];
   wordy.Explanation =
       "形容做事专心，意志坚定，从一而终，没有丝毫的动摇和犹豫。比喻关键处点明要旨，使内容生动传神。"
-      "也作一心一意，三心二意之反。最后一行";
+      "也作一心一意，三心二意之反。形容做事专心，意志坚定，从一而终，没有丝毫的动摇和犹豫。"
+      "比喻关键处点明要旨，使内容生动传神。最后一行";
   box.SetEntries({wordy});
   QScrollBar* scroll = pane->verticalScrollBar();
   scroll->setValue(scroll->maximum());

@@ -61,7 +61,7 @@ TEST(TonelessPinyin, KeepsSyllableBlanksOnlyWhenAsked) {
   EXPECT_EQ(TonelessPinyin("\xC9\xA1\xC7\x8E"), "ga");  // the script g and ǎ
 }
 
-TEST(SortEntries, OrdersByRecencyCountOrPinyin) {
+TEST(SortEntries, OrdersByRecencyCountPinyinOrDueDate) {
   const struct {
     SortOrder order;
     std::vector<std::string> idioms;
@@ -71,10 +71,14 @@ TEST(SortEntries, OrdersByRecencyCountOrPinyin) {
       {SortOrder::MostCleared, {"阿鼻地狱", "率由旧章", "安邦定国", "绿林好汉", "虑周藻密"}},
       // Syllable by syllable: "a bi" before "an bang", "lu lin" before "lv zhou".
       {SortOrder::Pinyin, {"阿鼻地狱", "安邦定国", "绿林好汉", "虑周藻密", "率由旧章"}},
+      // The soonest due first; equal dates by the idiom's text.
+      {SortOrder::Due, {"绿林好汉", "阿鼻地狱", "率由旧章", "安邦定国", "虑周藻密"}},
   };
   for (const auto& [order, idioms] : cases) {
     SCOPED_TRACE(static_cast<int>(order));
     std::vector<NotebookEntry> sorted = Entries;
+    const std::int64_t dues[] = {30, 10, 20, 10, 40};
+    for (std::size_t at = 0; at < sorted.size(); ++at) sorted[at].Card.Due = dues[at];
     SortEntries(sorted, order);
     std::vector<std::string> got;
     for (const NotebookEntry& entry : sorted) got.push_back(entry.Idiom);

@@ -1,6 +1,7 @@
 // The notebook dialog: its layout on the skinned frame, the search, the entry pane and the export.
 #include "notebook/dialog/notebook_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,17 +31,18 @@ namespace jadeink::notebook::dialog {
 namespace {
 
 // The layout, in pixels from the frame's top-left corner.
-constexpr QSize DialogSize{440, 400};
+constexpr QSize DialogSize{520, 400};
 constexpr QRect SearchLabelRect{12, 38, 56, 22};
 constexpr QRect SearchRect{68, 38, 190, 22};
-constexpr QRect SortLabelRect{272, 38, 56, 22};
-constexpr QRect SortRect{328, 38, 100, 22};
-constexpr QRect ListRect{12, 68, 416, 156};
-constexpr QRect PaneRect{12, 230, 416, 116};
+constexpr QRect DueRect{268, 38, 76, 22};
+constexpr QRect SortLabelRect{352, 38, 56, 22};
+constexpr QRect SortRect{408, 38, 100, 22};
+constexpr QRect ListRect{12, 68, 496, 156};
+constexpr QRect PaneRect{12, 230, 496, 116};
 constexpr QRect CountRect{12, 359, 250, 20};
-constexpr QRect ExportRect{270, 356, 75, 25};
-constexpr QRect CloseRect{353, 356, 75, 25};
-constexpr std::array ColumnWidths{84, 180, 44, 86};
+constexpr QRect ExportRect{350, 356, 75, 25};
+constexpr QRect CloseRect{433, 356, 75, 25};
+constexpr std::array ColumnWidths{80, 138, 40, 84, 84, 50};
 
 constexpr const char* FieldStyle =
     "QLineEdit, QComboBox { background: white; color: black; border: 1px solid rgb(127,127,127);"
@@ -53,7 +55,7 @@ constexpr const char* PaneStyle =
 constexpr int RowGap = 6;
 
 // The orders in the sort box, in its order.
-constexpr std::array Orders{SortOrder::MostRecent, SortOrder::MostCleared, SortOrder::Pinyin};
+constexpr std::array Orders{SortOrder::MostRecent, SortOrder::MostCleared, SortOrder::Pinyin, SortOrder::Due};
 
 QString LevelName(int level) {
   switch (level) {
@@ -138,7 +140,8 @@ NotebookDialog::NotebookDialog(int tableSize, SaveFileChooser chooser, QWidget* 
   BuildSearchRow();
   BuildList();
   BuildFoot();
-  setTabOrder(searchEdit_, sortBox_);
+  setTabOrder(searchEdit_, dueBox_);
+  setTabOrder(dueBox_, sortBox_);
   setTabOrder(sortBox_, idiomList_);
   setTabOrder(idiomList_, entryPane_);
   setTabOrder(entryPane_, exportButton_);
@@ -163,13 +166,22 @@ void NotebookDialog::BuildSearchRow() {
     SelectFirstRow();
   });
 
+  dueBox_ = new QCheckBox(tr("到期(&D)"), Frame());
+  dueBox_->setObjectName("dueBox");
+  dueBox_->setGeometry(DueRect);
+  dueBox_->setAccessibleName(tr("只列出到期的成语"));
+  connect(dueBox_, &QCheckBox::toggled, this, [this](bool on) {
+    model_->SetDueOnly(on, QDateTime::currentMSecsSinceEpoch());
+    SelectFirstRow();
+  });
+
   auto* sortLabel = new QLabel(tr("排序(&S)："), Frame());
   sortLabel->setGeometry(SortLabelRect);
   sortBox_ = new QComboBox(Frame());
   sortBox_->setObjectName("sortBox");
   sortBox_->setGeometry(SortRect);
   sortBox_->setStyleSheet(FieldStyle);
-  sortBox_->addItems({tr("最近消除"), tr("消除最多"), tr("拼音顺序")});
+  sortBox_->addItems({tr("最近消除"), tr("消除最多"), tr("拼音顺序"), tr("到期先后")});
   sortBox_->setAccessibleName(tr("排序"));
   sortLabel->setBuddy(sortBox_);
   connect(sortBox_, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -9,6 +9,7 @@
 #include "notebook/entry.h"
 #include "widgets/skinned_dialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +30,8 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& s
 
 // On the game's frame, shown modally with the entries of the moment. The
 // search field has the focus at opening and its arrow keys move in the list; Esc and 关闭 close.
-// Controls carry object names for tests: "searchEdit", "sortBox", "idiomList", "entryPane",
+// 到期 beside the search shows only the idioms due now.
+// Controls carry object names for tests: "searchEdit", "dueBox", "sortBox", "idiomList", "entryPane",
 // "countLabel", "exportButton", "closeButton", and the export's outcome box "exportOutcome".
 class NotebookDialog : public widgets::SkinnedDialog {
   Q_OBJECT
@@ -67,6 +69,7 @@ class NotebookDialog : public widgets::SkinnedDialog {
   QString notice_;
 
   QLineEdit* searchEdit_ = nullptr;
+  QCheckBox* dueBox_ = nullptr;
   QComboBox* sortBox_ = nullptr;
   QTreeView* idiomList_ = nullptr;
   QTextEdit* entryPane_ = nullptr;

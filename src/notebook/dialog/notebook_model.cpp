@@ -21,17 +21,40 @@ void NotebookModel::SetOrder(SortOrder order) {
 
 void NotebookModel::SetQuery(const QString& query) {
   query_ = query.toStdString();
-  beginResetModel();
-  shown_ = search_.Find(query_);
-  endResetModel();
+  Find();
+}
+
+void NotebookModel::SetDueOnly(bool dueOnly, std::int64_t now) {
+  dueOnly_ = dueOnly;
+  now_ = now;
+  Find();
 }
 
 // The search keys follow the entries' order, so the matches come out in that order.
 void NotebookModel::Refilter() {
-  beginResetModel();
   search_ = NotebookSearch(entries_);
+  Find();
+}
+
+void NotebookModel::Find() {
+  beginResetModel();
   shown_ = search_.Find(query_);
+  if (dueOnly_) std::erase_if(shown_, [this](std::size_t entry) { return entries_[entry].Card.Due > now_; });
   endResetModel();
+}
+
+QString NotebookModel::StateName(review::CardState state) {
+  switch (state) {
+    case review::CardState::New:
+      return tr("新");
+    case review::CardState::Learning:
+      return tr("学习中");
+    case review::CardState::Review:
+      return tr("复习中");
+    case review::CardState::Relearning:
+      return tr("重学中");
+  }
+  return {};
 }
 
 std::vector<NotebookEntry> NotebookModel::ShownEntries() const {
@@ -62,6 +85,10 @@ QVariant NotebookModel::data(const QModelIndex& index, int role) const {
       return entry.Times;
     case LastColumn:
       return QDateTime::fromMSecsSinceEpoch(entry.LastCleared).toString("yyyy-MM-dd");
+    case DueColumn:
+      return QDateTime::fromMSecsSinceEpoch(entry.Card.Due).toString("yyyy-MM-dd");
+    case StateColumn:
+      return StateName(entry.Card.State);
     default:
       return {};
   }
@@ -78,6 +105,10 @@ QVariant NotebookModel::headerData(int section, Qt::Orientation orientation, int
       return tr("次数");
     case LastColumn:
       return tr("最近");
+    case DueColumn:
+      return tr("到期");
+    case StateColumn:
+      return tr("状态");
     default:
       return {};
   }
