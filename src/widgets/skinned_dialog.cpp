@@ -14,7 +14,8 @@ SkinnedDialog::SkinnedDialog(const QString& title, QSize size, FrameStyle frameS
 SkinnedDialog::SkinnedDialog(const QString& title, QSize size, const QFont& font, FrameStyle frameStyle,
                              QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(title);
+  // A caption's leading space is its margin on the painted frame; the desktop's title has none.
+  setWindowTitle(title.trimmed());
   setFixedSize(size);
   setModal(true);
   setFont(font);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -58,7 +59,7 @@ class ChainDialogTest : public ::testing::Test {
 
 TEST_F(ChainDialogTest, OpensWithTheLayoutsTextsAndTabOrder) {
   EXPECT_EQ(box.size(), QSize(303, 304));
-  EXPECT_EQ(box.windowTitle(), QStringLiteral(" 成语接龙"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("成语接龙"));  // the frame's caption keeps its margin
   EXPECT_EQ(startCharEdit->text(), QStringLiteral("我"));
   EXPECT_EQ(secondsEdit->text(), QStringLiteral("10"));
   EXPECT_EQ(maxCountEdit->text(), QStringLiteral("9999"));
@@ -71,6 +72,13 @@ TEST_F(ChainDialogTest, OpensWithTheLayoutsTextsAndTabOrder) {
   EXPECT_TRUE(resultMemo->toPlainText().isEmpty());
   EXPECT_EQ(startCharEdit->nextInFocusChain(), maxCountEdit);
   EXPECT_EQ(maxCountEdit->nextInFocusChain(), secondsEdit);
+  // A screen reader names each edit by its own label, not by the group's title.
+  for (const auto& [edit, name] :
+       {std::pair{startCharEdit, "接龙龙头"}, {secondsEdit, "计算时间(秒)"}, {maxCountEdit, "最多个数"}}) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+  }
 }
 
 TEST_F(ChainDialogTest, EditsHoldTheirLimitInGbkBytesAndWholeCharacters) {

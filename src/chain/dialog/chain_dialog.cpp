@@ -110,6 +110,10 @@ void ChainDialog::BuildGroup() {
   startCharEdit = MakeEdit("eLT", QStringLiteral("我"), StartBytes, StartRow);
   secondsEdit = MakeEdit("eSJ", QStringLiteral("10"), TimeBytes, TimeRow);
   maxCountEdit = MakeEdit("eNB", QStringLiteral("9999"), CountBytes, CountRow);
+  // Each edit is named by its own label for a screen reader, not by the group's title.
+  startCharLabel->setBuddy(startCharEdit);
+  secondsLabel->setBuddy(secondsEdit);
+  maxCountLabel->setBuddy(maxCountEdit);
 }
 
 QLineEdit* ChainDialog::MakeEdit(const char* name, const QString& text, int maxBytes, int top) {

@@ -106,9 +106,7 @@ void HighScoreDialog::BuildComponents() {
   closeButton = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), Frame());
   closeButton->setObjectName("suiButton1");
   closeButton->setGeometry(CloseRect);
-  // Never the default button (Enter belongs to the name edit), so the focus wears the blue edge.
-  closeButton->setStyleSheet(QString(widgets::DialogButtonStyle) +
-                             "QPushButton:focus { border: 2px solid #3C6FD8; }");
+  closeButton->setStyleSheet(widgets::DialogButtonStyle);
   // Enter in the edit stores the name and must not close the dialog.
   closeButton->setAutoDefault(false);
   connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
