@@ -219,6 +219,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>名字最多 12 个字节（6 个汉字或 12 个字母），只能用 GBK 里的字符：汉字、字母、数字和常用符号</source>
+        <translation>A name holds at most 12 bytes (6 Chinese characters or 12 letters), of GBK only: Chinese characters, Latin letters, digits and common signs</translation>
+    </message>
 </context>
 <context>
     <name>HintBar</name>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 
@@ -101,6 +102,14 @@ void HighScoreDialog::BuildComponents() {
       QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid rgb(127,127,127); }")
           .arg(Navy.name(), QApplication::palette().color(QPalette::Base).name()));
   eName->installEventFilter(this);
+  // What the row cannot hold is refused whole; the player is told why, under the box.
+  connect(eName, &QLineEdit::inputRejected, this, [this] {
+    QToolTip::showText(eName->mapToGlobal(QPoint(0, eName->height())),
+                       QCoreApplication::translate("HighScoreDialog",
+                                                   "名字最多 12 个字节（6 个汉字或 12 个字母），"
+                                                   "只能用 GBK 里的字符：汉字、字母、数字和常用符号"),
+                       eName);
+  });
   eName->hide();
   buttonBevel = widgets::MakeTopLineBevel(Frame(), "Bevel2", ButtonBevelRect);
   closeButton = new QPushButton(QCoreApplication::translate("HighScoreDialog", "关闭"), Frame());

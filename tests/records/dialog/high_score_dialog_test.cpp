@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <sstream>
 
@@ -158,7 +159,11 @@ TEST_F(HighScoreDialogTest, TheEditTakesTwelveBytesOfGbkAndNothingElse) {
     EXPECT_EQ(edit.text(), Utf8("a欧阳司马东b"));
 
     edit.setText(Utf8("Li"));
+    QToolTip::hideText();
     Type(&edit, Utf8("한😀ự"));
+    // Said under the box, not dropped without a word.
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(Utf8("GBK"))) << QToolTip::text().toStdString();
     edit.insert(Utf8("Wang Xiao Ming"));  // a paste that does not fit is not taken
     EXPECT_EQ(edit.text(), Utf8("Li"));
     box_.closeButton->click();
