@@ -218,6 +218,10 @@
         <source>关闭</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>名字最多 12 个字节（6 个汉字或 12 个字母），只能用 GBK 里的字符：汉字、字母、数字和常用符号</source>
+        <translation>名字最多 12 個字節（6 個漢字或 12 個字母），只能用 GBK 裡的字符：漢字、字母、數字和常用符號</translation>
+    </message>
 </context>
 <context>
     <name>HintBar</name>
@@ -551,6 +555,18 @@
             <numerusform>已把 %n 張抽認卡匯出到 %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>到期(&amp;D)</source>
+        <translation>到期(&amp;D)</translation>
+    </message>
+    <message>
+        <source>只列出到期的成语</source>
+        <translation>只列出到期的成語</translation>
+    </message>
+    <message>
+        <source>到期先后</source>
+        <translation>到期先後</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookModel</name>
@@ -569,6 +585,30 @@
     <message>
         <source>最近</source>
         <translation>最近</translation>
+    </message>
+    <message>
+        <source>新</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <translation>學習中</translation>
+    </message>
+    <message>
+        <source>复习中</source>
+        <translation>複習中</translation>
+    </message>
+    <message>
+        <source>重学中</source>
+        <translation>重學中</translation>
+    </message>
+    <message>
+        <source>到期</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
     </message>
 </context>
 <context>
