@@ -3,36 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
 #include "review/iso_time.h"
 #include "review/review_days.h"
+#include "zone_scope.h"
 
 namespace jadeink::review {
 namespace {
 
-// Sets the process's zone for one test and puts the one before back.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* zone) {
-    if (const char* before = std::getenv("TZ")) before_ = before;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (before_)
-      setenv("TZ", before_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> before_;
-};
+using jadeink::testing::ZoneScope;
 
 std::int64_t At(const char* iso) { return *ParseIsoTime(iso); }
 std::int64_t Day(const char* date) { return At((std::string(date) + "T12:00Z").c_str()) / 86'400'000; }

@@ -14,6 +14,7 @@
 
 #include "notebook/entry.h"
 #include "notebook/store/notebook_schema.h"
+#include "notebook/study_figures.h"
 #include "review/card.h"
 #include "review/review_days.h"
 #include "review/scheduler.h"
@@ -98,6 +99,9 @@ class NotebookDatabase {
   std::variant<WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade, std::int64_t now);
   // Each local calendar day (review::LocalDay) with at least one review, most recent first.
   std::variant<std::vector<review::ReviewDay>, QString> ReviewDays();
+  // The statistics' figures at `now`, all read in one transaction; an error message when the file
+  // cannot be read.
+  std::variant<StudyFigures, QString> Statistics(std::int64_t now);
   // Restores the card as it was before the grade and removes the grade from the log, in one
   // transaction; refused when the card was reviewed again since.
   std::optional<QString> TakeBack(const WrittenGrade& written);

@@ -104,6 +104,11 @@ std::vector<review::ReviewDay> NotebookKeeper::ReviewDays() {
   return {};
 }
 
+std::variant<StudyFigures, QString> NotebookKeeper::Statistics() {
+  if (!database_) return StudyFigures(review::LocalDay(clock_()));
+  return database_->Statistics(clock_());
+}
+
 bool NotebookKeeper::TakeBack(const WrittenGrade& written) {
   if (!database_) return false;
   const std::optional<QString> failure = database_->TakeBack(written);

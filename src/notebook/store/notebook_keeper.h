@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "dictionary/idiom_table.h"
@@ -51,6 +52,8 @@ class NotebookKeeper {
   std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
   // Each local calendar day with at least one review, most recent first; none without a notebook.
   std::vector<review::ReviewDay> ReviewDays();
+  // The statistics now; empty ones without a notebook, the reason when it cannot be read.
+  std::variant<StudyFigures, QString> Statistics();
   // Takes a grade back; false, after telling why, when it could not be.
   bool TakeBack(const WrittenGrade& written);
   // The last thing told to the player; empty when there was nothing.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "review/local_day.h"
 #include "storage/broken_file.h"
 #include "storage/data_folder.h"
 
@@ -70,6 +71,14 @@ std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& fo
   auto opened = NotebookDatabase::Open(path, Access::Read);
   if (auto* problem = std::get_if<OpenProblem>(&opened)) return problem->Message;
   return std::get<std::unique_ptr<NotebookDatabase>>(opened)->Entries();
+}
+
+std::variant<StudyFigures, QString> ReadStatistics(const QString& folder, std::int64_t now) {
+  const QString path = NotebookPath(folder);
+  if (!QFileInfo::exists(path)) return StudyFigures(review::LocalDay(now));
+  auto opened = NotebookDatabase::Open(path, Access::Read);
+  if (auto* problem = std::get_if<OpenProblem>(&opened)) return problem->Message;
+  return std::get<std::unique_ptr<NotebookDatabase>>(opened)->Statistics(now);
 }
 
 }  // namespace jadeink::notebook::store

@@ -35,4 +35,7 @@ OpenedNotebook OpenNotebook(const QString& folder, const QDate& today, std::int6
 // there is no notebook yet; the reason when the file cannot be read.
 std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder);
 
+// The statistics at `now` for reading, likewise: empty ones when there is no notebook yet.
+std::variant<StudyFigures, QString> ReadStatistics(const QString& folder, std::int64_t now);
+
 }  // namespace jadeink::notebook::store

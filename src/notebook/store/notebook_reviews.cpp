@@ -6,6 +6,7 @@
 
 #include "notebook/store/card_columns.h"
 #include "notebook/store/notebook_database.h"
+#include "notebook/store/run_statement.h"
 #include "review/local_day.h"
 
 namespace jadeink::notebook::store {
@@ -14,14 +15,6 @@ namespace {
 constexpr char UpdateCard[] =
     "UPDATE idioms SET state = ?, stability = ?, difficulty = ?, due = ?, reps = ?, lapses = ?,"
     " last_review = ? WHERE idiom = ?";
-
-// Prepares the statement, binds the values in order and runs it; the error when any step fails.
-std::optional<QString> Run(QSqlQuery& query, const QString& statement, const QVariantList& values) {
-  if (!query.prepare(statement)) return query.lastError().text();
-  for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-  if (!query.exec()) return query.lastError().text();
-  return std::nullopt;
-}
 
 // Adds the reviews of a quarter hour to its day; the quarters come most recent first, so their day
 // is the last one or a new one, except where clocks set back at midnight bring a day back.
