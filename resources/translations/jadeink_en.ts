@@ -317,6 +317,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>继续上次的棋局(&amp;G)</source>
         <translation>&amp;Resume the Last Game</translation>
     </message>
+    <message>
+        <source>学习统计(&amp;T)...</source>
+        <translation>S&amp;tatistics...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -571,6 +575,11 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>到期先后</source>
         <translation>Due date</translation>
     </message>
+    <message>
+        <source>翰墨方阵</source>
+        <extracomment>The deck the study program files the cards under.</extracomment>
+        <translation>Jade Ink Board</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookModel</name>
@@ -613,6 +622,136 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>状态</source>
         <translation>State</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook::statistics::StatisticsDialog</name>
+    <message>
+        <source> 学习统计</source>
+        <translation> Statistics</translation>
+    </message>
+    <message>
+        <source>复习日历（过去 53 周）</source>
+        <translation>Review calendar (last 53 weeks)</translation>
+    </message>
+    <message>
+        <source>复习日历</source>
+        <translation>Review calendar</translation>
+    </message>
+    <message>
+        <source>每日复习（过去 30 天）</source>
+        <translation>Reviews per day (last 30 days)</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>容易</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>每日复习</source>
+        <translation>Reviews per day</translation>
+    </message>
+    <message>
+        <source>到期预测（今后 30 天）</source>
+        <translation>Due forecast (next 30 days)</translation>
+    </message>
+    <message>
+        <source>到期</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>到期预测</source>
+        <translation>Due forecast</translation>
+    </message>
+    <message>
+        <source>记忆保持（红线：目标 %1）</source>
+        <translation>Retention (red line: the aim, %1)</translation>
+    </message>
+    <message>
+        <source>记忆保持</source>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>成语本：无法读取（%1）。</source>
+        <translation>Idiom book: could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>复习日历：当前连续 %1 天，最长连续 %2 天，复习日占 %3</source>
+        <translation>Review calendar: current streak %1 days, longest streak %2 days, days with a review %3</translation>
+    </message>
+    <message>
+        <source>%1：共 %2 次（重来 %3，困难 %4，良好 %5，容易 %6）</source>
+        <translation>%1: %2 reviews (Again %3, Hard %4, Good %5, Easy %6)</translation>
+    </message>
+    <message>
+        <source>每日复习：过去 30 天共 %1 次，今天 %2 次</source>
+        <translation>Reviews per day: %1 in the last 30 days, %2 today</translation>
+    </message>
+    <message>
+        <source>%1：到期 %2 个</source>
+        <translation>%1: %2 due</translation>
+    </message>
+    <message>
+        <source>到期预测：今天到期 %1 个（含过期和新的），明天 %2 个，今后 30 天共 %3 个</source>
+        <translation>Due forecast: %1 due today (overdue and new included), %2 tomorrow, %3 in the next 30 days</translation>
+    </message>
+    <message>
+        <source>%1 天</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 天 %2</source>
+        <translation>%1 days %2</translation>
+    </message>
+    <message>
+        <source>无复习可计</source>
+        <translation>no reviews to count</translation>
+    </message>
+    <message>
+        <source>记忆保持：%1；目标 %2</source>
+        <translation>Retention: %1; the aim %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>见过 %1 个成语 · 复习过 %2 个 · 长期记住 %3 个</source>
+        <translation>Idioms met %1 · reviewed %2 · held for the long term %3</translation>
+    </message>
+    <message>
+        <source>当前连续 %1 · 最长连续 %2 · 复习日占 %3</source>
+        <translation>Streak %1 · longest %2 · %3 of days reviewed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>还没有记录：先消去成语，再用 游戏 → 复习。</source>
+        <translation>Nothing yet: clear idioms, then Game → Review.</translation>
+    </message>
+    <message>
+        <source>还没有复习：用 游戏 → 复习 复习到期的成语。</source>
+        <translation>No reviews yet: Game → Review brings the due ones.</translation>
     </message>
 </context>
 <context>

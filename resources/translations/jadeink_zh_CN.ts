@@ -337,6 +337,14 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <source>the flash-card file to write (UTF-8 TSV)</source>
         <translation>要写入的学习卡片文件（UTF-8 TSV）</translation>
     </message>
+    <message>
+        <source>cannot write the statistics</source>
+        <translation>无法输出学习统计</translation>
+    </message>
+    <message>
+        <source>Jade Ink Board</source>
+        <translation>翰墨方阵</translation>
+    </message>
 </context>
 <context>
     <name>OptionChecks</name>
@@ -512,12 +520,16 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
         <translation>用游戏的音乐设备播放一个 MIDI 文件 N 秒或到曲终</translation>
     </message>
     <message>
-        <source>writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)</source>
-        <translation>把成语本写成学习卡片（UTF-8 TSV：成语；拼音和注解）</translation>
+        <source>writes the notebook as flash cards that Anki imports as they are (UTF-8 TSV: the idiom; its pinyin and explanation; tags)</source>
+        <translation>把成语本写成 Anki 可直接导入的学习卡片（UTF-8 TSV：成语；拼音和注解；标签）</translation>
     </message>
     <message>
         <source>the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, first, last, explanation, due, stability, difficulty, reps, lapses</source>
         <translation>以 TSV 列出成语本中的成语，最近的在前：成语、拼音、次数、首次、最近、注解、到期、稳定性、难度、复习次数、遗忘次数</translation>
+    </message>
+    <message>
+        <source>the notebook&apos;s statistics as JSON: idioms met, reviewed and held, the streak, reviews per day, the due forecast and the true retention</source>
+        <translation>以 JSON 输出成语本的学习统计：见过、复习过和长期记住的成语数，连续天数，每日复习，到期预测和真实记忆保持率</translation>
     </message>
 </context>
 </TS>

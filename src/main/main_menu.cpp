@@ -43,6 +43,8 @@ const std::initializer_list<DropDownMenu> MenuTable{
       {&MainMenu::chainItem, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
       {&MainMenu::notebookItem, "notebookItem", QT_TRANSLATE_NOOP("MainMenu", "成语本(&B)..."), Kind::Plain},
       {&MainMenu::reviewItem, "reviewItem", QT_TRANSLATE_NOOP("MainMenu", "复习(&R)..."), Kind::Plain},
+      {&MainMenu::statisticsItem, "statisticsItem", QT_TRANSLATE_NOOP("MainMenu", "学习统计(&T)..."),
+       Kind::Plain},
       {&MainMenu::highScoreItem, "H2", QT_TRANSLATE_NOOP("MainMenu", "英雄榜(&H)..."), Kind::Plain},
       {nullptr, "N2", "-", Kind::Separator},
       {&MainMenu::exitItem, "X1", QT_TRANSLATE_NOOP("MainMenu", "退出(&X)"), Kind::Plain}}},

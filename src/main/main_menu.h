@@ -11,14 +11,15 @@ namespace jadeink::main {
 // Every menu and item by its role, with its layout name beside it; each menu and action carries
 // its layout name as object name.
 struct MainMenu {
-  QMenu* gameMenu = nullptr;         // G1
-  QAction* newGameItem = nullptr;    // N1
-  QAction* chainItem = nullptr;      // N9
-  QAction* notebookItem = nullptr;   // the idiom notebook
-  QAction* reviewItem = nullptr;     // the notebook's spaced review
-  QAction* highScoreItem = nullptr;  // H2
-  QAction* exitItem = nullptr;       // X1
-  QMenu* optionsMenu = nullptr;      // O1
+  QMenu* gameMenu = nullptr;          // G1
+  QAction* newGameItem = nullptr;     // N1
+  QAction* chainItem = nullptr;       // N9
+  QAction* notebookItem = nullptr;    // the idiom notebook
+  QAction* reviewItem = nullptr;      // the notebook's spaced review
+  QAction* statisticsItem = nullptr;  // the review's statistics
+  QAction* highScoreItem = nullptr;   // H2
+  QAction* exitItem = nullptr;        // X1
+  QMenu* optionsMenu = nullptr;       // O1
   QAction* miSound = nullptr;
   QAction* miMusic = nullptr;
   QAction* miResume = nullptr;          // the game in progress kept between runs

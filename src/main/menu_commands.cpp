@@ -10,6 +10,7 @@
 #include "main/main_menu.h"
 #include "main/main_window.h"
 #include "main/settings.h"
+#include "notebook/statistics/statistics_dialog.h"
 #include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
@@ -26,6 +27,7 @@ void MenuCommands::Connect(const MainMenu& menu, QAbstractButton& newGameButton,
   bind(menu.chainItem, &MenuCommands::OpenChainDialog);
   bind(menu.notebookItem, &MenuCommands::ShowNotebook);
   bind(menu.reviewItem, &MenuCommands::OpenReview);
+  bind(menu.statisticsItem, &MenuCommands::OpenStatistics);
   bind(menu.highScoreItem, &MenuCommands::ShowHighScores);
   bind(menu.exitItem, &MenuCommands::Exit);
   bind(menu.miSound, &MenuCommands::ToggleSound);
@@ -51,6 +53,8 @@ void MenuCommands::OpenChainDialog() { window_.Dialogs().ChainBox().exec(); }
 void MenuCommands::ShowNotebook() { window_.ShowNotebook(); }
 
 void MenuCommands::OpenReview() { window_.Dialogs().ReviewBox().ShowReview(window_.Notebook()); }
+
+void MenuCommands::OpenStatistics() { window_.Dialogs().StatisticsBox().ShowStatistics(window_.Notebook()); }
 
 void MenuCommands::ShowHighScores() { window_.ShowHighScores(); }
 

@@ -31,6 +31,7 @@ class MenuCommands : public QObject {
   void OpenChainDialog();
   void ShowNotebook();
   void OpenReview();
+  void OpenStatistics();
   void ShowHighScores();
   void Exit();
   void ToggleSound();

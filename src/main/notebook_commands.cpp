@@ -13,6 +13,7 @@
 #include "notebook/entries_in_script.h"
 #include "notebook/store/notebook_files.h"
 #include "notebook/store/notebook_opening.h"
+#include "notebook/study_figures_json.h"
 #include "notebook/tsv.h"
 #include "texts/translate.h"
 
@@ -22,6 +23,13 @@ namespace {
 using texts::Translate;
 
 using Entries = std::vector<notebook::NotebookEntry>;
+
+void ReportUnreadable(cli::CommandContext& context, const QString& folder, const QString& reason) {
+  ReportToTerminal(
+      context.err,
+      texts::Filled(Translate("NotebookCommands", "cannot read the notebook %1: %2"),
+                    {notebook::store::NotebookPath(folder).toStdString(), reason.toStdString()}));
+}
 
 // The entries in the player's script, or nothing after the reason went to `err`. Qt SQL needs an
 // application object.
@@ -35,11 +43,24 @@ std::optional<Entries> ReadEntries(cli::CommandContext& context) {
   auto read = notebook::store::ReadNotebook(folder);
   if (auto* entries = std::get_if<Entries>(&read))
     return notebook::EntriesInScript(std::move(*entries), *scripts, context.script);
-  ReportToTerminal(context.err,
-                   texts::Filled(Translate("NotebookCommands", "cannot read the notebook %1: %2"),
-                                 {notebook::store::NotebookPath(folder).toStdString(),
-                                  std::get<QString>(read).toStdString()}));
+  ReportUnreadable(context, folder, std::get<QString>(read));
   return std::nullopt;
+}
+
+int PrintStatistics(cli::CommandContext& context) {
+  QCoreApplication application(context.argc, context.argv);
+  const QString folder = notebook::store::DefaultNotebookFolder();
+  const auto read = notebook::store::ReadStatistics(folder, notebook::store::SystemClock());
+  if (const auto* failure = std::get_if<QString>(&read)) {
+    ReportUnreadable(context, folder, *failure);
+    return 1;
+  }
+  context.out << notebook::StatisticsJson(std::get<notebook::StudyFigures>(read));
+  if (!context.out.flush()) {
+    ReportToTerminal(context.err, Translate("NotebookCommands", "cannot write the statistics"));
+    return 1;
+  }
+  return 0;
 }
 
 int ListNotebook(cli::CommandContext& context) {
@@ -56,7 +77,10 @@ int ListNotebook(cli::CommandContext& context) {
 int ExportNotebook(cli::CommandContext& context, const std::string& file) {
   const std::optional<Entries> entries = ReadEntries(context);
   if (!entries) return 1;
-  const auto failure = notebook::store::ExportFlashCards(QString::fromStdString(file), *entries);
+  const auto failure = notebook::store::ExportFlashCards(
+      QString::fromStdString(file), *entries,
+      QString::fromStdString(Translate("NotebookCommands", "Jade Ink Board")),
+      notebook::store::SystemClock());
   if (!failure) return 0;
   ReportToTerminal(context.err, texts::Filled(Translate("NotebookCommands", "cannot write %1: %2"),
                                               {file, failure->toStdString()}));
@@ -64,6 +88,11 @@ int ExportNotebook(cli::CommandContext& context, const std::string& file) {
 }
 
 }  // namespace
+
+cli::CommandRunner DeclareStatistics(CLI::App& app) {
+  app.add_flag("--stats")->required();
+  return [](cli::CommandContext& context) { return PrintStatistics(context); };
+}
 
 cli::CommandRunner DeclareNotebook(CLI::App& app) {
   app.add_flag("--notebook")->required();

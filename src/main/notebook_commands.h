@@ -1,4 +1,5 @@
-// The notebook's commands: the listing on standard output, and the flash cards to a file.
+// The notebook's commands: the listing and the statistics on standard output, and the flash cards
+// to a file.
 #pragma once
 
 #include "cli/command.h"
@@ -9,5 +10,7 @@ namespace jadeink::main {
 cli::CommandRunner DeclareNotebook(CLI::App& app);
 // --notebook-export FILE: the flash cards, as the dialog's export writes them.
 cli::CommandRunner DeclareNotebookExport(CLI::App& app);
+// --stats: the statistics' figures as JSON.
+cli::CommandRunner DeclareStatistics(CLI::App& app);
 
 }  // namespace jadeink::main

@@ -31,11 +31,17 @@ std::vector<cli::Command> ProgramCommands() {
                  "the idioms of the notebook, most recent first, as TSV: idiom, pinyin, times, "
                  "first, last, explanation, due, stability, difficulty, reps, lapses"),
        &DeclareNotebook});
+  commands.push_back({"--notebook-export", "FILE",
+                      Translate("WindowCommands",
+                                "writes the notebook as flash cards that Anki imports as they are (UTF-8 "
+                                "TSV: the idiom; its pinyin and explanation; tags)"),
+                      &DeclareNotebookExport});
   commands.push_back(
-      {"--notebook-export", "FILE",
+      {"--stats", "",
        Translate("WindowCommands",
-                 "writes the notebook as flash cards (UTF-8 TSV: the idiom; its pinyin and explanation)"),
-       &DeclareNotebookExport});
+                 "the notebook's statistics as JSON: idioms met, reviewed and held, the streak, "
+                 "reviews per day, the due forecast and the true retention"),
+       &DeclareStatistics});
   return commands;
 }
 

@@ -4,6 +4,7 @@
 #include "chain/dialog/chain_dialog.h"
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/statistics/statistics_dialog.h"
 #include "records/dialog/high_score_dialog.h"
 #include "review/dialog/review_dialog.h"
 
@@ -40,8 +41,14 @@ review::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
   return *reviewBox_;
 }
 
+notebook::statistics::StatisticsDialog& WindowDialogs::StatisticsBox() {
+  if (!statisticsBox_) statisticsBox_ = std::make_unique<notebook::statistics::StatisticsDialog>();
+  return *statisticsBox_;
+}
+
 WindowDialogs::Made WindowDialogs::MadeSoFar() const {
-  return {hsBox_.get(), aboutBox_.get(), jlbox_.get(), notebookBox_.get(), reviewBox_.get()};
+  return {hsBox_.get(),       aboutBox_.get(),  jlbox_.get(),
+          notebookBox_.get(), reviewBox_.get(), statisticsBox_.get()};
 }
 
 std::string WindowDialogs::AskName(int row) { return HighScoreBox().AskName(row); }

@@ -22,18 +22,21 @@ class ChainDialog;
 namespace jadeink::notebook::dialog {
 class NotebookDialog;
 }
+namespace jadeink::notebook::statistics {
+class StatisticsDialog;
+}
 namespace jadeink::review::dialog {
 class ReviewDialog;
 }
 
 namespace jadeink::main {
 
-// hsBox, AboutBox, jlbox, the notebook dialog and the review. A player may open none of them in a session, so
-// none is made with the window: each is made hidden, without a parent, by the first call that
-// asks for it, and then kept with what it holds between openings (typed text, sort order, the
-// last chain) until the window goes. None of them reads or records anything at construction, and
-// the translations are installed before any window, so a late dialog reads as an early one would.
-// As the keeper's NameEntry, it makes hsBox only when a score ranks and its name is asked.
+// hsBox, AboutBox, jlbox, the notebook dialog, the review and the statistics. A player may open none of them
+// in a session, so none is made with the window: each is made hidden, without a parent, by the first call
+// that asks for it, and then kept with what it holds between openings (typed text, sort order, the last
+// chain) until the window goes. None of them reads or records anything at construction, and the translations
+// are installed before any window, so a late dialog reads as an early one would. As the keeper's NameEntry,
+// it makes hsBox only when a score ranks and its name is asked.
 class WindowDialogs final : public records::NameEntry {
  public:
   // The dialogs made so far; null where one has not been needed yet.
@@ -43,6 +46,7 @@ class WindowDialogs final : public records::NameEntry {
     chain::dialog::ChainDialog* jlbox = nullptr;
     notebook::dialog::NotebookDialog* notebookBox = nullptr;
     review::dialog::ReviewDialog* reviewBox = nullptr;
+    notebook::statistics::StatisticsDialog* statisticsBox = nullptr;
   };
 
   // The keeper and the table must outlive the dialogs.
@@ -57,6 +61,7 @@ class WindowDialogs final : public records::NameEntry {
   chain::dialog::ChainDialog& ChainBox();
   notebook::dialog::NotebookDialog& NotebookBox();
   review::dialog::ReviewDialog& ReviewBox();
+  notebook::statistics::StatisticsDialog& StatisticsBox();
   Made MadeSoFar() const;
 
   // hsBox asks the name of the entry at `row`.
@@ -72,6 +77,7 @@ class WindowDialogs final : public records::NameEntry {
   std::unique_ptr<chain::dialog::ChainDialog> jlbox_;
   std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox_;
   std::unique_ptr<review::dialog::ReviewDialog> reviewBox_;
+  std::unique_ptr<notebook::statistics::StatisticsDialog> statisticsBox_;
 };
 
 }  // namespace jadeink::main

@@ -46,11 +46,12 @@ struct StudyFigures {
   // No reviews and no idioms yet.
   explicit StudyFigures(std::int64_t today) : Today(today) {}
 
-  std::int64_t Today = 0;                              // review::LocalDay
-  int Met = 0;                                         // idioms in the notebook
-  int Reviewed = 0;                                    // of them, reviewed at least once
-  int Mature = 0;                                      // of them, under review with MatureStability or more
-  std::vector<review::ReviewDay> Days;                 // every day with reviews, most recent first
+  std::int64_t Today = 0;  // review::LocalDay
+  int Met = 0;             // idioms in the notebook
+  int Reviewed = 0;        // of them, reviewed at least once
+  int Mature = 0;          // of them, under review with MatureStability or more
+  // Every day with reviews, most recent first; those before the calendar's first day with a count of 0.
+  std::vector<review::ReviewDay> Days;
   std::array<GradeCounts, RecentDays> RecentGrades{};  // today first
   // Today first; today's counts everything due by its end, overdue and new idioms too.
   std::array<int, RecentDays> Forecast{};

@@ -59,11 +59,14 @@ void WriteListing(std::ostream& out, const std::vector<NotebookEntry>& entries, 
   }
 }
 
-void WriteFlashCards(std::ostream& out, const std::vector<NotebookEntry>& entries) {
-  out << "#separator:tab\n#html:true\n";
+void WriteFlashCards(std::ostream& out, const std::vector<NotebookEntry>& entries, std::string_view deck,
+                     std::int64_t now) {
+  out << "#separator:tab\n#html:true\n#notetype:Basic\n#deck:" << deck
+      << "\n#columns:Front\tBack\tTags\n#tags column:3\n";
   for (const NotebookEntry& entry : entries)
-    out << TsvField(entry.Idiom) << '\t' << TsvField(Html(entry.Pinyin) + "<br>" + Html(entry.Explanation))
-        << '\n';
+    out << TsvField(Html(entry.Idiom)) << '\t'
+        << TsvField(Html(entry.Pinyin) + "<br>" + Html(entry.Explanation)) << '\t'
+        << (entry.Card.Due <= now ? "jadeink jadeink::due" : "jadeink jadeink::learned") << '\n';
 }
 
 }  // namespace jadeink::notebook

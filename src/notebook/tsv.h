@@ -23,9 +23,12 @@ using DateWriter = std::function<std::string(std::int64_t)>;
 // review card: due, stability, difficulty (both empty until the first review), reps, lapses.
 void WriteListing(std::ostream& out, const std::vector<NotebookEntry>& entries, const DateWriter& date);
 
-// The header lines that tell the study program the separator and that the backs hold HTML, then
-// one card per entry: the idiom on the front, its pinyin and explanation on the back, one line
-// each (the texts' own markup characters escaped).
-void WriteFlashCards(std::ostream& out, const std::vector<NotebookEntry>& entries);
+// The header lines of Anki's text import (the separator, HTML, the Basic note type, the deck
+// `deck`, the columns and which holds the tags), so that the file imports with no settings to
+// choose; then one card per entry: the idiom on the front (the import's key, so importing again
+// updates the cards), its pinyin and explanation on the back, one line each (the texts' own markup
+// characters escaped), and the tags "jadeink" and "jadeink::due" (due at `now`) or "jadeink::learned".
+void WriteFlashCards(std::ostream& out, const std::vector<NotebookEntry>& entries, std::string_view deck,
+                     std::int64_t now);
 
 }  // namespace jadeink::notebook

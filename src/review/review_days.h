@@ -9,7 +9,7 @@ namespace jadeink::review {
 // The reviews of one local calendar day (LocalDay).
 struct ReviewDay {
   std::int64_t Day = 0;
-  int Count = 0;
+  int Count = 0;  // 0 where the day had reviews that were not counted
 
   friend bool operator==(const ReviewDay&, const ReviewDay&) = default;
 };

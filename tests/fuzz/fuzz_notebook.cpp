@@ -104,10 +104,11 @@ void CheckListing(const std::vector<NotebookEntry>& entries) {
                records[at][5] == entries[at].Explanation);
   }
   std::ostringstream cards;
-  notebook::WriteFlashCards(cards, entries);
+  notebook::WriteFlashCards(cards, entries, "deck", 0);
   const auto cardRecords = ReadTsv(cards.str());
-  FUZZ_CHECK(cardRecords.size() == entries.size() + 2);
-  for (std::size_t at = 0; at < entries.size(); ++at) FUZZ_CHECK(cardRecords[at + 2].size() == 2);
+  constexpr std::size_t HeaderLines = 6;
+  FUZZ_CHECK(cardRecords.size() == entries.size() + HeaderLines);
+  for (std::size_t at = 0; at < entries.size(); ++at) FUZZ_CHECK(cardRecords[at + HeaderLines].size() == 3);
 }
 
 void CheckSearch(const std::vector<NotebookEntry>& entries, std::string_view query) {

@@ -18,6 +18,7 @@
 #include "main/help_window.h"
 #include "main/version_text.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/statistics/statistics_dialog.h"
 #include "program_fixture.h"
 #include "records/dialog/high_score_dialog.h"
 #include "records/player_name.h"
@@ -118,6 +119,9 @@ TEST(MenuCommands, EachDialogIsMadeAtItsFirstUseModallyAndKept) {
       {"复习", [](const Made& made) -> QDialog* { return made.reviewBox; },
        [](MainWindow& window) { MenuItem(window, "reviewItem")->trigger(); }, "idiomLabel",
        [](MainWindow&) { return QString("没有到期的成语"); }, nullptr},
+      {"学习统计", [](const Made& made) -> QDialog* { return made.statisticsBox; },
+       [](MainWindow& window) { MenuItem(window, "statisticsItem")->trigger(); }, "totalsLabel",
+       [](MainWindow&) { return QString("见过 0 个成语"); }, nullptr},
       {"关于", [](const Made& made) -> QDialog* { return made.AboutBox; },
        [](MainWindow& window) { MenuItem(window, "N8")->trigger(); }, "lVer",
        [](MainWindow&) { return QString::fromStdString(ProgramVersionText()); }, nullptr},

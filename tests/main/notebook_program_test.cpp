@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
@@ -118,8 +121,47 @@ TEST(NotebookProgram, ListsMostRecentFirstAndExportsFlashCards) {
   const Outcome exported = RunJadeink(temp, {"--notebook-export", cards});
   ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
   const QList<QByteArray> lines = jadeink::testing::ReadFileBytes(cards).split('\n');
-  ASSERT_EQ(lines.size(), 5);
-  EXPECT_EQ(lines[2], QStringLiteral("安邦定国\t\"ān bāng dìng guó<br>使国家\t安定\"\"巩固\"\"\"").toUtf8());
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[3], "#deck:Jade Ink Board");
+  EXPECT_EQ(lines[6],
+            QStringLiteral("安邦定国\t\"ān bāng dìng guó<br>使国家\t安定\"\"巩固\"\"\"\tjadeink jadeink::due")
+                .toUtf8());
+}
+
+// The figures themselves are the store's tests'; here, that the command gives them as the JSON it
+// promises, from the notebook of the user's folder.
+TEST(NotebookProgram, PrintsTheStatisticsAsJson) {
+  QTemporaryDir temp;
+  const Outcome none = RunJadeink(temp, {"--stats"});
+  ASSERT_EQ(none.status, 0) << none.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(temp.filePath("share/jadeink"))) << "reading creates nothing";
+  const QJsonObject empty = QJsonDocument::fromJson(none.out).object();
+  EXPECT_EQ(empty["met"].toInt(-1), 0);
+  EXPECT_TRUE(empty["retention"].toObject()["30"].isNull());
+
+  WriteTwoEntries(temp);
+  const Outcome stats = RunJadeink(temp, {"--stats"});
+  ASSERT_EQ(stats.status, 0) << stats.err.toStdString();
+  EXPECT_TRUE(stats.out.startsWith("{\"met\":2,\"reviewed\":0,\"mature\":0,\"streak\":"))
+      << stats.out.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(stats.out).object();
+  EXPECT_EQ(json.keys(),
+            (QStringList{"forecast", "mature", "met", "retention", "reviewed", "reviews_per_day", "streak"}));
+  EXPECT_EQ(json["met"].toInt(), 2);
+  EXPECT_EQ(json["reviewed"].toInt(), 0);
+  EXPECT_EQ(json["streak"].toObject()["current"].toInt(-1), 0);
+  const QJsonArray forecast = json["forecast"].toArray();
+  const QJsonArray reviews = json["reviews_per_day"].toArray();
+  ASSERT_EQ(forecast.size(), 30);
+  ASSERT_EQ(reviews.size(), 30);
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_EQ(forecast[0].toObject()["date"].toString(), today);
+  EXPECT_EQ(forecast[0].toObject()["due"].toInt(), 2) << "both are new, so due today";
+  EXPECT_EQ(forecast[1].toObject()["date"].toString(), QDate::currentDate().addDays(1).toString(Qt::ISODate));
+  EXPECT_EQ(reviews[0].toObject().keys(), (QStringList{"again", "date", "easy", "good", "hard"}));
+  EXPECT_EQ(reviews[29].toObject()["date"].toString(),
+            QDate::currentDate().addDays(-29).toString(Qt::ISODate));
+  EXPECT_EQ(json["retention"].toObject().keys(), (QStringList{"30", "365", "7"}));
 }
 
 // The listing and the cards follow the script: the profile's, else the desktop's language. The
@@ -165,8 +207,8 @@ TEST(NotebookProgram, CommandFailuresExitWithAMessageAndTouchNothing) {
 
   const QString path = temp.filePath("share/jadeink/notebook.sqlite");
   jadeink::testing::WriteFileBytes(path, "not a database");
-  for (const QStringList& arguments :
-       {QStringList{"--notebook"}, QStringList{"--notebook-export", temp.filePath("c.tsv")}}) {
+  for (const QStringList& arguments : {QStringList{"--notebook"}, QStringList{"--stats"},
+                                       QStringList{"--notebook-export", temp.filePath("c.tsv")}}) {
     const Outcome broken = RunJadeink(temp, arguments);
     EXPECT_EQ(broken.status, 1);
     EXPECT_TRUE(broken.err.contains(path)) << broken.err.toStdString();

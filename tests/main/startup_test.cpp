@@ -48,6 +48,7 @@ TEST(StartUp, MakesTheMainWindowAndNoDialog) {
   EXPECT_EQ(made.jlbox, nullptr);
   EXPECT_EQ(made.notebookBox, nullptr);
   EXPECT_EQ(made.reviewBox, nullptr);
+  EXPECT_EQ(made.statisticsBox, nullptr);
   for (const QWidget* window : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<const QDialog*>(window), nullptr) << window->metaObject()->className();
 }

@@ -23,6 +23,7 @@
 #include "chain/dialog/shown_result.h"
 #include "language/translations.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/statistics/statistics_dialog.h"
 #include "program_fixture.h"
 #include "widgets/skinned_frame.h"
 
@@ -159,8 +160,9 @@ class TranslationTest : public ::testing::Test {
     WindowDialogs& dialogs = program.A().Dialogs();
     ShowTable(program);
     dialogs.NotebookBox().SetEntries({});
-    return {&program.A(), &dialogs.HighScoreBox(), &dialogs.AboutBox(), &dialogs.ChainBox(),
-            &dialogs.NotebookBox()};
+    dialogs.StatisticsBox().SetFigures(notebook::StudyFigures(0));
+    return {&program.A(),        &dialogs.HighScoreBox(), &dialogs.AboutBox(),
+            &dialogs.ChainBox(), &dialogs.NotebookBox(),  &dialogs.StatisticsBox()};
   }
 };
 

@@ -171,9 +171,10 @@ TEST_F(NotebookDialogTest, ExportWritesWhatTheListShowsAndTellsWhere) {
   EXPECT_EQ(askedCaption, QStringLiteral("导出列表中的 2 个成语"));
   EXPECT_EQ(suggestedPath, folder.filePath("Papers/成语本.tsv"));
   const QList<QByteArray> lines = jadeink::testing::ReadFileBytes(chosenPath).split('\n');
-  ASSERT_EQ(lines.size(), 5);
-  EXPECT_TRUE(lines[2].startsWith("画龙点睛\t"));
-  EXPECT_TRUE(lines[3].startsWith("安邦定国\t"));
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[3], QStringLiteral("#deck:翰墨方阵").toUtf8()) << "the deck named in the window's language";
+  EXPECT_TRUE(lines[6].startsWith("画龙点睛\t"));
+  EXPECT_TRUE(lines[7].startsWith("安邦定国\t"));
   auto* told = box.findChild<QMessageBox*>("exportOutcome");
   ASSERT_NE(told, nullptr);
   EXPECT_EQ(told->text(), QStringLiteral("已把 2 张抽认卡导出到 ") + chosenPath);

@@ -148,9 +148,12 @@ TEST(NotebookFile, ExportWritesTheCardsOrSaysWhyNot) {
   QTemporaryDir folder;
   const std::vector<NotebookEntry> entries{{"安邦定国", "ān bāng", "安定", 1, 0, 0, 1}};
   const QString path = folder.filePath("cards.tsv");
-  EXPECT_EQ(ExportFlashCards(path, entries), std::nullopt);
-  EXPECT_EQ(ReadFileBytes(path), QByteArray("#separator:tab\n#html:true\n安邦定国\tān bāng<br>安定\n"));
-  EXPECT_NE(ExportFlashCards(folder.filePath("missing/cards.tsv"), entries), std::nullopt);
+  EXPECT_EQ(ExportFlashCards(path, entries, "Jade Ink Board", 0), std::nullopt);
+  EXPECT_TRUE(
+      ReadFileBytes(path).endsWith("\n#deck:Jade Ink Board\n#columns:Front\tBack\tTags\n#tags column:3\n"
+                                   "安邦定国\tān bāng<br>安定\tjadeink jadeink::due\n"));
+  EXPECT_NE(ExportFlashCards(folder.filePath("missing/cards.tsv"), entries, "Jade Ink Board", 0),
+            std::nullopt);
 }
 
 }  // namespace

@@ -108,11 +108,13 @@ TEST(NotebookTsv, FieldsWithTabsQuotesAndLineBreaksStayOneRecord) {
             "安邦定国\tān bāng dìng guó\t1\tt3000\tt3000\t使国家安定\tt3000\t\t\t0\t0\n");
 
   std::ostringstream cards;
-  WriteFlashCards(cards, entries);
-  EXPECT_EQ(cards.str(),
-            "#separator:tab\n#html:true\n"
-            "一心一意\t\"yī xīn\tyī yì<br>说\"\"专心\"\"<br>不&lt;分&gt;心 &amp; 意\"\n"
-            "安邦定国\tān bāng dìng guó<br>使国家安定\n");
+  WriteFlashCards(cards, entries, "翰墨方阵", 5000);
+  EXPECT_EQ(
+      cards.str(),
+      "#separator:tab\n#html:true\n#notetype:Basic\n#deck:翰墨方阵\n#columns:Front\tBack\tTags\n"
+      "#tags column:3\n"
+      "一心一意\t\"yī xīn\tyī yì<br>说\"\"专心\"\"<br>不&lt;分&gt;心 &amp; 意\"\tjadeink jadeink::learned\n"
+      "安邦定国\tān bāng dìng guó<br>使国家安定\tjadeink jadeink::due\n");
 }
 
 }  // namespace

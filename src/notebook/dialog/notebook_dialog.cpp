@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "notebook/dialog/notebook_model.h"
+#include "notebook/store/notebook_database.h"
 #include "notebook/store/notebook_files.h"
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
@@ -278,7 +279,10 @@ void NotebookDialog::ExportButtonClick() {
   const QString path = chooser_(this, tr("导出列表中的 %n 个成语", nullptr, count), suggested);
   if (path.isEmpty()) return;
   const QString where = QDir::toNativeSeparators(path);
-  if (const std::optional<QString> failure = store::ExportFlashCards(path, shown)) {
+  //: The deck the study program files the cards under.
+  const QString deck = tr("翰墨方阵");
+  if (const std::optional<QString> failure =
+          store::ExportFlashCards(path, shown, deck, store::SystemClock())) {
     Tell(QMessageBox::Warning, tr("无法写入 %1：%2").arg(where, *failure));
   } else {
     Tell(QMessageBox::Information, tr("已把 %n 张抽认卡导出到 %1", nullptr, count).arg(where));

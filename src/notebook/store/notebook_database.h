@@ -97,8 +97,10 @@ class NotebookDatabase {
   // in one transaction. A clock set back before the card's last review counts as that review's time,
   // so that the log stays in order.
   std::variant<WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade, std::int64_t now);
-  // Each local calendar day (review::LocalDay) with at least one review, most recent first.
-  std::variant<std::vector<review::ReviewDay>, QString> ReviewDays();
+  // Each local calendar day (review::LocalDay) with at least one review, most recent first. The
+  // days from the time `countedSince` (a day's start) on carry their count of reviews; earlier ones,
+  // there for the runs of days, a count of 0.
+  std::variant<std::vector<review::ReviewDay>, QString> ReviewDays(std::int64_t countedSince);
   // The statistics' figures at `now`, all read in one transaction; an error message when the file
   // cannot be read.
   std::variant<StudyFigures, QString> Statistics(std::int64_t now);

@@ -13,9 +13,10 @@ std::string ListingDate(std::int64_t millisecondsSinceEpoch) {
   return QDateTime::fromMSecsSinceEpoch(millisecondsSinceEpoch).toString("yyyy-MM-dd HH:mm:ss").toStdString();
 }
 
-std::optional<QString> ExportFlashCards(const QString& path, const std::vector<NotebookEntry>& entries) {
+std::optional<QString> ExportFlashCards(const QString& path, const std::vector<NotebookEntry>& entries,
+                                        const QString& deck, std::int64_t now) {
   std::ostringstream cards;
-  WriteFlashCards(cards, entries);
+  WriteFlashCards(cards, entries, deck.toStdString(), now);
   const std::string text = cards.str();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();

@@ -98,7 +98,7 @@ std::optional<WrittenGrade> NotebookKeeper::Grade(const std::string& idiom, revi
 
 std::vector<review::ReviewDay> NotebookKeeper::ReviewDays() {
   if (!database_) return {};
-  auto days = database_->ReviewDays();
+  auto days = database_->ReviewDays(review::LocalDayStart(review::LocalDay(clock_())));
   if (auto* read = std::get_if<std::vector<review::ReviewDay>>(&days)) return std::move(*read);
   TellReviewFailure(std::get<QString>(days));
   return {};

@@ -50,7 +50,8 @@ class NotebookKeeper {
   // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
   // could not be written.
   std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
-  // Each local calendar day with at least one review, most recent first; none without a notebook.
+  // Each local calendar day with at least one review, most recent first, today's with its count;
+  // none without a notebook.
   std::vector<review::ReviewDay> ReviewDays();
   // The statistics now; empty ones without a notebook, the reason when it cannot be read.
   std::variant<StudyFigures, QString> Statistics();

@@ -16,8 +16,8 @@ constexpr char UpdateCard[] =
     "UPDATE idioms SET state = ?, stability = ?, difficulty = ?, due = ?, reps = ?, lapses = ?,"
     " last_review = ? WHERE idiom = ?";
 
-// Adds the reviews of a quarter hour to its day; the quarters come most recent first, so their day
-// is the last one or a new one, except where clocks set back at midnight bring a day back.
+// Adds the reviews of a quarter hour to its day; the quarters come in order, so their day is the
+// last one or a new one, except where clocks set back at midnight bring a day back.
 void AddToDay(std::vector<review::ReviewDay>& days, std::int64_t day, int count) {
   if (!days.empty() && days.back().Day == day)
     days.back().Count += count;
@@ -107,19 +107,28 @@ std::variant<std::optional<std::int64_t>, QString> NotebookDatabase::NextDue() {
 }
 
 // SQLite knows no zone but UTC, and one offset for the whole log would move a review near midnight
-// to the day beside its own across a change of summer time. So the log is counted by quarter
-// hours in SQL (every zone's offset and change of clocks falls on one) and each quarter is put on
-// its local day here: a few thousand rows for years of daily reviews.
-std::variant<std::vector<review::ReviewDay>, QString> NotebookDatabase::ReviewDays() {
+// to the day beside its own across a change of summer time. So the log is read by quarter hours
+// (every zone's offset and change of clocks falls on one) and each quarter is put on its local day
+// here. Before `countedSince` the quarters with reviews are found by seeking the time index from
+// one to the next, which reads one entry per quarter instead of every review of years.
+std::variant<std::vector<review::ReviewDay>, QString> NotebookDatabase::ReviewDays(
+    std::int64_t countedSince) {
   if (version_ < 2) return std::vector<review::ReviewDay>{};
+  const qlonglong quarter = review::QuarterHour;
+  const qlonglong since = static_cast<qlonglong>(countedSince);
+  std::vector<review::ReviewDay> days;
   QSqlQuery query(database_);
   query.setForwardOnly(true);
-  if (const auto failure = Run(query,
-                               "SELECT time / ? AS quarter, count(*) FROM reviews"
-                               " GROUP BY quarter ORDER BY quarter DESC",
-                               {static_cast<qlonglong>(review::QuarterHour)}))
+  if (const auto failure = Run(
+          query,
+          "WITH RECURSIVE seen(quarter) AS ("
+          " SELECT min(time) / ? FROM reviews WHERE time < ?"
+          " UNION ALL SELECT (SELECT min(time) FROM reviews WHERE time >= (quarter + 1) * ? AND time < ?) / ?"
+          " FROM seen WHERE quarter IS NOT NULL)"
+          " SELECT quarter, 0 FROM seen WHERE quarter IS NOT NULL"
+          " UNION ALL SELECT time / ? AS quarter, count(*) FROM reviews WHERE time >= ? GROUP BY quarter",
+          {quarter, since, quarter, since, quarter, quarter, since}))
     return *failure;
-  std::vector<review::ReviewDay> days;
   while (query.next())
     AddToDay(days, review::LocalDay(query.value(0).toLongLong() * review::QuarterHour),
              query.value(1).toInt());

@@ -99,7 +99,7 @@ std::variant<StudyFigures, QString> NotebookDatabase::Statistics(std::int64_t no
   if (!failure && version_ >= 2) failure = ReadRecentGrades(query, figures);
   if (!failure && version_ >= 2) failure = ReadRetention(query, figures);
   if (!failure) {
-    auto days = ReviewDays();
+    auto days = ReviewDays(review::LocalDayStart(CalendarFirstDay(figures.Today)));
     if (auto* read = std::get_if<std::vector<review::ReviewDay>>(&days))
       figures.Days = std::move(*read);
     else
