@@ -316,6 +316,10 @@
         <source>继续上次的棋局(&amp;G)</source>
         <translation>繼續上次的棋局(&amp;G)</translation>
     </message>
+    <message>
+        <source>学习统计(&amp;T)...</source>
+        <translation>學習統計(&amp;T)...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -567,6 +571,11 @@
         <source>到期先后</source>
         <translation>到期先後</translation>
     </message>
+    <message>
+        <source>翰墨方阵</source>
+        <extracomment>The deck the study program files the cards under.</extracomment>
+        <translation>翰墨方陣</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookModel</name>
@@ -609,6 +618,135 @@
     <message>
         <source>状态</source>
         <translation>狀態</translation>
+    </message>
+</context>
+<context>
+    <name>jadeink::notebook::statistics::StatisticsDialog</name>
+    <message>
+        <source> 学习统计</source>
+        <translation> 學習統計</translation>
+    </message>
+    <message>
+        <source>复习日历（过去 53 周）</source>
+        <translation>複習日曆（過去 53 周）</translation>
+    </message>
+    <message>
+        <source>复习日历</source>
+        <translation>複習日曆</translation>
+    </message>
+    <message>
+        <source>每日复习（过去 30 天）</source>
+        <translation>每日複習（過去 30 天）</translation>
+    </message>
+    <message>
+        <source>重来</source>
+        <translation>重來</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困難</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>容易</source>
+        <translation>容易</translation>
+    </message>
+    <message>
+        <source>每日复习</source>
+        <translation>每日複習</translation>
+    </message>
+    <message>
+        <source>到期预测（今后 30 天）</source>
+        <translation>到期預測（今後 30 天）</translation>
+    </message>
+    <message>
+        <source>到期</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>到期预测</source>
+        <translation>到期預測</translation>
+    </message>
+    <message>
+        <source>记忆保持（红线：目标 %1）</source>
+        <translation>記憶保持（紅線：目標 %1）</translation>
+    </message>
+    <message>
+        <source>记忆保持</source>
+        <translation>記憶保持</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>成语本：无法读取（%1）。</source>
+        <translation>成語本：無法讀取（%1）。</translation>
+    </message>
+    <message>
+        <source>当前连续 %1 · 最长连续 %2 · 复习日占 %3</source>
+        <translation>當前連續 %1 · 最長連續 %2 · 複習日佔 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>复习日历：当前连续 %1 天，最长连续 %2 天，复习日占 %3</source>
+        <translation>複習日曆：當前連續 %1 天，最長連續 %2 天，複習日佔 %3</translation>
+    </message>
+    <message>
+        <source>%1：共 %2 次（重来 %3，困难 %4，良好 %5，容易 %6）</source>
+        <translation>%1：共 %2 次（重來 %3，困難 %4，良好 %5，容易 %6）</translation>
+    </message>
+    <message>
+        <source>每日复习：过去 30 天共 %1 次，今天 %2 次</source>
+        <translation>每日複習：過去 30 天共 %1 次，今天 %2 次</translation>
+    </message>
+    <message>
+        <source>%1：到期 %2 个</source>
+        <translation>%1：到期 %2 個</translation>
+    </message>
+    <message>
+        <source>到期预测：今天到期 %1 个（含过期和新的），明天 %2 个，今后 30 天共 %3 个</source>
+        <translation>到期預測：今天到期 %1 個（含過期和新的），明天 %2 個，今後 30 天共 %3 個</translation>
+    </message>
+    <message>
+        <source>%1 天</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>%1 天 %2</source>
+        <translation>%1 天 %2</translation>
+    </message>
+    <message>
+        <source>无复习可计</source>
+        <translation>無複習可計</translation>
+    </message>
+    <message>
+        <source>记忆保持：%1；目标 %2</source>
+        <translation>記憶保持：%1；目標 %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>见过 %1 个成语 · 复习过 %2 个 · 长期记住 %3 个</source>
+        <translation>見過 %1 個成語 · 複習過 %2 個 · 長期記住 %3 個</translation>
+    </message>
+    <message>
+        <source>还没有记录：先消去成语，再用 游戏 → 复习。</source>
+        <translation>還沒有記錄：先消去成語，再用 遊戲 → 複習。</translation>
+    </message>
+    <message>
+        <source>还没有复习：用 游戏 → 复习 复习到期的成语。</source>
+        <translation>還沒有複習：用 遊戲 → 複習 複習到期的成語。</translation>
     </message>
 </context>
 <context>
