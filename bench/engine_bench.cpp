@@ -6,6 +6,7 @@
 #include "cli/selfplay_game.h"
 #include "engine/operations.h"
 #include "engine/path_search.h"
+#include "engine/turn_steps.h"
 #include "shipped_table.h"
 
 namespace {
@@ -34,8 +35,9 @@ engine::GameState FullBoard(int idioms) {
 void BM_ClearIdiomsFullBoardNoIdiom(benchmark::State& bench) {
   engine::GameHooks hooks;
   engine::Game game{bench::ShippedTable(), hooks, FullBoard(0)};
-  if (engine::ClearIdioms(game) != 0) bench.SkipWithError("the board holds an idiom");
-  for (auto _ : bench) benchmark::DoNotOptimize(engine::ClearIdioms(game));
+  engine::TurnRecord record;
+  if (engine::ClearIdioms(game, record) != 0) bench.SkipWithError("the board holds an idiom");
+  for (auto _ : bench) benchmark::DoNotOptimize(engine::ClearIdioms(game, record));
 }
 BENCHMARK(BM_ClearIdiomsFullBoardNoIdiom);
 
@@ -47,7 +49,8 @@ void BM_ClearIdiomsFullBoardThreeIdioms(benchmark::State& bench) {
   engine::Game game{bench::ShippedTable(), hooks, full};
   for (auto _ : bench) {
     game.State.Board = full.Board;
-    benchmark::DoNotOptimize(engine::ClearIdioms(game));
+    engine::TurnRecord record;
+    benchmark::DoNotOptimize(engine::ClearIdioms(game, record));
   }
 }
 BENCHMARK(BM_ClearIdiomsFullBoardThreeIdioms);

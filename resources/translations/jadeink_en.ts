@@ -242,6 +242,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <translation>&amp;New Game</translation>
     </message>
     <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
         <source>成语接龙</source>
         <translation>Idiom &amp;Chain</translation>
     </message>
@@ -268,10 +272,6 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>音量控制(&amp;V)</source>
         <translation>&amp;Volume Control</translation>
-    </message>
-    <message>
-        <source>成语注解(&amp;D)</source>
-        <translation>Idiom &amp;Definitions</translation>
     </message>
     <message>
         <source>多出到期的成语(&amp;U)</source>
@@ -351,6 +351,14 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>Bonus: %1</source>
         <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>游戏结束，得分 %1</source>
+        <translation>Game over, score %1</translation>
+    </message>
+    <message>
+        <source>没有奖励了</source>
+        <translation>No bonus left</translation>
     </message>
 </context>
 <context>
@@ -874,7 +882,7 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     </message>
 </context>
 <context>
-    <name>jadeink::view::BoardView</name>
+    <name>jadeink::view::BoardController</name>
     <message>
         <source>走不通</source>
         <translation>No way there</translation>

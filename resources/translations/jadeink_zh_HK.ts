@@ -269,10 +269,6 @@
         <translation>音量控制(&amp;V)</translation>
     </message>
     <message>
-        <source>成语注解(&amp;D)</source>
-        <translation>成語註解(&amp;D)</translation>
-    </message>
-    <message>
         <source>多出到期的成语(&amp;U)</source>
         <translation>多出到期的成語(&amp;U)</translation>
     </message>
@@ -320,6 +316,10 @@
         <source>学习统计(&amp;T)...</source>
         <translation>學習統計(&amp;T)...</translation>
     </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>撤銷(&amp;U)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -350,6 +350,14 @@
     <message>
         <source>Bonus: %1</source>
         <translation>Bonus: %1</translation>
+    </message>
+    <message>
+        <source>游戏结束，得分 %1</source>
+        <translation>遊戲結束，得分 %1</translation>
+    </message>
+    <message>
+        <source>没有奖励了</source>
+        <translation>沒有獎勵了</translation>
     </message>
 </context>
 <context>
@@ -866,7 +874,7 @@
     </message>
 </context>
 <context>
-    <name>jadeink::view::BoardView</name>
+    <name>jadeink::view::BoardController</name>
     <message>
         <source>走不通</source>
         <translation>走不通</translation>

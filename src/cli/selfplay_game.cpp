@@ -18,26 +18,29 @@ std::uint64_t SplitMix(std::uint64_t x) {
 
 // Picks the bead up, previews its path and releases over the target, as the pointer would; the
 // player chooses only targets that the bead can reach.
-TraceMove Move(engine::Game& game, const MoveChoice& choice) {
+TraceMove Move(engine::Game& game, SelfplayRecorder& recorder, const MoveChoice& choice) {
   engine::PickUp(game, choice.from);
   engine::PreviewPath(game, choice.to);
   const engine::Path path = game.State.MovePath;
   assert(!path.Empty());
-  engine::CompleteMoveTo(game, choice.to);
+  const engine::MoveResult result = engine::CompleteMoveTo(game, choice.to);
+  assert(result.Outcome == engine::MoveOutcome::Moved);
+  recorder.Read(result.Record);
   return {choice.from, choice.to, path};
 }
 
 // Plays one chosen step and fills in the trace's view of it.
-TraceStep PlayStep(engine::Game& game, const PlayerChoice& choice, int number, GameTally& tally) {
+TraceStep PlayStep(engine::Game& game, SelfplayRecorder& recorder, const PlayerChoice& choice, int number,
+                   GameTally& tally) {
   TraceStep step{number, "move", game.State.Board, std::nullopt, std::nullopt};
   if (const auto* move = std::get_if<MoveChoice>(&choice)) {
-    step.move = Move(game, *move);
+    step.move = Move(game, recorder, *move);
     ++tally.turns;
   } else {
     const int entry = std::get<BonusChoice>(choice).entry;
     step.kind = "bonus";
     step.bonus = TraceBonus{game.State.TargetList[static_cast<std::size_t>(entry)], entry};
-    engine::UseBonus(game, entry);
+    recorder.Read(engine::UseBonus(game, entry));
     ++tally.bonuses;
   }
   return step;
@@ -53,7 +56,7 @@ std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, Se
                                                           std::uint64_t seed, int number,
                                                           TraceWriter* trace) {
   recorder.BeginStep();
-  engine::NewGame(game, seed);
+  recorder.Read(engine::NewGame(game, seed));
   if (trace)
     trace->Write({number, "new", std::nullopt, std::nullopt, std::nullopt}, recorder.Step(), game.State,
                  recorder.HintRecord());
@@ -64,7 +67,7 @@ std::variant<GameTally, BrokenInvariant> PlaySelfplayGame(engine::Game& game, Se
     const auto choice = player.Choose(game);
     if (!choice) break;
     recorder.BeginStep();
-    const TraceStep step = PlayStep(game, *choice, number, tally);
+    const TraceStep step = PlayStep(game, recorder, *choice, number, tally);
     tally.idioms += recorder.Step().IdiomsCleared();
     if (trace) trace->Write(step, recorder.Step(), game.State, recorder.HintRecord());
     if (const auto broken = game.State.BrokenInvariant()) return BrokenInvariant{stepCount, *broken};

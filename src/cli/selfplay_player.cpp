@@ -110,14 +110,13 @@ std::optional<MoveChoice> SelfplayPlayer::ChooseMove(const engine::Game& game) {
   return best;
 }
 
-void PlayChoice(engine::Game& game, const PlayerChoice& choice) {
+engine::TurnRecord PlayChoice(engine::Game& game, const PlayerChoice& choice) {
   if (const auto* move = std::get_if<MoveChoice>(&choice)) {
     engine::PickUp(game, move->from);
     engine::PreviewPath(game, move->to);
-    engine::CompleteMoveTo(game, move->to);
-  } else {
-    engine::UseBonus(game, std::get<BonusChoice>(choice).entry);
+    return engine::CompleteMoveTo(game, move->to).Record;
   }
+  return engine::UseBonus(game, std::get<BonusChoice>(choice).entry);
 }
 
 }  // namespace jadeink::cli

@@ -8,6 +8,7 @@
 
 #include "engine/game.h"
 #include "engine/random.h"
+#include "engine/turn_record.h"
 
 namespace jadeink::cli {
 
@@ -23,8 +24,8 @@ struct BonusChoice {
 using PlayerChoice = std::variant<MoveChoice, BonusChoice>;
 
 // Plays the choice through the operations the window's input uses: the bead picked up, its path
-// previewed and the move completed, or the bonus spent.
-void PlayChoice(engine::Game& game, const PlayerChoice& choice);
+// previewed and the move completed, or the bonus spent. Returns the turn's record.
+engine::TurnRecord PlayChoice(engine::Game& game, const PlayerChoice& choice);
 
 class SelfplayPlayer {
  public:

@@ -19,16 +19,17 @@ int StepRecord::IdiomsCleared() const {
   return cells / 4;
 }
 
-void SelfplayRecorder::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
-  if (mode != engine::AnimateMode::Vanish) return;
-  step_.vanished.clear();
-  for (const engine::CellBead& bead : beads) step_.vanished.push_back(bead.Cell);
-}
-
-// The selfplay has no high-score table: the score is never entered and stays.
-bool SelfplayRecorder::CheckHighScore() {
-  step_.gameOver = true;
-  return false;
+void SelfplayRecorder::Read(const engine::TurnRecord& record) {
+  for (const engine::TurnEvent& event : record.Events) {
+    if (const auto* vanished = std::get_if<engine::BeadsVanished>(&event)) {
+      step_.vanished.clear();
+      for (const engine::CellBead& bead : vanished->Beads) step_.vanished.push_back(bead.Cell);
+    } else if (const auto* shown = std::get_if<engine::ExplanationShown>(&event)) {
+      hintRecord_ = shown->Record;
+    } else if (std::holds_alternative<engine::GameEnded>(event)) {
+      step_.gameOver = true;
+    }
+  }
 }
 
 void SelfplayRecorder::PassFinished(const engine::CellMask& removed) {

@@ -1,10 +1,11 @@
-// Hooks for --selfplay: no pictures or sounds, just a record of what one step of play did.
+// What --selfplay keeps of a step: the engine's hooks and the turn's record, with no pictures or sounds.
 #pragma once
 
 #include <vector>
 
 #include "engine/game_state.h"
 #include "engine/hooks.h"
+#include "engine/turn_record.h"
 
 namespace jadeink::cli {
 
@@ -26,9 +27,9 @@ class SelfplayRecorder : public engine::GameHooks {
   // The record whose explanation the hint line shows; -1 before any.
   int HintRecord() const { return hintRecord_; }
 
-  void AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) override;
-  void ShowExplanation(int record) override { hintRecord_ = record; }
-  bool CheckHighScore() override;
+  // The step's turn record: the cells of its last vanish, the explanation shown, the game's end.
+  // The selfplay has no high-score table: the score of a finished game is never entered and stays.
+  void Read(const engine::TurnRecord& record);
   void BeadPlaced(const engine::CellBead& placed) override { step_.spawned.push_back(placed); }
   void TargetAppended(const engine::TargetEntry& entry) override { step_.appended.push_back(entry); }
   void PassFinished(const engine::CellMask& removed) override;

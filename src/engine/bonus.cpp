@@ -5,6 +5,7 @@
 
 #include "dictionary/idiom_key.h"
 #include "engine/operations.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -52,12 +53,14 @@ int FindExactIdiom(const dictionary::IdiomTable& table, std::string_view idiom) 
 
 }  // namespace
 
-void UseBonus(Game& game, int selectedEntry) {
+TurnRecord UseBonus(Game& game, int selectedEntry) {
   GameState& state = game.State;
   const int entries = static_cast<int>(state.TargetList.size());
-  if (state.BonusCount <= 0 || selectedEntry < 0 || selectedEntry >= entries) return;
+  if (state.BonusCount <= 0 || selectedEntry < 0 || selectedEntry >= entries) return {};
+  game.BeforeLastTurn = state;
+  TurnRecord record;
   --state.BonusCount;
-  game.Hooks.BonusCountChanged(state.BonusCount);
+  record.Add(BonusCountChanged{state.BonusCount});
   const TargetEntry entry = state.TargetList[static_cast<std::size_t>(selectedEntry)];
   const std::string_view idiom = game.Table.IdiomText(entry.Record);
   WorkingList list;
@@ -65,20 +68,21 @@ void UseBonus(Game& game, int selectedEntry) {
     list.push_back(game.Table.Character(entry.Record, position));
   const CellMask mask = MarkBoardBeads(state.Board, list, entry.Colour);
   WithdrawFromPool(state.CharacterPool, list, entry.Colour);
-  RefillTargets(game);
-  game.Hooks.PlayEffect(Effect::BonusSpent, true);
-  game.Hooks.AnimateCells(BeadsAt(state.Board, mask), AnimateMode::Vanish);
+  RefillTargets(game, record);
+  record.Add(EffectPlayed{Effect::BonusSpent, true});
+  record.Add(BeadsVanished{BeadsAt(state.Board, mask)});
   RemoveBeads(state.Board, mask);
-  if (const int record = FindExactIdiom(game.Table, idiom); record >= 0) {
-    game.Hooks.ShowExplanation(record);
-    game.Hooks.IdiomCleared(record);
+  if (const int found = FindExactIdiom(game.Table, idiom); found >= 0) {
+    record.Add(ExplanationShown{found});
+    game.Hooks.IdiomCleared(found);
   }
   state.TargetList.erase(state.TargetList.begin() + selectedEntry);
-  game.Hooks.TargetListChanged(state.TargetList);
+  record.Add(TargetsChanged{state.TargetList});
   state.ChainScore = 0;
-  if (CountEmptyCells(state.Board) == CellCount) DealAfterQuietMove(game);
+  if (CountEmptyCells(state.Board) == CellCount) DealAfterQuietMove(game, record);
   assert(CheckConsistent(state));
   game.Hooks.TurnEnded();
+  return record;
 }
 
 }  // namespace jadeink::engine

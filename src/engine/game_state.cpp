@@ -57,6 +57,10 @@ CellBeads BeadsAt(const Board& board, const CellMask& mask) {
   return beads;
 }
 
+int CountEmptyCells(const Board& board) {
+  return static_cast<int>(std::count(board.Chars.begin(), board.Chars.end(), CharCode{0}));
+}
+
 void RemoveBeads(Board& board, const CellMask& mask) {
   for (std::size_t cell = 0; cell < CellCount; ++cell) {
     if (mask[cell] == 0) continue;

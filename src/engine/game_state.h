@@ -27,6 +27,8 @@ struct Board {
 // The beads on the marked cells, in cell order, as they stand now.
 CellBeads BeadsAt(const Board& board, const CellMask& mask);
 
+int CountEmptyCells(const Board& board);
+
 // Empties every marked cell: character and colour become 0.
 void RemoveBeads(Board& board, const CellMask& mask);
 

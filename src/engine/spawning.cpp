@@ -1,8 +1,9 @@
-// CountEmptyCells and SpawnBeads: new beads from the pool onto random empty cells.
+// SpawnBeads: new beads from the pool onto random empty cells.
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
-#include "engine/operations.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -28,15 +29,11 @@ Bead DealFromPool(GameState& state, CellIndex cell) {
 
 }  // namespace
 
-int CountEmptyCells(const Board& board) {
-  return static_cast<int>(std::count(board.Chars.begin(), board.Chars.end(), CharCode{0}));
-}
-
-bool SpawnBeads(Game& game, int count) {
+bool SpawnBeads(Game& game, TurnRecord& record, int count) {
   CellBeads dealt;
   int empty = CountEmptyCells(game.State.Board);
   if (empty == 0) {
-    GameOver(game);
+    GameOver(game, record);
     assert(CheckConsistent(game.State));
     return false;
   }
@@ -46,12 +43,12 @@ bool SpawnBeads(Game& game, int count) {
     --empty;
     const CellBead placed{cell, DealFromPool(game.State, cell)};
     game.Hooks.BeadPlaced(placed);
-    RefillTargets(game);
+    RefillTargets(game, record);
     dealt.push_back(placed);
   }
   // Cell order, as the vanish animation has them.
   std::sort(dealt.begin(), dealt.end(), [](const CellBead& a, const CellBead& b) { return a.Cell < b.Cell; });
-  game.Hooks.AnimateCells(dealt, AnimateMode::Appear);
+  record.Add(BeadsDealt{std::move(dealt)});
   assert(CheckConsistent(game.State));
   return true;
 }

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <vector>
 
-#include "engine/operations.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -38,26 +38,25 @@ int DrawRecord(Game& game, const std::vector<int>& due) {
 
 bool HasRoomForIdiom(const GameState& state) { return state.CharacterPool.Count + 3 < state.PoolCapacity; }
 
-// Asks for the due idioms once, however many idioms the pool has room for.
-void AppendTargets(Game& game) {
+void AppendTargets(Game& game, TurnRecord& record) {
   GameState& state = game.State;
-  const std::vector<int> due = game.Hooks.DueRecords();
+  const std::vector<int>& due = game.DueRecords;
   while (HasRoomForIdiom(state)) {
-    const int record = DrawRecord(game, due);
-    const TargetEntry entry{record, state.NextColour};
+    const int drawn = DrawRecord(game, due);
+    const TargetEntry entry{drawn, state.NextColour};
     state.TargetList.push_back(entry);
     for (int position = 0; position < 4; ++position)
-      state.CharacterPool.Append(game.Table.Character(record, position), state.NextColour);
+      state.CharacterPool.Append(game.Table.Character(drawn, position), state.NextColour);
     state.NextColour = state.NextColour % ColourCount + 1;
     game.Hooks.TargetAppended(entry);
   }
-  game.Hooks.TargetListChanged(state.TargetList);
+  record.Add(TargetsChanged{state.TargetList});
 }
 
 }  // namespace
 
-void RefillTargets(Game& game) {
-  if (HasRoomForIdiom(game.State)) AppendTargets(game);
+void RefillTargets(Game& game, TurnRecord& record) {
+  if (HasRoomForIdiom(game.State)) AppendTargets(game, record);
   assert(CheckConsistent(game.State));
 }
 

@@ -40,6 +40,7 @@ const std::initializer_list<DropDownMenu> MenuTable{
      "G1",
      QT_TRANSLATE_NOOP("MainMenu", "游戏(&G)"),
      {{&MainMenu::newGameItem, "N1", QT_TRANSLATE_NOOP("MainMenu", "新游戏(&N)"), Kind::Plain, 0, "F2"},
+      {&MainMenu::undoItem, "undoItem", QT_TRANSLATE_NOOP("MainMenu", "撤销(&U)"), Kind::Plain, 0, "Ctrl+Z"},
       {&MainMenu::chainItem, "N9", QT_TRANSLATE_NOOP("MainMenu", "成语接龙"), Kind::Plain},
       {&MainMenu::notebookItem, "notebookItem", QT_TRANSLATE_NOOP("MainMenu", "成语本(&B)..."), Kind::Plain},
       {&MainMenu::reviewItem, "reviewItem", QT_TRANSLATE_NOOP("MainMenu", "复习(&R)..."), Kind::Plain},
@@ -57,7 +58,6 @@ const std::initializer_list<DropDownMenu> MenuTable{
       {&MainMenu::dealDueItem, "dealDueItem", QT_TRANSLATE_NOOP("MainMenu", "多出到期的成语(&U)"),
        Kind::Check},
       {&MainMenu::volumeItem, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
-      {&MainMenu::explanationsItem, "N5", QT_TRANSLATE_NOOP("MainMenu", "成语注解(&D)"), Kind::Check},
       {nullptr, "N4", "-", Kind::Separator},
       {&MainMenu::miLevel1, "miLevel1", QT_TRANSLATE_NOOP("MainMenu", "难度 - 低"), Kind::Level, 1},
       {&MainMenu::miLevel2, "miLevel2", QT_TRANSLATE_NOOP("MainMenu", "难度 - 中"), Kind::Level, 2},
@@ -107,8 +107,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
       if (item.field) built.*item.field = action;
     }
   }
-  // Kept in the menu, checked, and never shown: nothing reads it.
-  built.explanationsItem->setVisible(false);
+  built.undoItem->setEnabled(false);  // until a turn has been played
   return built;
 }
 

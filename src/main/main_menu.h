@@ -13,6 +13,7 @@ namespace jadeink::main {
 struct MainMenu {
   QMenu* gameMenu = nullptr;          // G1
   QAction* newGameItem = nullptr;     // N1
+  QAction* undoItem = nullptr;        // takes back the last turn (Ctrl+Z)
   QAction* chainItem = nullptr;       // N9
   QAction* notebookItem = nullptr;    // the idiom notebook
   QAction* reviewItem = nullptr;      // the notebook's spaced review
@@ -22,10 +23,9 @@ struct MainMenu {
   QMenu* optionsMenu = nullptr;       // O1
   QAction* miSound = nullptr;
   QAction* miMusic = nullptr;
-  QAction* miResume = nullptr;          // the game in progress kept between runs
-  QAction* dealDueItem = nullptr;       // the notebook's due idioms dealt more often
-  QAction* volumeItem = nullptr;        // V1
-  QAction* explanationsItem = nullptr;  // N5
+  QAction* miResume = nullptr;     // the game in progress kept between runs
+  QAction* dealDueItem = nullptr;  // the notebook's due idioms dealt more often
+  QAction* volumeItem = nullptr;   // V1
   QAction* miLevel1 = nullptr;
   QAction* miLevel2 = nullptr;
   QAction* miLevel3 = nullptr;
@@ -38,7 +38,7 @@ struct MainMenu {
 };
 
 // Fills the bar with the menus, their captions, the F2 shortcut, the checks and the level group,
-// as the window is first built (miSound, miMusic, miLevel1 and the hidden explanationsItem checked).
+// as the window is first built (miSound, miMusic and miLevel1 checked, the undo item greyed).
 MainMenu BuildMainMenu(QMenuBar& bar);
 
 // The level item whose Tag is `level` (1 to 3).

@@ -12,12 +12,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "assets/builtin_table.h"
+#include "dictionary/explanation_line.h"
+#include "dictionary/gbk.h"
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
@@ -26,6 +29,7 @@
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/store/notebook_opening.h"
 #include "records/dialog/high_score_dialog.h"
+#include "view/board_controller.h"
 #include "view/board_view.h"
 #include "view/hint_bar.h"
 #include "view/score_box.h"
@@ -148,7 +152,9 @@ void MainWindow::BuildComponents() {
   // A plain frame draws in the text colour, which the window takes from the highlight: the
   // board's border is a single line like the skin's others, in their grey.
   SetPaletteColour(*boardPanel_, QPalette::WindowText, widgets::SkinnedFrame::BorderColour);
-  board_ = new view::BoardView(game_, images_, boardPanel_);
+  board_ = new view::BoardView(images_, boardPanel_);
+  controller_ = new view::BoardController(game_, *board_);
+  controller_->SetDueSource([this] { return DueRecords(); });
 
   hintBar_ = new view::HintBar(InitialHint(), frame_);
 
@@ -178,7 +184,7 @@ void MainWindow::PlaceComponents() {
 void MainWindow::ConnectEvents() {
   connect(tickTimer_, &QTimer::timeout, this, &MainWindow::AdvanceScoreAndHint);
   connect(targetList_, &view::TargetListBox::BonusRequested, this, &MainWindow::SpendBonusOnRow);
-  connect(board_, &view::BoardView::HintNote, hintBar_, &view::HintBar::ShowExplanation);
+  FollowTurns();
   // Tab goes from the board, where the keys play, to the idiom list and the two buttons, and back.
   setTabOrder(board_, targetList_);
   setTabOrder(targetList_, newGameButton_);
@@ -188,6 +194,49 @@ void MainWindow::ConnectEvents() {
   newGameButton_->installEventFilter(this);
   highScoreButton_->installEventFilter(this);
   tickTimer_->start();
+}
+
+// What a turn's record shows besides the board, at its moment of the playback; once it has played,
+// a finished game's score is offered and the undo item follows.
+void MainWindow::FollowTurns() {
+  const view::TurnPlayback& playback = controller_->Playback();
+  connect(
+      &playback, &view::TurnPlayback::TargetsChanged, this,
+      [this](const std::vector<engine::TargetEntry>& entries) { targetList_->SetEntries(table_, entries); });
+  connect(&playback, &view::TurnPlayback::BonusCountChanged, this, &MainWindow::ShowBonusCount);
+  connect(&playback, &view::TurnPlayback::ExplanationShown, this, [this](int record) {
+    hintBar_->ShowExplanation(QString::fromStdString(dictionary::ExplanationLineUtf8(table_, record)));
+  });
+  connect(&playback, &view::TurnPlayback::EffectPlayed, this, &MainWindow::PlayEffect);
+  connect(controller_, &view::BoardController::HintNote, hintBar_, &view::HintBar::ShowExplanation);
+  connect(controller_, &view::BoardController::TurnShown, this, &MainWindow::TurnShown);
+}
+
+view::TurnPlayback& MainWindow::Playback() { return controller_->Playback(); }
+
+// At a game's end the hint line says so, with the score, until something else is shown there.
+void MainWindow::TurnShown(bool gameOver) {
+  NoteDealtDueIdioms();
+  if (gameOver) {
+    hintBar_->ShowExplanation(
+        QCoreApplication::translate("MainWindow", "游戏结束，得分 %1").arg(game_.State.Score));
+    OfferFinishedGame();
+  }
+  menu_.undoItem->setEnabled(controller_->CanUndo());
+}
+
+void MainWindow::OfferFinishedGame() {
+  if (CheckHighScore()) {
+    engine::ScoreEntered(game_);
+    KeepGame();
+  } else {
+    ShowHighScores();
+  }
+}
+
+void MainWindow::UndoTurn() {
+  menu_.undoItem->setEnabled(false);
+  controller_->UndoTurn();
 }
 
 // The menu's checks show the options as they are, loaded or switched; switched on, Resume keeps
@@ -233,12 +282,15 @@ void MainWindow::PrepareFirstFrame() {
   stage_ = Stage::AwaitingFirstFrame;
 }
 
+// The game is kept only from the running stage on, so nothing said before (the options' first
+// announcement, the first deal) can write over the game kept from the last run before it is read.
 void MainWindow::FirstFrameShown() {
   OpenNotebook();
   OpenGameKeeper();
   StartFirstGame();
   StartMusicThread();
   stage_ = Stage::Running;
+  KeepGame();
 }
 
 void MainWindow::TakeExeFolder() {
@@ -281,7 +333,7 @@ void MainWindow::IdiomCleared(int record) {
 // due idiom, so that a game without one never pays for it.
 std::vector<int> MainWindow::DueRecords() {
   if (!notebook_ || !settings_.DealDue()) return {};
-  const std::vector<notebook::store::DueIdiom> due = notebook_->DueIdioms();
+  const std::vector<notebook::store::DueIdiom> due = notebook_->DueIdiomsToDeal();
   if (due.empty()) return {};
   if (!idiomTexts_) idiomTexts_.emplace(table_);
   std::vector<int> records;
@@ -289,6 +341,20 @@ std::vector<int> MainWindow::DueRecords() {
   for (const notebook::store::DueIdiom& idiom : due)
     if (const int record = idiomTexts_->RecordOf(idiom.Idiom); record >= 0) records.push_back(record);
   return records;
+}
+
+// The due idioms a turn put on the list are noted as dealt, so that the next games of the day do
+// not begin with the same ones; each once a run.
+void MainWindow::NoteDealtDueIdioms() {
+  if (!notebook_) return;
+  std::vector<std::string> dealt;
+  for (const engine::TargetEntry& entry : game_.State.TargetList) {
+    const bool due =
+        std::find(game_.DueRecords.begin(), game_.DueRecords.end(), entry.Record) != game_.DueRecords.end();
+    if (due && notedDealt_.insert(entry.Record).second)
+      dealt.push_back(dictionary::GbkToUtf8(table_.IdiomText(entry.Record)).value_or(std::string()));
+  }
+  if (!dealt.empty()) notebook_->MarkDealt(dealt);
 }
 
 void MainWindow::ShowNotebook() {
@@ -317,24 +383,25 @@ void MainWindow::OpenGameKeeper() {
       *options_.GameFolder, table_, [this](const QString& notice) { TellNotice(notice); });
 }
 
-bool MainWindow::KeepsGame() { return gameKeeper_ && settings_.Resume(); }
+bool MainWindow::KeepsGame() { return stage_ == Stage::Running && gameKeeper_ && settings_.Resume(); }
 
 void MainWindow::StartFirstGame() {
   if (ResumeKeptGame()) return;
   Step("NewGame");
-  engine::NewGame(game_, options_.FirstGameSeed.value_or(MillisecondClock()));
+  controller_->StartNewGame(options_.FirstGameSeed.value_or(MillisecondClock()));
 }
 
+// A full board is a finished game, no game in progress: the start deals a new one instead.
 // The kept game's level is the level of play, so the option and its item follow it. Its score is
 // shown at once.
 bool MainWindow::ResumeKeptGame() {
-  if (!KeepsGame()) return false;
+  if (!gameKeeper_ || !settings_.Resume()) return false;
   std::optional<engine::GameState> kept = gameKeeper_->Resume();
-  if (!kept) return false;
+  if (!kept || engine::CountEmptyCells(kept->Board) == 0) return false;
   Step("ResumeGame");
-  engine::ResumeGame(game_, std::move(*kept));
-  settings_.SetLevel(game_.State.Level);
-  scoreBox_->ShowAtOnce(game_.State.Score);
+  settings_.SetLevel(kept->Level);
+  scoreBox_->ShowAtOnce(kept->Score);
+  controller_->ResumeGame(std::move(*kept));
   return true;
 }
 
@@ -342,7 +409,10 @@ void MainWindow::KeepGame() {
   if (KeepsGame()) gameKeeper_->Save(game_.State);
 }
 
-void MainWindow::NewGame() { engine::NewGame(game_, MillisecondClock()); }
+void MainWindow::NewGame() {
+  menu_.undoItem->setEnabled(false);
+  controller_->StartNewGame(MillisecondClock());
+}
 
 void MainWindow::ChangeLevel(int level) {
   settings_.SetLevel(level);
@@ -401,10 +471,17 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void MainWindow::WheelOverBoard(QPoint globalPosition) {
-  board_->FormMouseWheel(board_->mapFromGlobal(globalPosition));
+  board_->WheelAt(board_->mapFromGlobal(globalPosition));
 }
 
-void MainWindow::SpendBonusOnRow(int row) { engine::UseBonus(game_, row); }
+// A double click with no bonus left does nothing to the game, and says why.
+void MainWindow::SpendBonusOnRow(int row) {
+  if (game_.State.BonusCount <= 0) {
+    hintBar_->ShowExplanation(QCoreApplication::translate("MainWindow", "没有奖励了"));
+    return;
+  }
+  controller_->SpendBonus(row);
+}
 
 void MainWindow::PlayButtonSound() { PlayEffect(engine::Effect::Button, true); }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,9 @@ class QPushButton;
 class QTimer;
 
 namespace jadeink::view {
+class BoardController;
 class BoardView;
+class TurnPlayback;
 class HintBar;
 class ScoreBox;
 class TargetListBox;
@@ -113,25 +116,30 @@ class MainWindow : public QWidget {
   const std::string& ExeFolder() const { return exeFolder_; }
   const audio::MusicList& MusicList() const { return audio_.MusicList(); }
   const view::BeadImages& Images() const { return images_; }
-  Stage CurrentStage() const { return stage_; }
   bool Running() const { return stage_ == Stage::Running; }
   // The effects are made and can be heard.
   bool EffectsReady() const { return audio_.EffectsReady(); }
 
-  // What the engine's hooks show on: the board, the hint line and the target list.
+  // The board, the hint line and the target list; the playback of each turn on the board.
   view::BoardView& Board() { return *board_; }
   view::HintBar& Hint() { return *hintBar_; }
   view::TargetListBox& Targets() { return *targetList_; }
+  view::TurnPlayback& Playback();
   void ShowBonusCount(int bonusCount);
   void PlayEffect(engine::Effect effect, bool stopFirst);
   // Offers the score to the table, asking for a name in hsBox when it ranks.
   bool CheckHighScore();
+  // Takes back the last turn; the menu's item is greyed until a turn has been shown.
+  void UndoTurn();
+  // Once a finished game's record has played: the score is offered to the table, once; entered,
+  // it reads 0, so that a new game or the close does not offer it again; otherwise the table shows.
+  void OfferFinishedGame();
   // hsBox, for viewing.
   void ShowHighScores();
   // The notebook records the idiom at the current level.
   void IdiomCleared(int record);
-  // While the option DealDue is on: the records of the notebook's due idioms, most overdue first;
-  // the engine leaves out those already listed.
+  // While the option DealDue is on: the records of the notebook's due idioms, most overdue first,
+  // handed to the game before each deal; the engine leaves out those already listed.
   std::vector<int> DueRecords();
 
   // The notebook dialog with the entries of the moment.
@@ -163,6 +171,10 @@ class MainWindow : public QWidget {
   void PlaceComponents();
   void ConnectEvents();
   void FollowSettings();
+  void FollowTurns();
+  // A turn's record has played.
+  void TurnShown(bool gameOver);
+  void NoteDealtDueIdioms();
 
   void PrepareFirstFrame();
   void FirstFrameShown();
@@ -202,6 +214,8 @@ class MainWindow : public QWidget {
   WindowAudio audio_;
   std::unique_ptr<notebook::store::NotebookKeeper> notebook_;
   std::optional<dictionary::IdiomTextIndex> idiomTexts_;
+  // The due idioms' records noted as dealt this run.
+  std::set<int> notedDealt_;
   std::unique_ptr<saved_game::store::GameKeeper> gameKeeper_;
   DesktopLinks links_;
   // After what they show and the links the About box follows; they go before the table and records.
@@ -223,8 +237,10 @@ class MainWindow : public QWidget {
   view::TargetListBox* targetList_ = nullptr;  // lb
   QFrame* boardPanel_ = nullptr;               // Panel1
   view::BoardView* board_ = nullptr;           // pb
-  view::HintBar* hintBar_ = nullptr;           // pnlHint
-  QTimer* tickTimer_ = nullptr;                // Timer1: 50 ms, the score's count-up and the hint's scroll
+  // The board's child: the player's requests through the engine, and the playback of each turn.
+  view::BoardController* controller_ = nullptr;
+  view::HintBar* hintBar_ = nullptr;  // pnlHint
+  QTimer* tickTimer_ = nullptr;       // Timer1: 50 ms, the score's count-up and the hint's scroll
   // Made once every component exists; a child of the window.
   MenuCommands* commands_ = nullptr;
 };

@@ -24,6 +24,7 @@ void MenuCommands::Connect(const MainMenu& menu, QAbstractButton& newGameButton,
     connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   };
   bind(menu.newGameItem, &MenuCommands::StartNewGame);
+  bind(menu.undoItem, &MenuCommands::UndoTurn);
   bind(menu.chainItem, &MenuCommands::OpenChainDialog);
   bind(menu.notebookItem, &MenuCommands::ShowNotebook);
   bind(menu.reviewItem, &MenuCommands::OpenReview);
@@ -47,6 +48,8 @@ void MenuCommands::StartNewGame() {
   window_.CheckHighScore();
   window_.NewGame();
 }
+
+void MenuCommands::UndoTurn() { window_.UndoTurn(); }
 
 void MenuCommands::OpenChainDialog() { window_.Dialogs().ChainBox().exec(); }
 

@@ -28,6 +28,8 @@ class MenuCommands : public QObject {
 
   // The score of the game being abandoned is offered to the table before the new deal.
   void StartNewGame();
+  // Takes back the last turn (a move with all that followed it, or a spent bonus).
+  void UndoTurn();
   void OpenChainDialog();
   void ShowNotebook();
   void OpenReview();

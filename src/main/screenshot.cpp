@@ -16,6 +16,7 @@
 #include "main/startup.h"
 #include "main/terminal_report.h"
 #include "texts/translate.h"
+#include "view/turn_playback.h"
 
 namespace jadeink::main {
 namespace {
@@ -47,7 +48,9 @@ int RunScreenshot(int& argc, char** argv, const ScreenshotRequest& request, std:
     quiet.KeepRecords = false;
     MainWindow window(std::move(quiet));
     window.show();
-    while (!window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The deal's beads appear on the window's clock: the picture waits until they stand.
+    while (!window.Running() || window.Playback().Playing())
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!window.grab().save(QString::fromStdString(request.file), "PNG")) {
       ReportToTerminal(err, texts::Filled(Translate("ScreenshotCommand", "cannot write %1"), {request.file}));
       return 1;

@@ -39,7 +39,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? CellName(board_->State(), cell_) : QString();
+    return kind == QAccessible::Name ? CellName(board_->Shown(), cell_) : QString();
   }
 
   QRect rect() const override {
@@ -62,7 +62,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
                                                    : nullptr;
   }
 
-  bool isSelected() const override { return board_->State().SelectedCell == cell_; }
+  bool isSelected() const override { return board_->SelectedCell() == cell_; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return engine::ColumnOf(cell_); }
@@ -156,7 +156,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   BoardView* board() const { return static_cast<BoardView*>(widget()); }
 
   QAccessibleInterface* SelectedCell() const {
-    const engine::CellIndex selected = board()->State().SelectedCell;
+    const engine::CellIndex selected = board()->SelectedCell();
     return selected >= 0 ? child(selected) : nullptr;
   }
 
@@ -198,14 +198,13 @@ void InstallBoardAccessibility() {
   (void)installed;
 }
 
-QString CellName(const engine::GameState& state, engine::CellIndex cell) {
+QString CellName(const engine::Board& board, engine::CellIndex cell) {
   const QString place = QCoreApplication::translate("Board", "第%1行第%2列 ")
                             .arg(engine::RowOf(cell) + 1)
                             .arg(engine::ColumnOf(cell) + 1);
   const auto index = static_cast<std::size_t>(cell);
-  if (state.Board.IsEmpty(cell)) return place + QCoreApplication::translate("Board", "空");
-  return place + ColourName(state.Board.Colours[index]) + QLatin1Char(' ') +
-         CharText(state.Board.Chars[index]);
+  if (board.IsEmpty(cell)) return place + QCoreApplication::translate("Board", "空");
+  return place + ColourName(board.Colours[index]) + QLatin1Char(' ') + CharText(board.Chars[index]);
 }
 
 void NotifyCursorMoved(BoardView& board) {

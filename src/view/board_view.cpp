@@ -1,4 +1,4 @@
-// Board drawing, the appear/vanish/move animations and the pointer handlers of the board.
+// Board drawing from the shown board, the animations' frames, and the pointer and keys as requests.
 #include "view/board_view.h"
 
 #include <QFocusEvent>
@@ -8,11 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cassert>
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <utility>
 
-#include "engine/operations.h"
 #include "view/board_accessible.h"
 #include "view/board_geometry.h"
 #include "view/gbk_text.h"
@@ -23,19 +21,11 @@ namespace jadeink::view {
 namespace {
 
 constexpr int TextOffset = 8;
-constexpr int CellFrames = 19;
-constexpr int CellFramePause = 20;
-constexpr int StepOffsets[] = {0, 9, 18, 27};
-constexpr int StepFramePause = 10;
 
 // Floors, so that a point just left of or above the board stays off it.
 QPoint PixelOf(const QMouseEvent& event) {
   return {static_cast<int>(std::floor(event.position().x())),
           static_cast<int>(std::floor(event.position().y()))};
-}
-
-void SleepWithoutEvents(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 // Copies an area of an image onto the same logical area of the painter's surface, device pixel
@@ -51,17 +41,17 @@ QRect FrameSquare(int frame, engine::AnimateMode mode) {
   return QRect(frame, frame, 36 - 2 * frame, 36 - 2 * frame);
 }
 
+QRect SquareOf(engine::CellIndex cell) { return CellSquare(engine::RowOf(cell), engine::ColumnOf(cell)); }
+
 }  // namespace
 
-BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* parent)
+BoardView::BoardView(const BeadImages& images, QWidget* parent)
     : QWidget(parent),
-      game_(game),
       images_(images),
       font_(widgets::BoardFont()),
       fontAscent_(QFontMetrics(font_).ascent()),
       surface_(BlankImage(BoardPixels, BoardPixels, images.Ratio())),
-      stepImage_(BlankImage(BoardPixels, BoardPixels, images.Ratio())),
-      pause_(SleepWithoutEvents) {
+      stepImage_(BlankImage(BoardPixels, BoardPixels, images.Ratio())) {
   setFixedSize(BoardPixels, BoardPixels);
   setFont(font_);
   setCursor(Qt::PointingHandCursor);
@@ -75,8 +65,6 @@ BoardView::BoardView(engine::Game& game, const BeadImages& images, QWidget* pare
       painter.drawImage(CellOrigin(row, column), images_.Tile(0));
   }
 }
-
-void BoardView::SetPause(Pause pause) { pause_ = std::move(pause); }
 
 void BoardView::UseBoardFont(QPainter& painter) const {
   painter.setFont(font_);
@@ -101,22 +89,19 @@ void BoardView::PaintBead(QPainter& painter, QPoint origin, CharCode code, Colou
 }
 
 QRect BoardView::PaintCell(QPainter& painter, int row, int column) {
-  const auto cell = static_cast<std::size_t>(engine::CellOf(row, column));
-  const CharCode code = game_.State.Board.Chars[cell];
-  if (code == 0) {
+  const engine::Bead bead = shown_.At(engine::CellOf(row, column));
+  if (bead.Char == 0) {
     painter.drawImage(CellOrigin(row, column), images_.Tile(0));
   } else {
-    PaintBead(painter, CellOrigin(row, column), code, game_.State.Board.Colours[cell]);
+    PaintBead(painter, CellOrigin(row, column), bead.Char, bead.Colour);
   }
   return CellSquare(row, column);
 }
 
 QRect BoardView::PaintCellLit(QPainter& painter, int row, int column) {
-  const auto cell = static_cast<std::size_t>(engine::CellOf(row, column));
-  const CharCode code = game_.State.Board.Chars[cell];
-  const ColourIndex colour = game_.State.Board.Colours[cell];
-  painter.drawImage(CellOrigin(row, column), images_.LitTile(colour));
-  if (code != 0) DrawBeadChar(painter, CellOrigin(row, column), code, colour);
+  const engine::Bead bead = shown_.At(engine::CellOf(row, column));
+  painter.drawImage(CellOrigin(row, column), images_.LitTile(bead.Colour));
+  if (bead.Char != 0) DrawBeadChar(painter, CellOrigin(row, column), bead.Char, bead.Colour);
   return CellSquare(row, column);
 }
 
@@ -140,8 +125,9 @@ void BoardView::PaintBoard(QPainter& painter) {
   UseBoardFont(painter);
   for (int row = 0; row < engine::BoardSide; ++row) {
     for (int column = 0; column < engine::BoardSide; ++column) {
+      const engine::CellIndex cell = engine::CellOf(row, column);
       PaintCell(painter, row, column);
-      if (engine::CellOf(row, column) == game_.State.SelectedCell) PaintCellLit(painter, row, column);
+      if (cell == selected_ || cell == picked_) PaintCellLit(painter, row, column);
     }
   }
 }
@@ -151,6 +137,27 @@ void BoardView::RepaintBoard() {
   PaintBoard(painter);
   painter.end();
   Present(rect());
+}
+
+void BoardView::ShowBoard(const engine::Board& board) {
+  shown_ = board;
+  RepaintBoard();
+}
+
+void BoardView::ShowPicked(engine::CellIndex cell) {
+  const engine::CellIndex before = picked_;
+  picked_ = cell;
+  if (before >= 0 && before != cell) DrawCell(engine::RowOf(before), engine::ColumnOf(before));
+  if (cell >= 0 && !shown_.IsEmpty(cell)) DrawCellLit(engine::RowOf(cell), engine::ColumnOf(cell));
+}
+
+// The picked bead stays lit while a preview elsewhere draws its cell plain.
+void BoardView::ShowPreview(const engine::Path& path) {
+  const engine::Path before = std::exchange(preview_, path);
+  DrawPath(before, false);
+  DrawPath(path, true);
+  if (picked_ >= 0 && !shown_.IsEmpty(picked_))
+    DrawCellLit(engine::RowOf(picked_), engine::ColumnOf(picked_));
 }
 
 void BoardView::DrawPath(const engine::Path& path, bool lit) {
@@ -174,119 +181,122 @@ QImage BoardView::ComposeBead(CharCode code, ColourIndex colour) const {
   return bead;
 }
 
-void BoardView::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
-  // A cell's bead composition is the same in every frame, so it is made once, up front; each
-  // frame then puts the empty tile and the bead scaled into the frame's square.
-  struct Marked {
-    int row;
-    int column;
-    QImage bead;
-  };
-  std::vector<Marked> marked;
+// A cell's bead composition is the same in every frame, so it is made once, before the first.
+std::vector<AnimatedCell> BoardView::ComposeCells(const engine::CellBeads& beads) const {
+  std::vector<AnimatedCell> cells;
+  for (const engine::CellBead& placed : beads)
+    cells.push_back({engine::RowOf(placed.Cell), engine::ColumnOf(placed.Cell),
+                     ComposeBead(placed.Bead.Char, placed.Bead.Colour)});
+  return cells;
+}
+
+// Each frame puts the empty tile and the bead scaled into the frame's square.
+void BoardView::DrawCellsFrame(const std::vector<AnimatedCell>& cells, int frame, engine::AnimateMode mode) {
+  const QRect square = FrameSquare(frame, mode);
   QRegion changed;
-  for (const engine::CellBead& placed : beads) {
-    const int row = engine::RowOf(placed.Cell);
-    const int column = engine::ColumnOf(placed.Cell);
-    marked.push_back({row, column, ComposeBead(placed.Bead.Char, placed.Bead.Colour)});
-    changed += CellSquare(row, column);
+  QPainter painter(&surface_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const AnimatedCell& cell : cells) {
+    const QPoint origin = CellOrigin(cell.Row, cell.Column);
+    painter.drawImage(origin, images_.Tile(0));
+    if (!square.isEmpty()) painter.drawImage(square.translated(origin), cell.Bead);
+    changed += CellSquare(cell.Row, cell.Column);
   }
-  for (int frame = 0; frame < CellFrames; ++frame) {
-    const QRect square = FrameSquare(frame, mode);
-    QPainter painter(&surface_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Marked& cell : marked) {
-      const QPoint origin = CellOrigin(cell.row, cell.column);
-      painter.drawImage(origin, images_.Tile(0));
-      if (!square.isEmpty()) painter.drawImage(square.translated(origin), cell.bead);
-    }
-    painter.end();
-    Present(changed);
-    pause_(CellFramePause);
-  }
+  painter.end();
+  Present(changed);
 }
 
-void BoardView::AnimateMove(const engine::Bead& bead, const engine::Path& path) {
-  assert(path.Size() >= 2);
-  for (int step = 1; step < path.Size(); ++step) {
-    const engine::CellIndex from = path[step - 1];
-    const engine::CellIndex to = path[step];
-    AnimateStep(bead.Char, bead.Colour, engine::RowOf(from), engine::ColumnOf(from), engine::RowOf(to),
-                engine::ColumnOf(to));
-  }
-}
-
-void BoardView::AnimateStep(CharCode code, ColourIndex colour, int fromRow, int fromColumn, int toRow,
-                            int toColumn) {
-  const QRect from = CellSquare(fromRow, fromColumn);
-  const QRect to = CellSquare(toRow, toColumn);
-  const QPoint direction(toColumn - fromColumn, toRow - fromRow);
+void BoardView::DrawStepFrame(const engine::Bead& bead, engine::CellIndex from, engine::CellIndex to,
+                              int offset) {
+  const QRect fromSquare = SquareOf(from);
+  const QRect toSquare = SquareOf(to);
+  const QPoint direction(engine::ColumnOf(to) - engine::ColumnOf(from),
+                         engine::RowOf(to) - engine::RowOf(from));
   QPainter stepPainter(&stepImage_);
   UseBoardFont(stepPainter);
-  for (const int offset : StepOffsets) {
-    stepPainter.drawImage(from.topLeft(), images_.Tile(0));
-    stepPainter.drawImage(to.topLeft(), images_.Tile(0));
-    PaintBead(stepPainter, from.topLeft() + direction * offset, code, colour);
-    {
-      QPainter boardPainter(&surface_);
-      CopyArea(boardPainter, stepImage_, from);
-      CopyArea(boardPainter, stepImage_, to);
-    }
-    Present(QRegion(from) + to);
-    pause_(StepFramePause);
-  }
+  stepPainter.drawImage(fromSquare.topLeft(), images_.Tile(0));
+  stepPainter.drawImage(toSquare.topLeft(), images_.Tile(0));
+  PaintBead(stepPainter, fromSquare.topLeft() + direction * offset, bead.Char, bead.Colour);
   stepPainter.end();
   QPainter boardPainter(&surface_);
-  UseBoardFont(boardPainter);
-  boardPainter.drawImage(from.topLeft(), images_.Tile(0));
-  PaintBead(boardPainter, to.topLeft(), code, colour);
+  CopyArea(boardPainter, stepImage_, fromSquare);
+  CopyArea(boardPainter, stepImage_, toSquare);
   boardPainter.end();
-  Present(QRegion(from) + to);
+  Present(QRegion(fromSquare) + toSquare);
 }
 
-// A press draws nothing: the selected bead shows lit as the first cell of a preview. The pointer
-// takes over from the keyboard: a bead the keys picked up loses its mark.
-void BoardView::pbMouseDown(QPoint point) {
-  const auto cell = CellAt(point);
-  if (!cell) return;
-  if (keyboardPicked_ && game_.State.SelectedCell >= 0)
-    DrawCell(engine::RowOf(game_.State.SelectedCell), engine::ColumnOf(game_.State.SelectedCell));
-  keyboardPicked_ = false;
-  engine::PickUp(game_, *cell);
+void BoardView::LandStep(const engine::Bead& bead, engine::CellIndex from, engine::CellIndex to) {
+  const auto fromIndex = static_cast<std::size_t>(from);
+  const auto toIndex = static_cast<std::size_t>(to);
+  shown_.Chars[fromIndex] = 0;
+  shown_.Colours[fromIndex] = 0;
+  shown_.Chars[toIndex] = bead.Char;
+  shown_.Colours[toIndex] = bead.Colour;
+  if (picked_ == from) picked_ = -1;
+  if (selected_ == from) selected_ = -1;
+  QPainter painter(&surface_);
+  UseBoardFont(painter);
+  painter.drawImage(SquareOf(from).topLeft(), images_.Tile(0));
+  PaintBead(painter, SquareOf(to).topLeft(), bead.Char, bead.Colour);
+  painter.end();
+  Present(QRegion(SquareOf(from)) + SquareOf(to));
 }
 
-void BoardView::pbMouseMove(QPoint point) {
-  if (const auto cell = CellAt(point)) PreviewOver(*cell);
+void BoardView::PlaceBeads(const engine::CellBeads& beads) {
+  for (const engine::CellBead& placed : beads) {
+    shown_.Chars[static_cast<std::size_t>(placed.Cell)] = placed.Bead.Char;
+    shown_.Colours[static_cast<std::size_t>(placed.Cell)] = placed.Bead.Colour;
+  }
 }
 
-// The move's animation draws it, through the AnimateMove hook.
-void BoardView::pbMouseUp(QPoint point) {
-  if (const auto cell = CellAt(point)) engine::CompleteMoveTo(game_, *cell);
+void BoardView::RemoveBeads(const engine::CellBeads& beads) {
+  for (const engine::CellBead& placed : beads) {
+    shown_.Chars[static_cast<std::size_t>(placed.Cell)] = 0;
+    shown_.Colours[static_cast<std::size_t>(placed.Cell)] = 0;
+  }
 }
 
-void BoardView::PreviewOver(engine::CellIndex cell) {
-  const engine::Path shown = game_.State.MovePath;
-  const std::optional<engine::Path> lit = engine::PreviewPath(game_, cell);
-  if (!lit) return;  // already shown: no flicker
-  DrawPath(shown, false);
-  DrawPath(*lit, true);
-  RelightKeyboardPick();
+void BoardView::SetBusy(bool busy) {
+  busy_ = busy;
+  while (!busy_ && !waiting_.empty()) {
+    const std::function<void()> request = std::move(waiting_.front());
+    waiting_.erase(waiting_.begin());
+    request();
+  }
 }
 
-void BoardView::RelightKeyboardPick() {
-  const engine::CellIndex picked = game_.State.SelectedCell;
-  if (!keyboardPicked_ || picked < 0 || game_.State.Board.IsEmpty(picked)) return;
-  DrawCellLit(engine::RowOf(picked), engine::ColumnOf(picked));
+void BoardView::WhenIdle(std::function<void()> request) {
+  if (busy_) {
+    waiting_.push_back(std::move(request));
+  } else {
+    request();
+  }
 }
 
-void BoardView::FormMouseWheel(QPoint pointInBoard) {
-  pbMouseDown(pointInBoard);
-  pbMouseUp(pointInBoard);
+void BoardView::PressAt(QPoint point) {
+  if (const auto cell = CellAt(point)) WhenIdle([this, cell] { emit CellPressed(*cell); });
+}
+
+// Dropped while a turn plays: the next movement previews afresh.
+void BoardView::MoveOver(QPoint point) {
+  if (busy_) return;
+  if (const auto cell = CellAt(point)) emit CellHovered(*cell);
+}
+
+void BoardView::ReleaseAt(QPoint point) {
+  if (const auto cell = CellAt(point)) WhenIdle([this, cell] { emit CellReleased(*cell); });
+}
+
+void BoardView::WheelAt(QPoint pointInBoard) {
+  PressAt(pointInBoard);
+  ReleaseAt(pointInBoard);
 }
 
 // A partial paint event of the window system's shows the retained image only: redrawing part of
-// the board from the state would leave half a path preview on the screen.
+// the board would leave half a path preview on the screen. A full one redraws the shown board
+// (without the preview), unless a turn is playing back, whose frames own the image until it ends.
 void BoardView::paintEvent(QPaintEvent* event) {
-  if (!presenting_ && event->rect().contains(rect())) {
+  if (!presenting_ && !busy_ && event->rect().contains(rect())) {
     QPainter boardPainter(&surface_);
     PaintBoard(boardPainter);
   }
@@ -296,7 +306,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     DrawCursorOutline(painter, cursor_.Square());
 }
 
-void BoardView::mousePressEvent(QMouseEvent* event) { pbMouseDown(PixelOf(*event)); }
+void BoardView::mousePressEvent(QMouseEvent* event) { PressAt(PixelOf(*event)); }
 
 // The cursor follows the pointer unseen, so that the keyboard goes on from where the pointer was.
 // The window system repeats the pointer's last position now and then (as windows appear or take
@@ -310,10 +320,10 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
     ShowCursor(false);
     cursor_.MoveTo(*cell);
   }
-  pbMouseMove(point);
+  MoveOver(point);
 }
 
-void BoardView::mouseReleaseEvent(QMouseEvent* event) { pbMouseUp(PixelOf(*event)); }
+void BoardView::mouseReleaseEvent(QMouseEvent* event) { ReleaseAt(PixelOf(*event)); }
 
 // Other keys go on to the window: the menu's accelerators and F2 keep working.
 void BoardView::keyPressEvent(QKeyEvent* event) {
@@ -331,7 +341,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
       return PressAtCursor();
     case Qt::Key_Escape:
-      if (keyboardPicked_ && game_.State.SelectedCell >= 0) return PutBack();
+      if (picked_ >= 0) return WhenIdle([this] { emit PutBackAsked(); });
       return QWidget::keyPressEvent(event);
     default:
       QWidget::keyPressEvent(event);
@@ -361,53 +371,18 @@ void BoardView::MoveCursor(int rows, int columns) {
   cursor_.Move(rows, columns);
   cursor_.SetVisible(true);
   repaint(QRegion(before) + cursor_.Square());
-  PreviewOver(cursor_.Cell());
+  if (!busy_) emit CellHovered(cursor_.Cell());
   NotifyCursorMoved(*this);
 }
 
-// The movement first, so that the preview is the one that leads to the cursor's cell even when
-// the pointer or a bonus changed things since the cursor last moved.
+// The cell is the cursor's when the key is pressed, even if the request waits for a turn to play.
 void BoardView::PressAtCursor() {
   ShowCursor(true);
   const engine::CellIndex cell = cursor_.Cell();
-  if (game_.State.Board.IsEmpty(cell)) {
-    MoveToCursor(cell);
-  } else if (keyboardPicked_ && cell == game_.State.SelectedCell) {
-    PutBack();
-  } else {
-    PickUpAtCursor(cell);
-  }
-  NotifyCursorMoved(*this);
-}
-
-// The bead picked up before, if any, goes plain; this one shows lit.
-void BoardView::PickUpAtCursor(engine::CellIndex cell) {
-  const engine::CellIndex before = game_.State.SelectedCell;
-  PreviewOver(cell);
-  if (before >= 0) DrawCell(engine::RowOf(before), engine::ColumnOf(before));
-  engine::PickUp(game_, cell);
-  keyboardPicked_ = true;
-  RelightKeyboardPick();
-}
-
-void BoardView::MoveToCursor(engine::CellIndex cell) {
-  PreviewOver(cell);
-  const engine::CellIndex picked = game_.State.SelectedCell;
-  engine::CompleteMoveTo(game_, cell);
-  if (game_.State.SelectedCell == -1) {
-    keyboardPicked_ = false;
-  } else if (picked >= 0 && !game_.State.Board.IsEmpty(picked)) {
-    emit HintNote(tr("走不通"));
-  }
-}
-
-void BoardView::PutBack() {
-  const engine::CellIndex picked = game_.State.SelectedCell;
-  const engine::Path shown = game_.State.MovePath;
-  engine::PutBack(game_);
-  keyboardPicked_ = false;
-  DrawPath(shown, false);
-  DrawCell(engine::RowOf(picked), engine::ColumnOf(picked));
+  WhenIdle([this, cell] {
+    emit KeyPressedAt(cell);
+    NotifyCursorMoved(*this);
+  });
 }
 
 }  // namespace jadeink::view

@@ -3,6 +3,7 @@
 
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -29,9 +30,9 @@ TEST_F(UseBonusTest, TakesBeadsOfTheEntrysColourThenPoolCharacters) {
   game.State.PoolCapacity = 6;
   game.State.TargetList = {Entry("一心一意", 2), Entry("安邦定国", 3), Entry("一心一意", 2)};
   game.State.ChainScore = 12;
-  UseBonus(game, 0);
-  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"bonus 2", "effect bonus spent stop",
-                                                 "animate vanish 0 5 10", "explain 0", "targets"}));
+  hooks.Read(UseBonus(game, 0));
+  EXPECT_EQ(hooks.Log(), (std::vector<std::string>{"bonus 2", "effect bonus spent stop",
+                                                   "animate vanish 0 5 10", "explain 0", "targets"}));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 81 - 2);
   EXPECT_EQ(game.State.Board.Chars[20], Char("意"));
   EXPECT_EQ(game.State.Board.Chars[30], Char("一"));
@@ -48,8 +49,8 @@ TEST_F(UseBonusTest, TakesBeadsOfTheEntrysColourThenPoolCharacters) {
 TEST_F(UseBonusTest, IdiomFoundNowhereStillSpendsAndShowsItsOwnRecord) {
   game.State.TargetList = {Entry("定国安邦", 1)};
   game.State.NextColour = 3;
-  RefillTargets(game);
-  UseBonus(game, 0);
+  RefillTargets(game, hooks.Turn);
+  hooks.Read(UseBonus(game, 0));
   EXPECT_EQ(game.State.BonusCount, 2);
   EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain 3"}) << "定国安邦, not 安邦定国";
   EXPECT_EQ(game.State.TargetList.size(), 2U);
@@ -60,8 +61,8 @@ TEST_F(UseBonusTest, NoBonusOrNoEntryChangesNothing) {
   for (const auto& [bonuses, selected] : {std::pair{0, 0}, {3, -1}, {3, 1}}) {
     SCOPED_TRACE(::testing::Message() << bonuses << " bonuses, entry " << selected);
     game.State.BonusCount = bonuses;
-    UseBonus(game, selected);
-    EXPECT_TRUE(hooks.Log.empty());
+    hooks.Read(UseBonus(game, selected));
+    EXPECT_TRUE(hooks.Log().empty());
     EXPECT_EQ(game.State.BonusCount, bonuses);
     EXPECT_EQ(game.State.TargetList.size(), 1U);
   }
@@ -72,15 +73,15 @@ TEST_F(UseBonusTest, NoBonusOrNoEntryChangesNothing) {
 TEST_F(UseBonusTest, EmptyingTheBoardDealsNewBeads) {
   for (const bool strayBead : {false, true}) {
     SCOPED_TRACE(strayBead ? "a bead stays" : "the board empties");
-    hooks.Log.clear();
+    hooks.Turn.Events.clear();
     hooks.Placed.clear();
     game.State.Board = DrawBoard({{0, strayBead ? "一心一意.口" : "一心一意"}});
     game.State.CharacterPool = {};
     game.State.TargetList = {Entry("一心一意", 1)};
     game.State.BonusCount = 1;
-    RefillTargets(game);
-    hooks.Log.clear();
-    UseBonus(game, 0);
+    RefillTargets(game, hooks.Turn);
+    hooks.Turn.Events.clear();
+    hooks.Read(UseBonus(game, 0));
     const std::vector<std::string> effects = hooks.Lines("effect");
     if (strayBead) {
       EXPECT_EQ(effects, std::vector<std::string>{"effect bonus spent stop"});
@@ -102,13 +103,13 @@ TEST_F(UseBonusTest, EmptyingTheBoardDealsNewBeads) {
 TEST_F(UseBonusTest, OnAFullBoardReopensPlay) {
   game.State.Board = DrawFullBoard("口", {{4, "口口一心一意口口口"}});
   game.State.TargetList = {Entry("一心一意", 1)};
-  RefillTargets(game);
-  GameOver(game);
-  UseBonus(game, 0);
+  RefillTargets(game, hooks.Turn);
+  GameOver(game, hooks.Turn);
+  hooks.Read(UseBonus(game, 0));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 4);
   PickUp(game, CellOf(4, 1));
   PreviewPath(game, CellOf(4, 2));
-  CompleteMoveTo(game, CellOf(4, 2));
+  hooks.Read(CompleteMoveTo(game, CellOf(4, 2)).Record);
   EXPECT_EQ(game.State.Board.Chars[static_cast<std::size_t>(CellOf(4, 2))], Char("口"));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/operations.h"
 #include "engine/scoring.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -41,7 +42,7 @@ class ClearIdiomsTest : public ::testing::Test {
 
 TEST_F(ClearIdiomsTest, FiveInAColumnLosesOnlyTheTopFour) {
   game.State.Board = DrawBoard({{0, "一"}, {1, "心"}, {2, "一"}, {3, "意"}, {4, "专"}});
-  EXPECT_EQ(ClearIdioms(game), 4);
+  EXPECT_EQ(ClearIdioms(game, hooks.Turn), 4);
   EXPECT_EQ(hooks.Lines("animate"), std::vector<std::string>{"animate vanish 0 9 18 27"});
   EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain 0"});
   EXPECT_EQ(CountEmptyCells(game.State.Board), 80);
@@ -50,7 +51,7 @@ TEST_F(ClearIdiomsTest, FiveInAColumnLosesOnlyTheTopFour) {
 
 TEST_F(ClearIdiomsTest, LineDownFoundFirstKeepsTheCrossingLinesOtherBeads) {
   game.State.Board = DrawBoard({{2, "....一"}, {3, "..专意心一"}, {4, "....一"}, {5, "....意"}});
-  EXPECT_EQ(ClearIdioms(game), 4);
+  EXPECT_EQ(ClearIdioms(game, hooks.Turn), 4);
   EXPECT_EQ(MarkedCells(hooks.Passes.at(0)), (std::vector<CellIndex>{22, 31, 40, 49}));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 78);
 }
@@ -58,11 +59,11 @@ TEST_F(ClearIdiomsTest, LineDownFoundFirstKeepsTheCrossingLinesOtherBeads) {
 TEST_F(ClearIdiomsTest, TwoIdiomsInOnePassScoreOnce) {
   game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}, {8, "画龙点睛"}}), 25);
   game.State.ChainScore = 3;
-  EXPECT_EQ(ClearIdioms(game), 8);
+  EXPECT_EQ(ClearIdioms(game, hooks.Turn), 8);
   EXPECT_EQ(game.State.ChainScore, 3 + 2 + 16);
   EXPECT_EQ(game.State.Score, 21);
-  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"explain 0", "explain 4", "effect vanish stop",
-                                                 "animate vanish 0 1 2 3 72 73 74 75"}));
+  EXPECT_EQ(hooks.Log(), (std::vector<std::string>{"explain 0", "explain 4", "effect vanish stop",
+                                                   "animate vanish 0 1 2 3 72 73 74 75"}));
 }
 
 // Lines of 一心一意 from (0, 3) in some of the four directions: the first direction in scan order
@@ -87,7 +88,7 @@ TEST(ClearIdioms, AtOneFirstCellTheDirectionsWinInScanOrder) {
         board.Chars[cell] = testing::Char(std::string("心一意").substr(3 * static_cast<std::size_t>(i), 3));
         board.Colours[cell] = 1;
       }
-    EXPECT_EQ(ClearIdioms(game), 4);
+    EXPECT_EQ(ClearIdioms(game, hooks.Turn), 4);
     std::vector<CellIndex> expected = lineCells[winner];
     expected.push_back(3);
     std::sort(expected.begin(), expected.end());
@@ -99,7 +100,7 @@ TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermu
   game.State.Board = DrawBoard({{0, "定国安邦"}});
   game.State.TargetList = {Entry("安邦定国", 1), Entry("画龙点睛", 2), Entry("定国安邦", 3),
                            Entry("定国安邦", 4)};
-  EXPECT_EQ(ClearIdioms(game), 4);
+  EXPECT_EQ(ClearIdioms(game, hooks.Turn), 4);
   EXPECT_EQ(hooks.Lines("explain"), std::vector<std::string>{"explain " + std::to_string(AnBangDingGuo)});
   EXPECT_EQ(game.State.TargetList, std::vector<TargetEntry>{Entry("画龙点睛", 2)});
 }
@@ -107,9 +108,9 @@ TEST_F(ClearIdiomsTest, PermutationFindsTheFirstRecordAndEmptiesEveryListedPermu
 TEST_F(ClearIdiomsTest, PassFindingNothingResetsTheChainSilently) {
   game.State.Board = DrawBoard({{0, "一心一.意"}, {1, "画龙点"}});
   game.State.ChainScore = 40;
-  EXPECT_EQ(ClearIdioms(game), 0);
+  EXPECT_EQ(ClearIdioms(game, hooks.Turn), 0);
   EXPECT_EQ(game.State.ChainScore, 0);
-  EXPECT_TRUE(hooks.Log.empty());
+  EXPECT_TRUE(hooks.Log().empty());
   EXPECT_EQ(hooks.Passes.size(), 1U);
 }
 
@@ -157,7 +158,7 @@ TEST(ClearingScore, EqualsTheExtendedPrecisionRuleOverTheWholeRange) {
 
 TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
   game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 20);
-  ClearIdioms(game);
+  ClearIdioms(game, hooks.Turn);
   EXPECT_EQ(game.State.Score, 10);
   for (int column = 0; column < 4; ++column) {
     const auto cell = static_cast<std::size_t>(CellOf(8, 5 + column));
@@ -165,7 +166,7 @@ TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
         testing::Char(std::string("画龙点睛").substr(3 * static_cast<std::size_t>(column), 3));
   }
   ASSERT_EQ(CountEmptyCells(game.State.Board), 81 - 16);
-  ClearIdioms(game);
+  ClearIdioms(game, hooks.Turn);
   EXPECT_EQ(game.State.ChainScore, 19);
   EXPECT_EQ(game.State.Score, 29);
 }
@@ -173,19 +174,20 @@ TEST_F(ClearIdiomsTest, ConsecutiveClearingsBuildOnTheChain) {
 TEST_F(ClearIdiomsTest, LevelThreeWithThirtyFiveBeads) {
   SetLevel(game.State, 3);
   game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 35);
-  ClearIdioms(game);
+  ClearIdioms(game, hooks.Turn);
   EXPECT_EQ(game.State.Score, 16);
 }
 
 TEST_F(ClearIdiomsTest, ReachingThreeHundredEarnsOneBonusAfterTheVanish) {
   game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 70);
   game.State.Score = 290;
-  ClearIdioms(game);
+  ClearIdioms(game, hooks.Turn);
   EXPECT_EQ(game.State.Score, 305);
   EXPECT_EQ(game.State.BonusCount, 4);
   EXPECT_EQ(game.State.BonusMark, 300);
-  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"explain 0", "effect vanish stop", "animate vanish 0 1 2 3",
-                                                 "bonus 4", "effect bonus earned"}));
+  EXPECT_EQ(hooks.Log(),
+            (std::vector<std::string>{"explain 0", "effect vanish stop", "animate vanish 0 1 2 3", "bonus 4",
+                                      "effect bonus earned"}));
 }
 
 // A clearing of 10 from each score: a bonus from exactly 300 points on, at most one per clearing.
@@ -199,7 +201,7 @@ TEST(ClearIdioms, BonusFromExactlyThreeHundredAndAtMostOnePerClearing) {
     Game game{SmallTable().Table(), hooks, {}};
     game.State.Board = WithFiller(DrawBoard({{0, "一心一意"}}), 20);
     game.State.Score = c.scoreBefore;
-    ClearIdioms(game);
+    ClearIdioms(game, hooks.Turn);
     EXPECT_EQ(game.State.Score, c.scoreBefore + 10);
     EXPECT_EQ(game.State.BonusCount, c.bonusCount);
     EXPECT_EQ(game.State.BonusMark, c.bonusMark);

@@ -1,5 +1,5 @@
-// RefillTargets with the hook that offers due idioms: how often they are dealt, which ones, and
-// that a game without due idioms deals exactly as one without the hook.
+// RefillTargets with the due idioms the game is handed: how often they are dealt, which ones, and
+// that a game without dealable due idioms deals exactly as one that has none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,19 +11,13 @@
 
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
 
 using testing::RecordingHooks;
 using testing::SmallTable;
-
-class DueHooks : public RecordingHooks {
- public:
-  std::vector<int> DueRecords() override { return Due ? Due() : std::vector<int>{}; }
-
-  std::function<std::vector<int>()> Due;
-};
 
 // Large enough that a random record is hardly ever one of the few due ones.
 const testing::FixtureTable& LargeTable() {
@@ -32,23 +26,23 @@ const testing::FixtureTable& LargeTable() {
 }
 
 // Empties list and pool and refills them: two idioms at the first level.
-void RefillEmpty(Game& game) {
+void RefillEmpty(Game& game, TurnRecord& record) {
   game.State.TargetList.clear();
   game.State.CharacterPool.Count = 0;
-  RefillTargets(game);
+  RefillTargets(game, record);
 }
 
 TEST(DueDeal, DealsADueIdiomAboutHalfTheTimeAndSpreadsOverAllDue) {
   const std::vector<int> due{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-  DueHooks hooks;
-  hooks.Due = [&due] { return due; };
+  RecordingHooks hooks;
   Game game{LargeTable().Table(), hooks, {}};
+  game.DueRecords = due;
   game.State.Random.Seed(2026);
   int dealt = 0;
   int dealtDue = 0;
   std::set<int> dueSeen;
   for (int refill = 0; refill < 1000; ++refill) {
-    RefillEmpty(game);
+    RefillEmpty(game, hooks.Turn);
     for (const TargetEntry& entry : game.State.TargetList) {
       ++dealt;
       if (std::find(due.begin(), due.end(), entry.Record) == due.end()) continue;
@@ -63,15 +57,15 @@ TEST(DueDeal, DealsADueIdiomAboutHalfTheTimeAndSpreadsOverAllDue) {
 }
 
 TEST(DueDeal, NeverDealsAListedOrForeignRecordAndEachDueOneOnce) {
-  DueHooks hooks;
-  // Record 7 is listed already; duplicates and records outside the table must not matter.
-  hooks.Due = [] { return std::vector<int>{7, 8, 8, 9, -1, 2000, 9}; };
+  RecordingHooks hooks;
   Game game{LargeTable().Table(), hooks, {}};
+  // Record 7 is listed already; duplicates and records outside the table must not matter.
+  game.DueRecords = {7, 8, 8, 9, -1, 2000, 9};
   game.State.Random.Seed(11);
   game.State.TargetList.push_back({7, 1});
   for (int refill = 0; refill < 50; ++refill) {
     game.State.CharacterPool.Count = 0;
-    RefillTargets(game);
+    RefillTargets(game, hooks.Turn);
   }
   const std::vector<TargetEntry>& listed = game.State.TargetList;
   const auto times = [&listed](int record) {
@@ -86,7 +80,7 @@ TEST(DueDeal, NeverDealsAListedOrForeignRecordAndEachDueOneOnce) {
 
 struct NoDueCase {
   std::string name;
-  // What the hook offers, given the game it is asked by.
+  // The due records the game is handed before each deal, given the game as it stands then.
   std::function<std::vector<int>(const Game&)> due;
 };
 
@@ -95,21 +89,25 @@ void PrintTo(const NoDueCase& c, std::ostream* out) { *out << c.name; }
 
 class WithoutDueIdioms : public ::testing::TestWithParam<NoDueCase> {};
 
-// Deals a game from `seed` through NewGame and ten rounds of three beads.
-void Play(Game& game) {
+// Deals a game through NewGame and ten rounds of three beads, handing it `due` before each deal.
+void Play(Game& game, const std::function<std::vector<int>(const Game&)>& due) {
+  TurnRecord record;
+  game.DueRecords = due(game);
   NewGame(game, 4242);
-  for (int round = 0; round < 10; ++round) SpawnBeads(game, 3);
+  for (int round = 0; round < 10; ++round) {
+    game.DueRecords = due(game);
+    SpawnBeads(game, record, 3);
+  }
 }
 
-TEST_P(WithoutDueIdioms, DealsExactlyAsAGameWithoutTheHook) {
+TEST_P(WithoutDueIdioms, DealsExactlyAsAGameWithoutDueIdioms) {
   RecordingHooks plainHooks;
   Game plain{SmallTable().Table(), plainHooks, {}};
-  Play(plain);
+  Play(plain, [](const Game&) { return std::vector<int>{}; });
 
-  DueHooks hooks;
+  RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
-  hooks.Due = [&game] { return GetParam().due(game); };
-  Play(game);
+  Play(game, GetParam().due);
 
   EXPECT_EQ(game.State.TargetList, plain.State.TargetList);
   EXPECT_EQ(game.State.Board.Chars, plain.State.Board.Chars);
@@ -123,7 +121,7 @@ std::vector<int> ListedRecords(const Game& game) {
   return records;
 }
 
-INSTANTIATE_TEST_SUITE_P(Hooks, WithoutDueIdioms,
+INSTANTIATE_TEST_SUITE_P(DueLists, WithoutDueIdioms,
                          ::testing::Values(NoDueCase{"OffersNothing",
                                                      [](const Game&) { return std::vector<int>{}; }},
                                            NoDueCase{"OffersOnlyListed", ListedRecords},

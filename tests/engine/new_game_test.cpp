@@ -8,6 +8,7 @@
 #include "dictionary/idiom_key.h"
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -37,7 +38,7 @@ TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
   game.State.Score = 99;
   game.State.BonusCount = 0;
   game.State.SelectedCell = 5;
-  NewGame(game, 42);
+  hooks.Read(NewGame(game, 42));
   const GameState& state = game.State;
   EXPECT_EQ(CountEmptyCells(state.Board), CellCount - 8);
   EXPECT_EQ(state.TargetList.size(), GetParam().targets);
@@ -56,9 +57,34 @@ TEST_P(NewGameTest, DealsEightBeadsAndFillsListAndPool) {
   std::string appear = "animate appear";
   for (const CellIndex cell : placed) appear += " " + std::to_string(cell);
   std::vector<std::string> shown;
-  std::copy_if(hooks.Log.begin(), hooks.Log.end(), std::back_inserter(shown),
+  const std::vector<std::string> log = hooks.Log();
+  std::copy_if(log.begin(), log.end(), std::back_inserter(shown),
                [](const std::string& line) { return line != "targets"; });
   EXPECT_EQ(shown, (std::vector<std::string>{"repaint", appear, "bonus 3"}));
+}
+
+// A kept game is put in play whole; the record shows an empty board, the list and bonus count, and
+// then every bead appearing, so that the view never paints a board it was not handed.
+TEST(ResumeGame, TakesTheKeptStateAndLetsItsBeadsAppear) {
+  RecordingHooks hooks;
+  Game game{SmallTable().Table(), hooks, {}};
+  NewGame(game, 42);
+  GameState kept = game.State;
+  kept.Score = 250;
+  kept.BonusCount = 5;
+  Game resumed{SmallTable().Table(), hooks, {}};
+  hooks.Read(ResumeGame(resumed, kept));
+  EXPECT_EQ(resumed.State.Board.Chars, kept.Board.Chars);
+  EXPECT_EQ(resumed.State.TargetList, kept.TargetList);
+  EXPECT_EQ(resumed.State.Score, 250);
+  EXPECT_EQ(resumed.State.Random.State(), kept.Random.State());
+  std::string appear = "animate appear";
+  for (CellIndex cell = 0; cell < CellCount; ++cell)
+    if (!kept.Board.IsEmpty(cell)) appear += " " + std::to_string(cell);
+  EXPECT_EQ(hooks.Log(), (std::vector<std::string>{"repaint", "targets", "bonus 5", appear}));
+  const auto* board = std::get_if<BoardReplaced>(&hooks.Turn.Events.front());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(CountEmptyCells(board->Board), CellCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, NewGameTest,
@@ -71,9 +97,9 @@ TEST(NewGame, SameSeedDealsTheSameGame) {
   RecordingHooks hooks;
   Game first{SmallTable().Table(), hooks, {}};
   Game second{SmallTable().Table(), hooks, {}};
-  NewGame(first, 7);
-  NewGame(second, 99);
-  NewGame(second, 7);
+  hooks.Read(NewGame(first, 7));
+  hooks.Read(NewGame(second, 99));
+  hooks.Read(NewGame(second, 7));
   EXPECT_EQ(first.State.Board.Chars, second.State.Board.Chars);
   EXPECT_EQ(first.State.Board.Colours, second.State.Board.Colours);
   EXPECT_EQ(first.State.TargetList, second.State.TargetList);
@@ -94,7 +120,7 @@ TEST(RefillTargets, AddsWholeIdiomsWhileFourMoreCharactersFit) {
     Game game{SmallTable().Table(), hooks, {}};
     game.State.PoolCapacity = c.capacity;
     for (int i = 0; i < c.poolBefore; ++i) game.State.CharacterPool.Append(testing::Char("口"), 1);
-    RefillTargets(game);
+    RefillTargets(game, hooks.Turn);
     EXPECT_EQ(game.State.TargetList.size(), static_cast<std::size_t>(c.idiomsAdded));
     EXPECT_EQ(game.State.CharacterPool.Count, c.poolBefore + 4 * c.idiomsAdded);
     EXPECT_EQ(hooks.Lines("targets").size(), c.idiomsAdded > 0 ? 1U : 0U);
@@ -105,7 +131,7 @@ TEST(RefillTargets, EntryAndItsPoolCharactersShareTheColourThatRunsFromSevenToOn
   RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
   game.State.NextColour = 7;
-  RefillTargets(game);
+  RefillTargets(game, hooks.Turn);
   ASSERT_EQ(game.State.TargetList.size(), 2U);
   EXPECT_EQ(game.State.NextColour, 2);
   const auto& table = SmallTable().Table();

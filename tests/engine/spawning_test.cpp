@@ -3,6 +3,7 @@
 
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -24,8 +25,8 @@ TEST(SpawnBeads, PlacesNoMoreBeadsThanThereAreEmptyCells) {
   RecordingHooks hooks;
   Game game{SmallTable().Table(), hooks, {}};
   game.State.Board = TwoEmptyCells;
-  RefillTargets(game);
-  EXPECT_TRUE(SpawnBeads(game, 4));
+  RefillTargets(game, hooks.Turn);
+  EXPECT_TRUE(SpawnBeads(game, hooks.Turn, 4));
   EXPECT_EQ(CountEmptyCells(game.State.Board), 0);
   EXPECT_EQ(hooks.Lines("animate"), std::vector<std::string>{"animate appear 21 71"});
   EXPECT_EQ(game.State.CharacterPool.Count, 6) << "two drawn from eight; no refill while five or more remain";
@@ -38,11 +39,10 @@ TEST(SpawnBeads, FullBoardEndsTheGameAndDrawsNothing) {
   game.State.Board = TwoEmptyCells;
   game.State.Board.Chars[21] = game.State.Board.Chars[71] = testing::Char("口");
   game.State.Board.Colours[21] = game.State.Board.Colours[71] = 1;
-  RefillTargets(game);
+  RefillTargets(game, hooks.Turn);
   const GameState before = game.State;
-  EXPECT_FALSE(SpawnBeads(game, 3));
-  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"targets", "effect game over stop", "check high score",
-                                                 "show high scores"}));
+  EXPECT_FALSE(SpawnBeads(game, hooks.Turn, 3));
+  EXPECT_EQ(hooks.Log(), (std::vector<std::string>{"targets", "effect game over stop", "game over"}));
   EXPECT_EQ(game.State.Board.Chars, before.Board.Chars);
   EXPECT_EQ(game.State.CharacterPool.Chars, before.CharacterPool.Chars);
 }
@@ -57,7 +57,7 @@ TEST(SpawnBeads, ZeroDrawTakesTheFirstEmptyCellAndTheDrawnPoolEntry) {
   const std::uint64_t seed =
       testing::SeedWhere([](Random& r) { return r.Next() % 2 == 0 && r.Next() % 8 == 0; });
   game.State.Random.Seed(seed);
-  SpawnBeads(game, 1);
+  SpawnBeads(game, hooks.Turn, 1);
   EXPECT_EQ(hooks.Placed, std::vector<CellIndex>{21});
   EXPECT_EQ(game.State.Board.Chars[21], testing::Char("一"));
   EXPECT_EQ(game.State.Board.Colours[21], 4);

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 namespace jadeink::testing {
 namespace {
@@ -42,32 +43,72 @@ engine::TargetEntry Entry(std::string_view idiomUtf8, int colour) {
   return Entry(SmallTable().Table(), idiomUtf8, colour);
 }
 
-void RecordingHooks::AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) {
-  std::string line = mode == engine::AnimateMode::Appear ? "animate appear" : "animate vanish";
+namespace {
+
+std::string CellsLine(std::string line, const engine::CellBeads& beads) {
   for (const engine::CellBead& placed : beads) line += " " + std::to_string(placed.Cell);
-  Log.push_back(line);
-  Animated.push_back(beads);
+  return line;
 }
 
-void RecordingHooks::AnimateMove(const engine::Bead& bead, const engine::Path& path) {
-  Log.push_back("move colour " + std::to_string(bead.Colour) + " from " +
-                std::to_string(engine::RowOf(path.Front())) + "," +
-                std::to_string(engine::ColumnOf(path.Front())));
-  Moved.push_back(bead);
+// One event as a log line.
+struct EventLine {
+  std::string operator()(const engine::BeadMoved& moved) const {
+    return "move colour " + std::to_string(moved.Bead.Colour) + " from " +
+           std::to_string(engine::RowOf(moved.Path.Front())) + "," +
+           std::to_string(engine::ColumnOf(moved.Path.Front()));
+  }
+  std::string operator()(const engine::BeadsVanished& vanished) const {
+    return CellsLine("animate vanish", vanished.Beads);
+  }
+  std::string operator()(const engine::BeadsDealt& dealt) const {
+    return CellsLine("animate appear", dealt.Beads);
+  }
+  std::string operator()(const engine::BoardReplaced&) const { return "repaint"; }
+  std::string operator()(const engine::TargetsChanged&) const { return "targets"; }
+  std::string operator()(const engine::BonusCountChanged& changed) const {
+    return "bonus " + std::to_string(changed.BonusCount);
+  }
+  std::string operator()(const engine::ExplanationShown& shown) const {
+    return "explain " + std::to_string(shown.Record);
+  }
+  std::string operator()(const engine::EffectPlayed& played) const {
+    return std::string("effect ") + EffectName(played.Effect) + (played.StopFirst ? " stop" : "");
+  }
+  std::string operator()(const engine::GameEnded&) const { return "game over"; }
+};
+
+}  // namespace
+
+void RecordingHooks::Read(const engine::TurnRecord& record) {
+  Turn.Events.insert(Turn.Events.end(), record.Events.begin(), record.Events.end());
 }
 
-void RecordingHooks::PlayEffect(engine::Effect effect, bool stopFirst) {
-  Log.push_back(std::string("effect ") + EffectName(effect) + (stopFirst ? " stop" : ""));
+std::vector<std::string> RecordingHooks::Log() const {
+  std::vector<std::string> lines;
+  for (const engine::TurnEvent& event : Turn.Events) lines.push_back(std::visit(EventLine{}, event));
+  return lines;
 }
 
-bool RecordingHooks::CheckHighScore() {
-  Log.push_back("check high score");
-  return EntersHighScore;
+std::vector<engine::CellBeads> RecordingHooks::Animated() const {
+  std::vector<engine::CellBeads> animated;
+  for (const engine::TurnEvent& event : Turn.Events) {
+    if (const auto* vanished = std::get_if<engine::BeadsVanished>(&event))
+      animated.push_back(vanished->Beads);
+    if (const auto* dealt = std::get_if<engine::BeadsDealt>(&event)) animated.push_back(dealt->Beads);
+  }
+  return animated;
+}
+
+std::vector<engine::Bead> RecordingHooks::Moved() const {
+  std::vector<engine::Bead> moved;
+  for (const engine::TurnEvent& event : Turn.Events)
+    if (const auto* step = std::get_if<engine::BeadMoved>(&event)) moved.push_back(step->Bead);
+  return moved;
 }
 
 std::vector<std::string> RecordingHooks::Lines(std::string_view prefix) const {
   std::vector<std::string> lines;
-  for (const std::string& line : Log)
+  for (const std::string& line : Log())
     if (line.starts_with(prefix)) lines.push_back(line);
   return lines;
 }

@@ -1,4 +1,5 @@
-// Test fixtures for the engine: the small idiom table most tests play with, target entries, recording hooks.
+// Test fixtures for the engine: the small idiom table most tests play with, target entries, and a
+// recorder of turn records and hooks.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "engine/game.h"
 #include "engine/hooks.h"
+#include "engine/turn_record.h"
 #include "support/board_drawing.h"
 #include "support/idiom_table_builder.h"
 
@@ -20,33 +22,26 @@ const FixtureTable& SmallTable();
 engine::TargetEntry Entry(const dictionary::IdiomTable& table, std::string_view idiomUtf8, int colour);
 engine::TargetEntry Entry(std::string_view idiomUtf8, int colour);
 
-// Logs every hook call as a short line, in order.
+// Collects what the operations did: the events of every turn record handed to Read (or built in
+// Turn by an internal step), and what the observing hooks saw.
 class RecordingHooks : public engine::GameHooks {
  public:
-  void RepaintBoard() override { Log.push_back("repaint"); }
-  void AnimateCells(const engine::CellBeads& beads, engine::AnimateMode mode) override;
-  void AnimateMove(const engine::Bead& bead, const engine::Path& path) override;
-  void BonusCountChanged(int count) override { Log.push_back("bonus " + std::to_string(count)); }
-  void ShowExplanation(int record) override { Log.push_back("explain " + std::to_string(record)); }
-  void TargetListChanged(const std::vector<engine::TargetEntry>& /*entries*/) override {
-    Log.push_back("targets");
-  }
-  void PlayEffect(engine::Effect effect, bool stopFirst) override;
-  bool CheckHighScore() override;
-  void ShowHighScores() override { Log.push_back("show high scores"); }
   void BeadPlaced(const engine::CellBead& placed) override { Placed.push_back(placed.Cell); }
   void PassFinished(const engine::CellMask& removed) override { Passes.push_back(removed); }
 
+  // Appends an operation's record to Turn.
+  void Read(const engine::TurnRecord& record);
+  // Every event of Turn as a short line, in order ("animate vanish 3 4 5 6", "effect appear", ...).
+  std::vector<std::string> Log() const;
   // The log lines that start with this prefix.
   std::vector<std::string> Lines(std::string_view prefix) const;
+  // The beads of every vanish and deal, and the bead of every move, in order.
+  std::vector<engine::CellBeads> Animated() const;
+  std::vector<engine::Bead> Moved() const;
 
-  std::vector<std::string> Log;
+  engine::TurnRecord Turn;
   std::vector<engine::CellIndex> Placed;
   std::vector<engine::CellMask> Passes;
-  // What each animation was handed: the beads of AnimateCells, the bead of AnimateMove.
-  std::vector<engine::CellBeads> Animated;
-  std::vector<engine::Bead> Moved;
-  bool EntersHighScore = false;
 };
 
 // The cells a mask marks, in cell order.

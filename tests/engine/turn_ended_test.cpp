@@ -1,10 +1,13 @@
-// The end of a turn, where the window keeps the game: once for every move, spent bonus and new
-// game, after all the turn does (a game over's high-score check too); never for a release or a
-// double-click that does nothing.
+// The end of a turn, where the window keeps the game: once for every move, spent bonus, new game
+// and undo, after all the turn does; never for a release or a double-click that does nothing.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -13,21 +16,22 @@ using testing::DrawBoard;
 using testing::DrawFullBoard;
 using testing::SmallTable;
 
-// Logs the end of a turn with the score the state holds then.
+// Notes each end of a turn with the score the state holds then.
 class TurnHooks : public testing::RecordingHooks {
  public:
-  void TurnEnded() override { Log.push_back("turn ended at " + std::to_string(state->Score)); }
+  void TurnEnded() override { Ended.push_back(state->Score); }
   const GameState* state = nullptr;
+  std::vector<int> Ended;
 };
 
 class TurnEndedTest : public ::testing::Test {
  protected:
   void SetUp() override { hooks.state = &game.State; }
 
-  void Move(CellIndex from, CellIndex to) {
+  MoveResult Move(CellIndex from, CellIndex to) {
     PickUp(game, from);
     PreviewPath(game, to);
-    CompleteMoveTo(game, to);
+    return CompleteMoveTo(game, to);
   }
 
   TurnHooks hooks;
@@ -36,41 +40,41 @@ class TurnEndedTest : public ::testing::Test {
 
 TEST_F(TurnEndedTest, EveryTurnEndsOnceAfterAllItDoes) {
   NewGame(game, 5);
-  EXPECT_EQ(hooks.Log.back(), "turn ended at 0");
-  EXPECT_EQ(hooks.Lines("turn ended").size(), 1U);
+  EXPECT_EQ(hooks.Ended, std::vector<int>{0});
 
-  hooks.Log.clear();
   game.State.Board = DrawBoard({{0, "一心一"}, {2, "...意"}});
-  Move(21, 3);
-  EXPECT_EQ(hooks.Lines("turn ended").size(), 1U);
-  EXPECT_EQ(hooks.Log.back(), "turn ended at " + std::to_string(game.State.Score));
+  ASSERT_EQ(Move(21, 3).Outcome, MoveOutcome::Moved);
+  EXPECT_EQ(hooks.Ended, (std::vector<int>{0, game.State.Score}));
 
-  hooks.Log.clear();
   UseBonus(game, 0);
-  EXPECT_EQ(hooks.Lines("turn ended").size(), 1U);
-  EXPECT_EQ(hooks.Log.back(), "turn ended at " + std::to_string(game.State.Score));
+  EXPECT_EQ(hooks.Ended.size(), 3U);
+  EXPECT_EQ(hooks.Ended.back(), game.State.Score);
+
+  Undo(game);
+  EXPECT_EQ(hooks.Ended.size(), 4U);
 }
 
-TEST_F(TurnEndedTest, AGameOverEndsItsTurnWithTheScoreAsTheTableLeftIt) {
-  hooks.EntersHighScore = true;
+TEST_F(TurnEndedTest, AGameOverEndsItsTurnAndLeavesTheScoreToTheWindow) {
   game.State.Board = DrawFullBoard("口", {{8, "口口口口口口口口"}});
-  RefillTargets(game);
+  RefillTargets(game, hooks.Turn);
   game.State.Score = 120;
-  Move(79, 80);
-  ASSERT_EQ(hooks.Lines("check high score").size(), 1U);
-  EXPECT_EQ(hooks.Log.back(), "turn ended at 0");
+  const MoveResult result = Move(79, 80);
+  EXPECT_TRUE(result.Record.GameOver());
+  EXPECT_EQ(hooks.Ended, std::vector<int>{120});
+  ScoreEntered(game);
+  EXPECT_EQ(game.State.Score, 0);
 }
 
 TEST_F(TurnEndedTest, NothingDoneIsNoTurn) {
   game.State.Board = DrawBoard({{0, "一心一"}, {2, "...意"}});
-  RefillTargets(game);
-  hooks.Log.clear();
-  CompleteMoveTo(game, 3);  // nothing selected
+  RefillTargets(game, hooks.Turn);
+  EXPECT_EQ(CompleteMoveTo(game, 3).Outcome, MoveOutcome::NothingPickedUp);
   game.State.BonusCount = 0;
-  UseBonus(game, 0);
+  EXPECT_TRUE(UseBonus(game, 0).Empty());
   game.State.BonusCount = 3;
-  UseBonus(game, -1);  // no entry selected
-  EXPECT_TRUE(hooks.Lines("turn ended").empty());
+  EXPECT_TRUE(UseBonus(game, -1).Empty());  // no entry selected
+  EXPECT_TRUE(Undo(game).Empty());          // no turn to take back
+  EXPECT_TRUE(hooks.Ended.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/operations.h"
 #include "engine/path_search.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(MoveTest, PickUpSelectsBeadsAndPreviewPathStoresThePathToLight) {
     EXPECT_EQ(game.State.MovePath, step.stored);
     EXPECT_TRUE(game.State.IsConsistent());
   }
-  EXPECT_TRUE(hooks.Log.empty());
+  EXPECT_TRUE(hooks.Log().empty());
 }
 
 TEST_F(MoveTest, ReleasesThatFailACheckChangeNothing) {
@@ -92,13 +93,13 @@ TEST_F(MoveTest, ReleasesThatFailACheckChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game.State.Board = AlmostAnIdiom;
-    RefillTargets(game);
-    hooks.Log.clear();
+    RefillTargets(game, hooks.Turn);
+    hooks.Turn.Events.clear();
     Select(21, 3);
     c.prepare(game.State);
     const GameState before = game.State;
-    CompleteMoveTo(game, c.released);
-    EXPECT_TRUE(hooks.Log.empty());
+    hooks.Read(CompleteMoveTo(game, c.released).Record);
+    EXPECT_TRUE(hooks.Log().empty());
     EXPECT_EQ(game.State.Board.Chars, before.Board.Chars);
     EXPECT_EQ(game.State.CharacterPool.Count, before.CharacterPool.Count);
     EXPECT_EQ(game.State.SelectedCell, before.SelectedCell);
@@ -110,10 +111,10 @@ TEST_F(MoveTest, MoveThatCompletesAnIdiomDealsNothing) {
   game.State.Board = AlmostAnIdiom;
   Select(21, 3);
   const Path path = game.State.MovePath;
-  CompleteMoveTo(game, 3);
+  hooks.Read(CompleteMoveTo(game, 3).Record);
   EXPECT_TRUE(game.State.IsConsistent());
-  EXPECT_EQ(hooks.Log, (std::vector<std::string>{"move colour 1 from 2,3", "explain 0", "effect vanish stop",
-                                                 "animate vanish 0 1 2 3"}));
+  EXPECT_EQ(hooks.Log(), (std::vector<std::string>{"move colour 1 from 2,3", "explain 0",
+                                                   "effect vanish stop", "animate vanish 0 1 2 3"}));
   EXPECT_EQ(game.State.SelectedCell, -1);
   EXPECT_EQ(game.State.MovePath, path);
   EXPECT_EQ(CountEmptyCells(game.State.Board), 80);
@@ -122,9 +123,9 @@ TEST_F(MoveTest, MoveThatCompletesAnIdiomDealsNothing) {
 
 TEST_F(MoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) {
   game.State.Board = AlmostAnIdiom;
-  RefillTargets(game);
+  RefillTargets(game, hooks.Turn);
   Select(39, 80);
-  CompleteMoveTo(game, 80);
+  hooks.Read(CompleteMoveTo(game, 80).Record);
   EXPECT_TRUE(game.State.IsConsistent());
   EXPECT_EQ(game.State.Board.Chars[80], testing::Char("口"));
   EXPECT_EQ(hooks.Lines("effect"), std::vector<std::string>{"effect appear"});
@@ -132,7 +133,8 @@ TEST_F(MoveTest, MoveThatCompletesNothingDealsThreeOrFourAndLooksAgain) {
   EXPECT_LE(hooks.Placed.size(), 4U);
   // The bead travels, then the sound, then the new beads grow in together.
   std::vector<std::string> shown;
-  std::copy_if(hooks.Log.begin(), hooks.Log.end(), std::back_inserter(shown),
+  const std::vector<std::string> log = hooks.Log();
+  std::copy_if(log.begin(), log.end(), std::back_inserter(shown),
                [](const std::string& line) { return line != "targets"; });
   ASSERT_EQ(shown.size(), 3U);
   EXPECT_EQ(shown[0], "move colour 1 from 4,3");
@@ -158,7 +160,7 @@ TEST_F(MoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
   // The draws: bead count, then the first bead goes to empty cell 0 of two, the gap.
   game.State.Random.Seed(testing::SeedWhere([](Random& r) { return r.Next(), r.Next() % 2 == 0; }));
   Select(79, 80);
-  CompleteMoveTo(game, 80);
+  hooks.Read(CompleteMoveTo(game, 80).Record);
   EXPECT_TRUE(game.State.IsConsistent());
   ASSERT_EQ(hooks.Passes.size(), 2U);
   EXPECT_EQ(testing::MarkedCells(hooks.Passes[1]), (std::vector<CellIndex>{0, 9, 18, 27}));
@@ -167,24 +169,24 @@ TEST_F(MoveTest, SecondPassClearsALineOfNewBeadsFromAChainOfZero) {
   EXPECT_TRUE(hooks.Lines("effect game over").empty());
 }
 
+// The record ends with the game over, which the window acts on after showing the rest; the score
+// stays for the window to offer, and nothing can be taken back.
 TEST_F(MoveTest, FillingTheLastCellEndsTheGameOnce) {
-  for (const bool enters : {true, false}) {
-    SCOPED_TRACE(enters ? "score entered" : "score does not rank");
-    hooks.Log.clear();
-    hooks.EntersHighScore = enters;
-    game.State.Board = DrawFullBoard("口", {{8, "口口口口口口口口"}});
-    game.State.CharacterPool.Count = 0;
-    RefillTargets(game);
-    game.State.Score = 120;
-    Select(79, 80);
-    CompleteMoveTo(game, 80);
-    EXPECT_TRUE(game.State.IsConsistent());
-    EXPECT_EQ(CountEmptyCells(game.State.Board), 0);
-    EXPECT_EQ(hooks.Lines("effect game over stop").size(), 1U);
-    EXPECT_EQ(hooks.Lines("check high score").size(), 1U);
-    EXPECT_EQ(hooks.Lines("show high scores").size(), enters ? 0U : 1U);
-    EXPECT_EQ(game.State.Score, enters ? 0 : 120);
-  }
+  game.State.Board = DrawFullBoard("口", {{8, "口口口口口口口口"}});
+  RefillTargets(game, hooks.Turn);
+  game.State.Score = 120;
+  Select(79, 80);
+  hooks.Turn.Events.clear();
+  hooks.Read(CompleteMoveTo(game, 80).Record);
+  EXPECT_TRUE(game.State.IsConsistent());
+  EXPECT_EQ(CountEmptyCells(game.State.Board), 0);
+  const std::vector<std::string> log = hooks.Log();
+  ASSERT_GE(log.size(), 2U);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+            (std::vector<std::string>{"effect game over stop", "game over"}));
+  EXPECT_EQ(hooks.Lines("game over").size(), 1U);
+  EXPECT_EQ(game.State.Score, 120);
+  EXPECT_FALSE(CanUndo(game));
 }
 
 }  // namespace

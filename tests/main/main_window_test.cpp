@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +22,9 @@
 #include <vector>
 
 #include "program_fixture.h"
+#include "records/dialog/high_score_dialog.h"
+#include "support/board_drawing.h"
+#include "support/wait_until.h"
 #include "view/board_view.h"
 #include "view/gbk_text.h"
 #include "view/hint_bar.h"
@@ -135,8 +137,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
   MainWindow& window = program.A();
   const std::vector<std::pair<QMenu*, QStringList>> expected{
       {Control<QMenu>(window, "G1"),
-       {"游戏(&G)", "新游戏(&N)", "成语接龙", "成语本(&B)...", "复习(&R)...", "英雄榜(&H)...", "-",
-        "退出(&X)"}},
+       {"游戏(&G)", "新游戏(&N)", "撤销(&U)", "成语接龙", "成语本(&B)...", "复习(&R)...", "学习统计(&T)...",
+        "英雄榜(&H)...", "-", "退出(&X)"}},
       {Control<QMenu>(window, "O1"),
        {"选项(&O)", "声音(&S)", "音乐(&M)", "继续上次的棋局(&G)", "多出到期的成语(&U)", "音量控制(&V)", "-",
         "难度 - 低", "难度 - 中", "难度 - 高"}},
@@ -150,8 +152,8 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
     EXPECT_EQ(shown, captions);
   }
   EXPECT_EQ(MenuItem(window, "N1")->shortcut(), QKeySequence(Qt::Key_F2));
-  EXPECT_EQ(MenuItem(window, "N5")->text(), QString::fromUtf8("成语注解(&D)"));
-  EXPECT_FALSE(MenuItem(window, "N5")->isVisible());
+  EXPECT_EQ(MenuItem(window, "undoItem")->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_FALSE(MenuItem(window, "undoItem")->isEnabled()) << "no turn to take back yet";
   for (const char* checked : {"miSound", "miMusic", "miResume", "dealDueItem", "miLevel1"})
     EXPECT_TRUE(MenuItem(window, checked)->isChecked()) << checked;
 
@@ -228,6 +230,54 @@ TEST(MainWindow, DoubleClickOnAListedIdiomSpendsABonus) {
   EXPECT_TRUE(window.Hint().lHint()->text().startsWith(view::GbkText(entry)));
 }
 
+// Nothing happens silently: a double click with no bonus left says so, and the game's end says so
+// with its score before the high-score table shows, and stays on the hint line.
+TEST(MainWindow, NoBonusLeftAndTheGameOverAreToldOnTheHintLine) {
+  TestProgram program;
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  window.Game().State.BonusCount = 0;
+  emit window.Targets().BonusRequested(0);
+  EXPECT_EQ(window.Hint().lHint()->text(), QString::fromUtf8("没有奖励了"));
+
+  window.Game().State.Board = jadeink::testing::DrawFullBoard("口", {{8, "口口口口口口口口"}});
+  window.Game().State.Score = 7;
+  window.Board().ShowBoard(window.Game().State.Board);
+  QString hintWhenTableShown;
+  const testing::HighScorePlayer table(
+      [&](records::dialog::HighScoreDialog&) { hintWhenTableShown = window.Hint().lHint()->text(); });
+  window.Board().PressAt(QPoint(7 * 36 + 18, 8 * 36 + 18));
+  window.Board().MoveOver(QPoint(8 * 36 + 18, 8 * 36 + 18));
+  window.Board().ReleaseAt(QPoint(8 * 36 + 18, 8 * 36 + 18));
+  EXPECT_EQ(table.shown, 1);
+  EXPECT_EQ(hintWhenTableShown, QString::fromUtf8("游戏结束，得分 7"));
+  EXPECT_EQ(window.Hint().lHint()->text(), QString::fromUtf8("游戏结束，得分 7"));
+  EXPECT_FALSE(MenuItem(window, "undoItem")->isEnabled()) << "a finished game has nothing to take back";
+}
+
+// 撤销 takes back a spent bonus exactly and is greyed again until the next turn.
+TEST(MainWindow, UndoTakesBackTheLastTurnOnce) {
+  TestProgram program;
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  QAction* undo = MenuItem(window, "undoItem");
+  ASSERT_FALSE(undo->isEnabled());
+  const engine::GameState before = window.Game().State;
+  emit window.Targets().BonusRequested(0);
+  ASSERT_EQ(window.Game().State.BonusCount, before.BonusCount - 1);
+  ASSERT_TRUE(undo->isEnabled());
+
+  undo->trigger();
+  EXPECT_EQ(window.Game().State.BonusCount, before.BonusCount);
+  EXPECT_EQ(window.Game().State.Board.Chars, before.Board.Chars);
+  EXPECT_EQ(window.Game().State.TargetList, before.TargetList);
+  EXPECT_EQ(window.Game().State.Random.State(), before.Random.State());
+  EXPECT_EQ(window.Board().Shown().Chars, before.Board.Chars);
+  EXPECT_EQ(window.Targets().count(), static_cast<int>(before.TargetList.size()));
+  EXPECT_EQ(Control<QLabel>(window, "lBonus")->text(), QString("Bonus: %1").arg(before.BonusCount));
+  EXPECT_FALSE(undo->isEnabled()) << "one turn only";
+}
+
 TEST(MainWindow, WheelOverABeadSelectsItThroughTheBoardsCoordinates) {
   TestProgram program;
   MainWindow& window = program.A();
@@ -247,11 +297,8 @@ TEST(MainWindow, TimerRunsTheScoreBoxAfterTheScore) {
   MainWindow& window = program.A();
   ShowRunning(window);
   window.Game().State.Score = 12;
-  QElapsedTimer waited;
-  waited.start();
   const auto* scoreBox = Control<view::ScoreBox>(window, "pbScore");
-  while (scoreBox->DisplayedScore() != 12 && waited.elapsed() < 5000) QTest::qWait(10);
-  EXPECT_EQ(scoreBox->DisplayedScore(), 12);
+  EXPECT_TRUE(jadeink::testing::WaitUntil([scoreBox] { return scoreBox->DisplayedScore() == 12; }));
 }
 
 }  // namespace

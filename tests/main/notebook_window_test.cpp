@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "dictionary/gbk.h"
 #include "notebook/dialog/notebook_dialog.h"
@@ -80,6 +81,25 @@ TEST(NotebookWindow, DueIdiomsReachTheGameWhileTheOptionIsOn) {
   MenuItem(window, "dealDueItem")->trigger();
   EXPECT_FALSE(MenuItem(window, "dealDueItem")->isChecked());
   EXPECT_FALSE(window.Records().Options().DealDue);
+  EXPECT_TRUE(window.DueRecords().empty());
+}
+
+// A due idiom dealt onto the list is noted as dealt: it is not dealt again that day.
+TEST(NotebookWindow, ADueIdiomDealtIsNotDealtAgainTheSameDay) {
+  TestProgram program(ClockStoppedAt(ClearingTime));
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  const int record = window.Game().State.TargetList.front().Record;
+  SpendBonusOnFirstEntry(window);
+  ASSERT_EQ(window.DueRecords(), std::vector<int>{record});
+
+  const auto listed = [&window, record] {
+    const std::vector<engine::TargetEntry>& list = window.Game().State.TargetList;
+    return std::any_of(list.begin(), list.end(),
+                       [record](const auto& entry) { return entry.Record == record; });
+  };
+  for (int game = 0; game < 30 && !listed(); ++game) window.NewGame();  // each idiom dealt: a coin
+  ASSERT_TRUE(listed());
   EXPECT_TRUE(window.DueRecords().empty());
 }
 

@@ -29,6 +29,7 @@
 #include "support/wait_until.h"
 #include "test_application.h"
 #include "view/board_view.h"
+#include "view/turn_playback.h"
 
 namespace jadeink::main::testing {
 
@@ -85,7 +86,7 @@ class TestProgram {
     };
     options.NotebookFolder = options.NotebookFolder.value_or(NotebookFolder());
     window = std::make_unique<MainWindow>(std::move(options));
-    window->Board().SetPause([](int) {});
+    window->Playback().SetPause([](int) {});
   }
 
   MainWindow& A() { return *window; }

@@ -16,6 +16,7 @@
 #include "main/main_menu.h"
 #include "program_fixture.h"
 #include "saved_game/store/game_keeper.h"
+#include "support/board_drawing.h"
 #include "view/hint_bar.h"
 #include "view/score_box.h"
 #include "view/target_list.h"
@@ -84,6 +85,25 @@ TEST(ResumeWindow, AClosedGameComesBackAsItWasWithoutItsScoreOffered) {
   EXPECT_EQ(window.Targets().count(), static_cast<int>(left.TargetList.size()));
   EXPECT_EQ(Control<QLabel>(window, "lBonus")->text(), QString("Bonus: %1").arg(left.BonusCount));
   EXPECT_TRUE(std::find(second.steps.begin(), second.steps.end(), "ResumeGame") != second.steps.end());
+}
+
+// A finished game (a full board, on which nothing can be done) is no game in progress: the next
+// start deals a new game instead of resuming it.
+TEST(ResumeWindow, AFinishedGameIsNotResumed) {
+  QTemporaryDir data;
+  const QString folder = data.filePath("jadeink");
+  {
+    TestProgram first(KeepingGamesIn(folder));
+    ShowRunning(first.A());
+    engine::GameState finished = first.A().Game().State;
+    finished.Board = jadeink::testing::DrawFullBoard("口");
+    ASSERT_TRUE(saved_game::store::GameKeeper(folder, first.A().Game().Table, {}).Save(finished));
+    first.DestroyWindows();
+  }
+  TestProgram second(KeepingGamesIn(folder));
+  ShowRunning(second.A());
+  EXPECT_EQ(engine::CountEmptyCells(second.A().Game().State.Board), engine::CellCount - 8) << "a new deal";
+  EXPECT_TRUE(std::find(second.steps.begin(), second.steps.end(), "ResumeGame") == second.steps.end());
 }
 
 TEST(ResumeWindow, EveryChangeIsKeptAndANewGameStillOffersTheScore) {

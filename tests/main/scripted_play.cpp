@@ -22,6 +22,7 @@
 #include "view/board_geometry.h"
 #include "view/board_view.h"
 #include "view/target_list.h"
+#include "view/turn_playback.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ QPoint CellCentre(engine::CellIndex cell) { return view::CellSquare(cell).center
 // Press on the bead, move over the target, release: as the player's pointer does it.
 void Play(main::MainWindow& window, const cli::PlayerChoice& choice) {
   if (const auto* move = std::get_if<cli::MoveChoice>(&choice)) {
-    window.Board().pbMouseDown(CellCentre(move->from));
-    window.Board().pbMouseMove(CellCentre(move->to));
-    window.Board().pbMouseUp(CellCentre(move->to));
+    window.Board().PressAt(CellCentre(move->from));
+    window.Board().MoveOver(CellCentre(move->to));
+    window.Board().ReleaseAt(CellCentre(move->to));
   } else {
     emit window.Targets().BonusRequested(std::get<cli::BonusChoice>(choice).entry);
   }
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   options.Records = records::store::RecordPaths{folder + "/jadeink.ini", folder};
   if (keepGame) options.GameFolder = saved_game::store::DefaultGameFolder();
   main::MainWindow window(std::move(options));
-  window.Board().SetPause([](int) {});
+  window.Playback().SetPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
   window.Records().BeginTermination();
   window.show();

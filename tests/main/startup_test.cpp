@@ -135,7 +135,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
     if (test.viewedBefore) MenuItem(window, "H2")->trigger();
     ASSERT_EQ(program.Dialogs().hsBox != nullptr, test.viewedBefore);
     window.Game().State.Score = test.score;
-    engine::GameOver(window.Game());
+    window.OfferFinishedGame();
     EXPECT_EQ(hsBox.shown, test.viewedBefore ? 2 : 1);
     EXPECT_EQ(nameAsked, test.nameAsked);
     EXPECT_EQ(window.Game().State.Score, test.scoreAfter);
@@ -159,7 +159,7 @@ TEST(StartUp, AnEnteredScoreAndASwitchedOptionAreSavedAtOnce) {
     if (box.eName->isVisible()) box.eName->setText(QString::fromUtf8("墨客"));
   });
   window.Game().State.Score = 5000;
-  engine::GameOver(window.Game());
+  window.OfferFinishedGame();
   MenuItem(window, "miSound")->trigger();
   ASSERT_TRUE(window.isVisible());
 

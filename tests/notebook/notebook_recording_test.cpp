@@ -5,6 +5,7 @@
 
 #include "engine/operations.h"
 #include "engine/test_fixtures.h"
+#include "engine/turn_steps.h"
 #include "notebook/store/notebook_keeper.h"
 
 namespace jadeink::notebook::store {
@@ -37,17 +38,18 @@ TEST(NotebookRecording, LineAndBonusClearingsAreCountedWithTheirTimesAndBestLeve
   NotebookHooks hooks(keeper);
   engine::Game game{table.Table(), hooks, {}};
   hooks.game = &game;
+  engine::TurnRecord turn;
 
   now = 1'000;
   game.State.Level = 2;
   game.State.Board = DrawBoard({{4, "..安邦定国"}});
-  ASSERT_EQ(engine::ClearIdioms(game), 4);
+  ASSERT_EQ(engine::ClearIdioms(game, turn), 4);
 
   // The same four characters in the other order find the first record of the key again.
   now = 2'000;
   game.State.Level = 3;
   game.State.Board = DrawBoard({{0, "定国安邦"}});
-  ASSERT_EQ(engine::ClearIdioms(game), 4);
+  ASSERT_EQ(engine::ClearIdioms(game, turn), 4);
 
   now = 3'000;
   game.State.Level = 1;

@@ -19,7 +19,7 @@ using testing::BoardFixture;
 class Accessibility : public BoardFixture {
  protected:
   Accessibility() {
-    engine::RefillTargets(game_);
+    Refill();
     SetBoard({{0, "国国国国国国国", "1234567"}, {8, "........国", "........1"}});
     board_ = QAccessible::queryAccessibleInterface(&view_);
   }
@@ -60,6 +60,7 @@ TEST_F(Accessibility, BoardIsATableOfEightyOneNamedCells) {
 TEST_F(Accessibility, CellNamesFollowTheBoard) {
   game_.State.Board.Chars[0] = 0;
   game_.State.Board.Colours[0] = 0;
+  view_.ShowBoard(game_.State.Board);
   EXPECT_EQ(Name(0), QString::fromUtf8("第1行第1列 空"));
 }
 
@@ -84,7 +85,7 @@ TEST_F(Accessibility, SelectionAndFocusFollowTheKeyboard) {
   EXPECT_TRUE(board_->child(9)->state().focused);
   EXPECT_FALSE(board_->child(0)->state().focused);
   QTest::keyClick(&view_, Qt::Key_Return);
-  ASSERT_EQ(hooks_.Moves, 1);
+  ASSERT_EQ(turnsShown_, 1);
   EXPECT_EQ(board_->focusChild(), board_->child(9));
   EXPECT_EQ(Name(9), QString::fromUtf8("第2行第1列 红色 国"));
   EXPECT_FALSE(board_->child(9)->state().selected);

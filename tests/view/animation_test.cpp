@@ -32,7 +32,7 @@ using Animation = BoardFixture;
 TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
   SetBoard({{0, "国", "2"}, {3, "...国", "...5"}});
   const QImage before = view_.Surface().copy();
-  view_.AnimateCells(BeadsOn(game_.State.Board, {30}), engine::AnimateMode::Appear);
+  Play(engine::BeadsDealt{BeadsOn(game_.State.Board, {30})});
 
   ASSERT_EQ(pauses_, std::vector<int>(19, 20));
   EXPECT_EQ(CellImage(frames_.front(), 3, 3), PreparedImages().Tile(0));
@@ -53,7 +53,7 @@ TEST_F(Animation, AppearGrowsOneCellFromEmptyTileToBeadAndTouchesNothingElse) {
 
 TEST_F(Animation, VanishShrinksAllMarkedCellsTogetherAndEndsOnEmptyTiles) {
   SetBoard({{0, "国国国国", "1234"}, {8, "....国", "....6"}});
-  view_.AnimateCells(BeadsOn(game_.State.Board, {0, 1, 2}), engine::AnimateMode::Vanish);
+  Play(engine::BeadsVanished{BeadsOn(game_.State.Board, {0, 1, 2})});
 
   ASSERT_EQ(pauses_.size(), 19u);
   for (int column = 0; column < 3; ++column) {
@@ -76,7 +76,7 @@ TEST_F(Animation, FramesShowTheBeadsHandedOverWhenTheBoardNoLongerHoldsThem) {
   const engine::Bead moving = game_.State.Board.At(40);
   const QImage travelled = CellImage(view_.Surface(), 4, 4);
   game_.State.Board = engine::Board{};
-  view_.AnimateCells(vanishing, engine::AnimateMode::Vanish);
+  Play(engine::BeadsVanished{vanishing});
   ASSERT_EQ(frames_.size(), 19u);
   for (int column = 0; column < 2; ++column) {
     SCOPED_TRACE(column);
@@ -84,7 +84,7 @@ TEST_F(Animation, FramesShowTheBeadsHandedOverWhenTheBoardNoLongerHoldsThem) {
     EXPECT_EQ(CellPixel(frames_.front(), 0, column, 18, 3), tile.pixel(18, 3) & 0xFFFFFF);
     EXPECT_NE(CellImage(frames_[9], 0, column), PreparedImages().Tile(0)) << "half shrunk, not gone";
   }
-  view_.AnimateMove(moving, {40, 41});
+  Play(engine::BeadMoved{moving, {40, 41}});
   EXPECT_EQ(CellImage(frames_[19], 4, 4), travelled);
   EXPECT_EQ(CellImage(view_.Surface(), 4, 5), travelled);
 }
@@ -92,7 +92,7 @@ TEST_F(Animation, FramesShowTheBeadsHandedOverWhenTheBoardNoLongerHoldsThem) {
 TEST_F(Animation, NoBeadsDrawNothingButStillPause) {
   SetBoard({{0, "国", "1"}});
   const QImage before = view_.Surface().copy();
-  view_.AnimateCells(engine::CellBeads{}, engine::AnimateMode::Vanish);
+  Play(engine::BeadsVanished{engine::CellBeads{}});
   EXPECT_EQ(pauses_, std::vector<int>(19, 20));
   EXPECT_EQ(view_.Surface(), before);
 }
@@ -106,7 +106,7 @@ engine::Path MakePath(std::initializer_list<std::pair<int, int>> cells) {
 TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
   SetBoard({{4, "....国", "....4"}});
   const QImage bead = CellImage(view_.Surface(), 4, 4);
-  view_.AnimateMove(game_.State.Board.At(40), MakePath({{4, 4}, {4, 5}}));
+  Play(engine::BeadMoved{game_.State.Board.At(40), MakePath({{4, 4}, {4, 5}})});
 
   ASSERT_EQ(pauses_, std::vector<int>(4, 10));
   EXPECT_EQ(CellImage(frames_.front(), 4, 4), bead);  // offset 0: still in place, drawn plainly
@@ -121,11 +121,11 @@ TEST_F(Animation, MoveToANeighbourIsOneStepOfFourFrames) {
 TEST_F(Animation, MoveAroundACornerKeepsUnreachedCellsLitUntilTheBeadArrives) {
   SetBoard({{4, "....国", "....4"}});
   const engine::Path path = MakePath({{4, 4}, {4, 5}, {5, 5}, {6, 5}});
-  game_.State.SelectedCell = 40;
+  view_.SetSelectedCell(40);
   view_.DrawPath(path, true);
   const QImage bead = CellImage(view_.Surface(), 4, 4);
   const QImage plainBead = PreparedImages().Tile(4);
-  view_.AnimateMove(game_.State.Board.At(40), path);
+  Play(engine::BeadMoved{game_.State.Board.At(40), path});
 
   ASSERT_EQ(pauses_.size(), 12u);
   const QRgb litCorner = PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF;

@@ -56,9 +56,11 @@ TEST_F(BoardDrawing, BeadCharacterStandsAtEightEightInItsTextColour) {
 
 TEST_F(BoardDrawing, EmptyCellIgnoresAStaleColourIndexAndLightsPale) {
   game_.State.Board.Colours[40] = 3;
+  view_.ShowBoard(game_.State.Board);
   view_.DrawCell(4, 4);
   EXPECT_EQ(CellImage(view_.Surface(), 4, 4), PreparedImages().Tile(0));
   game_.State.Board.Colours[40] = 0;
+  view_.ShowBoard(game_.State.Board);
   view_.DrawCellLit(4, 4);
   EXPECT_EQ(CellImage(view_.Surface(), 4, 4), PreparedImages().LitTile(0));
 }
@@ -75,7 +77,7 @@ TEST_F(BoardDrawing, RepaintBoardLeavesOnlyTheSelectedBeadLit) {
   SetBoard({{0, "国国", "12"}, {2, "....国", "....3"}, {8, "........国", "........4"}});
   view_.DrawCellLit(5, 5);  // a preview left on screen goes
   view_.DrawCellLit(0, 0);
-  game_.State.SelectedCell = 22;
+  view_.SetSelectedCell(22);
   view_.RepaintBoard();
   const QRgb plainCorner = PreparedImages().Tile(0).pixel(1, 1) & 0xFFFFFF;
   const QRgb litCorner = PreparedImages().LitTile(0).pixel(1, 1) & 0xFFFFFF;

@@ -73,7 +73,7 @@ TEST(DisplayScaleImages, TilesAndDigitsHaveTwiceThePixelsAndTheSameColours) {
 class DisplayScale : public BoardFixture {
  protected:
   DisplayScale() : BoardFixture(ImagesAtRatioTwo()) {
-    engine::RefillTargets(game_);
+    Refill();
     SetBoard({{0, "国.国", "1.2"}});
   }
 };
@@ -85,8 +85,8 @@ TEST_F(DisplayScale, CharacterStrokesAreSharperThanAScaledUpBoard) {
 
   BeadImages plainImages(1.0);
   plainImages.PrepareBeadImages();
-  BoardView plainView(game_, plainImages, nullptr);
-  plainView.RepaintBoard();
+  BoardView plainView(plainImages, nullptr);
+  plainView.ShowBoard(game_.State.Board);
   const QImage smooth = plainView.Surface().scaled(648, 648, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const QImage nearest = plainView.Surface().scaled(648, 648);
 
@@ -103,12 +103,12 @@ TEST_F(DisplayScale, CharacterStrokesAreSharperThanAScaledUpBoard) {
 
 TEST_F(DisplayScale, LitPreviewAndMoveKeepTheDeviceResolution) {
   const QImage plain = view_.Surface().copy();
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseMove(Pixel(2, 0));
+  view_.PressAt(Pixel(0, 0));
+  view_.MoveOver(Pixel(2, 0));
   EXPECT_EQ(view_.Surface().copy(0, 72, 72, 72), ImagesAtRatioTwo().LitTile(0));
 
-  view_.pbMouseUp(Pixel(2, 0));
-  ASSERT_EQ(hooks_.Moves, 1);
+  view_.ReleaseAt(Pixel(2, 0));
+  ASSERT_EQ(turnsShown_, 1);
   // The slide's first frame: the plain bead still in its cell, the empty tile in the next.
   const auto slide = std::find(pauses_.begin(), pauses_.end(), 10) - pauses_.begin();
   ASSERT_LT(slide, static_cast<long>(frames_.size()));

@@ -103,7 +103,7 @@ TEST_F(Keyboard, OutlineShowsOnlyWhileTheBoardHasTheFocus) {
 
 TEST_F(Keyboard, ARepeatedPointerPositionLeavesTheKeyboardPlaying) {
   MovePointer(Pixel(4, 4));
-  view_.pbMouseDown(Pixel(0, 0));
+  view_.PressAt(Pixel(0, 0));
   Keys(Qt::Key_Right);  // the preview to (4, 5)
   const engine::Path preview = state().MovePath;
   MovePointer(Pixel(4, 4));
@@ -125,7 +125,7 @@ TEST_F(Keyboard, SpaceSelectsArrowsPreviewAndEnterCompletesTheMove) {
   EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 0) && IsLit(2, 0));
 
   Keys(Qt::Key_Return);
-  EXPECT_EQ(hooks_.Moves, 1);
+  EXPECT_EQ(turnsShown_, 1);
   EXPECT_EQ(state().Board.Chars[18], Guo);
   EXPECT_TRUE(state().Board.IsEmpty(0));
   EXPECT_EQ(state().SelectedCell, -1);
@@ -134,7 +134,7 @@ TEST_F(Keyboard, SpaceSelectsArrowsPreviewAndEnterCompletesTheMove) {
 
 // The picked bead keeps its mark where no path leads, and the hint line says why nothing moved.
 TEST_F(Keyboard, EnterOnAnUnreachableCellMovesNothingKeepsTheSelectionAndSaysSo) {
-  QSignalSpy notes(&view_, &BoardView::HintNote);
+  QSignalSpy notes(controller_, &BoardController::HintNote);
   CursorToTopLeft();
   Keys(Qt::Key_Enter);
   Keys(Qt::Key_Right, 8);  // over the bead at (0, 2): the preview goes
@@ -143,7 +143,7 @@ TEST_F(Keyboard, EnterOnAnUnreachableCellMovesNothingKeepsTheSelectionAndSaysSo)
   EXPECT_TRUE(IsLit(0, 0));
   EXPECT_TRUE(notes.isEmpty());
   Keys(Qt::Key_Space);
-  EXPECT_EQ(hooks_.Moves, 0);
+  EXPECT_EQ(turnsShown_, 0);
   EXPECT_EQ(state().SelectedCell, 0);
   EXPECT_EQ(state().Board.Chars[0], Guo);
   EXPECT_TRUE(IsLit(0, 0));
@@ -168,7 +168,7 @@ TEST_F(Keyboard, APickedBeadShowsLitUntilItIsPutBack) {
   EXPECT_EQ(state().SelectedCell, -1);
   EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_EQ(view_.Surface(), board);
-  EXPECT_EQ(hooks_.Moves, 0);
+  EXPECT_EQ(turnsShown_, 0);
 
   Keys(Qt::Key_Up, 2);
   Keys(Qt::Key_Space);
@@ -181,10 +181,10 @@ TEST_F(Keyboard, APickedBeadShowsLitUntilItIsPutBack) {
 
 // The pointer showed a preview to one cell; Enter acts on the cursor's cell, never along that path.
 TEST_F(Keyboard, EnterMovesToTheCursorCellEvenAfterThePointerPreviewedAnother) {
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseMove(Pixel(3, 0));
+  view_.PressAt(Pixel(0, 0));
+  view_.MoveOver(Pixel(3, 0));
   Keys(Qt::Key_Space);  // the cursor still on the centre cell
-  EXPECT_EQ(hooks_.Moves, 1);
+  EXPECT_EQ(turnsShown_, 1);
   EXPECT_EQ(state().Board.Chars[40], Guo);
   EXPECT_TRUE(state().Board.IsEmpty(27));
   // The bead slid to the cursor's cell on screen too, not along the pointer's old preview.

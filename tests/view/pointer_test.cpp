@@ -45,18 +45,18 @@ class Pointer : public testing::PlayFixture {
 };
 
 TEST_F(Pointer, DragFromABeadPreviewsThePathAndTheReleaseMovesTheBead) {
-  view_.pbMouseDown(Pixel(0, 0));
+  view_.PressAt(Pixel(0, 0));
   EXPECT_EQ(state().SelectedCell, 0);
   EXPECT_FALSE(IsLit(0, 0));  // a press draws nothing
 
-  view_.pbMouseMove(Pixel(2, 0));
+  view_.MoveOver(Pixel(2, 0));
   EXPECT_EQ(state().MovePath,
             (engine::Path{engine::CellOf(0, 0), engine::CellOf(1, 0), engine::CellOf(2, 0)}));
   EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 0) && IsLit(2, 0));
   EXPECT_FALSE(IsLit(0, 1));
 
-  view_.pbMouseUp(Pixel(2, 0));
-  EXPECT_EQ(hooks_.Moves, 1);
+  view_.ReleaseAt(Pixel(2, 0));
+  EXPECT_EQ(turnsShown_, 1);
   EXPECT_EQ(state().Board.Chars[18], Guo);
   EXPECT_EQ(state().Board.Colours[18], 1);
   EXPECT_TRUE(state().Board.IsEmpty(0));
@@ -69,13 +69,13 @@ TEST_F(Pointer, DragFromABeadPreviewsThePathAndTheReleaseMovesTheBead) {
 // state: the selected bead lit, the preview gone while MovePath still holds it. A paint of part of
 // the board only shows what is drawn.
 TEST_F(Pointer, AFullPlatformPaintRedrawsTheBoardFromTheState) {
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseMove(Pixel(2, 0));
+  view_.PressAt(Pixel(0, 0));
+  view_.MoveOver(Pixel(2, 0));
   const engine::Path preview = state().MovePath;
   view_.grab(QRect(Pixel(1, 0), QSize(10, 10)));
   EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 0) && IsLit(2, 0));
 
-  view_.pbMouseDown(Pixel(0, 2));  // another bead, unlit by the press
+  view_.PressAt(Pixel(0, 2));  // another bead, unlit by the press
   EXPECT_FALSE(IsLit(0, 2));
   const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_TRUE(IsLit(0, 2));
@@ -85,22 +85,22 @@ TEST_F(Pointer, AFullPlatformPaintRedrawsTheBoardFromTheState) {
 }
 
 TEST_F(Pointer, ClickOnTheBeadThenClickOnTheTargetMovesTheSameWay) {
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseUp(Pixel(0, 0));
-  EXPECT_EQ(hooks_.Moves, 0);
-  view_.pbMouseMove(Pixel(1, 1));
-  view_.pbMouseDown(Pixel(1, 1));  // a press on an empty cell keeps the selection
+  view_.PressAt(Pixel(0, 0));
+  view_.ReleaseAt(Pixel(0, 0));
+  EXPECT_EQ(turnsShown_, 0);
+  view_.MoveOver(Pixel(1, 1));
+  view_.PressAt(Pixel(1, 1));  // a press on an empty cell keeps the selection
   EXPECT_EQ(state().SelectedCell, 0);
-  view_.pbMouseUp(Pixel(1, 1));
-  EXPECT_EQ(hooks_.Moves, 1);
+  view_.ReleaseAt(Pixel(1, 1));
+  EXPECT_EQ(turnsShown_, 1);
   EXPECT_EQ(state().Board.Chars[10], Guo);
 }
 
 TEST_F(Pointer, PressOnEmptyCellWithoutSelectionChangesNothing) {
   const QImage before = view_.Surface().copy();
-  view_.pbMouseDown(Pixel(4, 4));
-  view_.pbMouseMove(Pixel(4, 5));
-  view_.pbMouseUp(Pixel(4, 5));
+  view_.PressAt(Pixel(4, 4));
+  view_.MoveOver(Pixel(4, 5));
+  view_.ReleaseAt(Pixel(4, 5));
   EXPECT_EQ(state().SelectedCell, -1);
   EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_EQ(view_.Surface(), before);
@@ -130,7 +130,7 @@ TEST_F(Pointer, PointsOutsideTheBoardAreIgnoredWhileDragging) {
     EXPECT_EQ(state().MovePath, preview);
     EXPECT_EQ(state().SelectedCell, 0);
     EXPECT_EQ(view_.Surface(), shown);
-    EXPECT_EQ(hooks_.Moves, 0);
+    EXPECT_EQ(turnsShown_, 0);
   }
 }
 
@@ -139,56 +139,56 @@ TEST_F(Pointer, MovingWithinThePreviewedCellRedrawsNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view_));
   PaintCounter counter;
   view_.installEventFilter(&counter);
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseMove(QPoint(5, 80));
+  view_.PressAt(Pixel(0, 0));
+  view_.MoveOver(QPoint(5, 80));
   EXPECT_GT(counter.Paints, 0);  // drawn at once, not at a later paint
   counter.Paints = 0;
-  view_.pbMouseMove(QPoint(30, 100));
-  view_.pbMouseMove(QPoint(20, 90));
+  view_.MoveOver(QPoint(30, 100));
+  view_.MoveOver(QPoint(20, 90));
   EXPECT_EQ(counter.Paints, 0);
   EXPECT_TRUE(IsLit(2, 0));
 }
 
 TEST_F(Pointer, MovingOntoABeadErasesThePreviewAndKeepsTheSelection) {
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseMove(Pixel(1, 2));
+  view_.PressAt(Pixel(0, 0));
+  view_.MoveOver(Pixel(1, 2));
   ASSERT_TRUE(IsLit(0, 0) && IsLit(1, 2));
-  view_.pbMouseMove(Pixel(0, 2));
+  view_.MoveOver(Pixel(0, 2));
   EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_EQ(state().SelectedCell, 0);
   for (int cell = 0; cell < 81; ++cell) EXPECT_FALSE(IsLit(cell / 9, cell % 9)) << cell;
-  view_.pbMouseMove(Pixel(1, 2));
+  view_.MoveOver(Pixel(1, 2));
   EXPECT_TRUE(IsLit(0, 0) && IsLit(1, 2));
 }
 
 TEST_F(Pointer, AnUnreachableCellShowsNoPreviewAndTheReleaseMovesNothing) {
-  view_.pbMouseDown(Pixel(0, 0));
-  view_.pbMouseMove(Pixel(1, 0));
+  view_.PressAt(Pixel(0, 0));
+  view_.MoveOver(Pixel(1, 0));
   ASSERT_TRUE(IsLit(1, 0));
-  view_.pbMouseMove(Pixel(8, 8));
+  view_.MoveOver(Pixel(8, 8));
   EXPECT_EQ(state().MovePath, engine::Path());
   EXPECT_FALSE(IsLit(1, 0) || IsLit(0, 0) || IsLit(8, 8));
-  view_.pbMouseUp(Pixel(8, 8));
-  EXPECT_EQ(hooks_.Moves, 0);
+  view_.ReleaseAt(Pixel(8, 8));
+  EXPECT_EQ(turnsShown_, 0);
   EXPECT_EQ(state().Board.Chars[0], Guo);
 }
 
 TEST_F(Pointer, WheelSelectsABeadCompletesAShownPreviewAndOtherwiseDoesNothing) {
-  view_.FormMouseWheel(Pixel(4, 4));  // empty, nothing selected
-  view_.FormMouseWheel(QPoint(400, 40));
+  view_.WheelAt(Pixel(4, 4));  // empty, nothing selected
+  view_.WheelAt(QPoint(400, 40));
   EXPECT_EQ(state().SelectedCell, -1);
 
-  view_.FormMouseWheel(Pixel(0, 2));
+  view_.WheelAt(Pixel(0, 2));
   EXPECT_EQ(state().SelectedCell, 2);
-  EXPECT_EQ(hooks_.Moves, 0);
+  EXPECT_EQ(turnsShown_, 0);
 
-  view_.FormMouseWheel(Pixel(4, 4));  // empty, but no preview there yet
-  EXPECT_EQ(hooks_.Moves, 0);
+  view_.WheelAt(Pixel(4, 4));  // empty, but no preview there yet
+  EXPECT_EQ(turnsShown_, 0);
   EXPECT_EQ(state().SelectedCell, 2);
 
-  view_.pbMouseMove(Pixel(4, 4));
-  view_.FormMouseWheel(Pixel(4, 4));
-  EXPECT_EQ(hooks_.Moves, 1);
+  view_.MoveOver(Pixel(4, 4));
+  view_.WheelAt(Pixel(4, 4));
+  EXPECT_EQ(turnsShown_, 1);
   EXPECT_EQ(state().Board.Chars[40], Guo);
   EXPECT_TRUE(state().Board.IsEmpty(2));
 }

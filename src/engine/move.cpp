@@ -5,6 +5,7 @@
 
 #include "engine/operations.h"
 #include "engine/path_search.h"
+#include "engine/turn_steps.h"
 
 namespace jadeink::engine {
 namespace {
@@ -19,9 +20,11 @@ bool PathLeads(const Path& path, CellIndex from, CellIndex to) {
 // The stored path must lead from that bead to the released cell: a preview left over from
 // elsewhere (the keyboard's, or one made before a modal window swallowed the pointer's
 // movements) would otherwise carry the bead to a cell it cannot reach.
-bool CanMove(const GameState& state, CellIndex target) {
-  return state.Board.IsEmpty(target) && state.SelectedCell >= 0 && !state.MovePath.Empty() &&
-         !state.Board.IsEmpty(state.SelectedCell) && PathLeads(state.MovePath, state.SelectedCell, target);
+MoveOutcome CheckMove(const GameState& state, CellIndex target) {
+  if (state.SelectedCell < 0 || state.Board.IsEmpty(state.SelectedCell)) return MoveOutcome::NothingPickedUp;
+  if (!state.Board.IsEmpty(target)) return MoveOutcome::CellTaken;
+  if (!PathLeads(state.MovePath, state.SelectedCell, target)) return MoveOutcome::NoPath;
+  return MoveOutcome::Moved;
 }
 
 void MoveBead(Board& board, CellIndex from, CellIndex to) {
@@ -44,10 +47,11 @@ Path PreviewFor(const GameState& state, CellIndex cell) {
 
 }  // namespace
 
-void PickUp(Game& game, CellIndex cell) {
+CellIndex PickUp(Game& game, CellIndex cell) {
   assert(IsCell(cell));
   if (!game.State.Board.IsEmpty(cell)) game.State.SelectedCell = cell;
   assert(CheckConsistent(game.State));
+  return game.State.SelectedCell;
 }
 
 std::optional<Path> PreviewPath(Game& game, CellIndex cell) {
@@ -62,16 +66,21 @@ std::optional<Path> PreviewPath(Game& game, CellIndex cell) {
   return preview;
 }
 
-void CompleteMoveTo(Game& game, CellIndex cell) {
+MoveResult CompleteMoveTo(Game& game, CellIndex cell) {
   assert(IsCell(cell));
   GameState& state = game.State;
-  if (!CanMove(state, cell)) return;
-  game.Hooks.AnimateMove(state.Board.At(state.SelectedCell), state.MovePath);
+  const MoveOutcome outcome = CheckMove(state, cell);
+  if (outcome != MoveOutcome::Moved) return {outcome, {}};
+  game.BeforeLastTurn = state;
+  MoveResult result{outcome, {}};
+  TurnRecord& record = result.Record;
+  record.Add(BeadMoved{state.Board.At(state.SelectedCell), state.MovePath});
   MoveBead(state.Board, state.SelectedCell, cell);
   state.SelectedCell = -1;
-  if (ClearIdioms(game) == 0) DealAfterQuietMove(game);
+  if (ClearIdioms(game, record) == 0) DealAfterQuietMove(game, record);
   assert(CheckConsistent(state));
   game.Hooks.TurnEnded();
+  return result;
 }
 
 void PutBack(Game& game) {
@@ -80,21 +89,23 @@ void PutBack(Game& game) {
   assert(CheckConsistent(game.State));
 }
 
-void DealAfterQuietMove(Game& game) {
-  game.Hooks.PlayEffect(Effect::Appear, false);
-  SpawnBeads(game, 3 + (game.State.Random.Next() % 100) / 50);
-  ClearIdioms(game);
-  if (CountEmptyCells(game.State.Board) == 0) GameOver(game);
+void DealAfterQuietMove(Game& game, TurnRecord& record) {
+  record.Add(EffectPlayed{Effect::Appear, false});
+  SpawnBeads(game, record, 3 + (game.State.Random.Next() % 100) / 50);
+  ClearIdioms(game, record);
+  if (CountEmptyCells(game.State.Board) == 0) GameOver(game, record);
   assert(CheckConsistent(game.State));
 }
 
-void GameOver(Game& game) {
-  game.Hooks.PlayEffect(Effect::GameOver, true);
-  if (game.Hooks.CheckHighScore()) {
-    game.State.Score = 0;
-  } else {
-    game.Hooks.ShowHighScores();
-  }
+void GameOver(Game& game, TurnRecord& record) {
+  record.Add(EffectPlayed{Effect::GameOver, true});
+  record.Add(GameEnded{});
+  game.BeforeLastTurn.reset();
+  assert(CheckConsistent(game.State));
+}
+
+void ScoreEntered(Game& game) {
+  game.State.Score = 0;
   assert(CheckConsistent(game.State));
 }
 
