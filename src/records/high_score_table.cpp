@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "records/built_in_table.h"
+#include "records/player_name.h"
 
 namespace jadeink::records {
 
@@ -22,7 +23,12 @@ std::string TableBytes(const HighScoreTable& table) {
 }
 
 void CapNames(HighScoreTable& table) {
-  for (HighScoreEntry& row : table.Rows) row.PlayerName[NameLimit] = '\0';
+  for (HighScoreEntry& row : table.Rows) {
+    row.PlayerName[NameLimit] = '\0';
+    // A cut through a double-byte character would leave a name that is no longer GBK text, and
+    // the next start would take the file this game saves for a damaged one.
+    row.PlayerName[FittingLength(NameOf(row))] = '\0';
+  }
 }
 
 void SortTable(HighScoreTable& table) {

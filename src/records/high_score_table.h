@@ -41,7 +41,8 @@ inline constexpr std::size_t TableFileSize = sizeof(HighScoreTable);
 HighScoreTable TableFromBytes(std::string_view bytes);
 std::string TableBytes(const HighScoreTable& table);
 
-// Zeroes byte 12 of every name, so that no name is longer than NameLimit.
+// Zeroes byte 12 of every name, so that no name is longer than NameLimit, and the first byte of a
+// double-byte character that byte 12 would cut in two.
 void CapNames(HighScoreTable& table);
 // Highest score first, by the game's exchange procedure: rows with equal scores are never
 // exchanged with each other, though a third row may carry them past one another.

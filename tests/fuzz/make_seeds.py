@@ -24,6 +24,8 @@ def high_scores():
     write("high_scores", "built_in.dat", built_in)
     write("high_scores", "one_row.dat", row("墨客".encode("gbk"), 2400, 3))
     write("high_scores", "long_name.dat", row(b"ABCDEFGHIJKLMN", 5, 2) + row(b"x", 9, 3))
+    # The name limit falls inside a double-byte character.
+    write("high_scores", "name_cut_in_character.dat", row(b"ABCDEFGHIJK\xb6\x4dN", 5, 0))
     # Files that cannot be a table, which the game moves aside.
     write("high_scores", "level_seven.dat", row(b"x", 9, 7))
     write("high_scores", "not_gbk_name.dat", row(b"\xff\xfe", 9, 1))

@@ -8,6 +8,7 @@
 
 #include "records/built_in_table.h"
 #include "records/player_name.h"
+#include "records/table_check.h"
 #include "records/table_fixture.h"
 #include "support/test_seed.h"
 
@@ -52,8 +53,11 @@ TEST(LoadTable, MovesWholeRowsAndWritesBackEveryByte) {
   std::string file(TableFileSize, '\0');
   for (char& byte : file) byte = static_cast<char>(random());
   HighScoreTable original = TableFromBytes(file);
-  for (int i = 0; i < RowCount; ++i)
-    original.Rows[static_cast<std::size_t>(i)].EntryScore = (i * 7) % RowCount;
+  for (int i = 0; i < RowCount; ++i) {
+    HighScoreEntry& row = original.Rows[static_cast<std::size_t>(i)];
+    row.EntryScore = (i * 7) % RowCount;
+    row.PlayerName[NameLimit - 1] = 'x';  // no double-byte character reaches past the cap
+  }
   file = TableBytes(original);
 
   const HighScoreTable loaded = LoadTable(file);
@@ -105,6 +109,18 @@ TEST(LoadTable, CapsNamesAndKeepsOddValues) {
   EXPECT_EQ(loaded.Rows[9].EntryScore, -20);
   EXPECT_EQ(loaded.Rows[9].EntryLevel, 9);
   EXPECT_EQ(loaded.Rows[9].PlayerName[13], 'N');  // the bytes after the zero are kept
+}
+
+// Cut at byte 12 alone, this name would end in the first half of the character B6 4D, and the table this game
+// saves would be taken for a damaged file at the next start.
+TEST(LoadTable, NeverCapsANameInsideACharacter) {
+  HighScoreTable table;
+  std::memcpy(table.Rows[0].PlayerName.data(), "ABCDEFGHIJK\xB6\x4DN", 15);
+  ASSERT_FALSE(FindTableProblem(TableBytes(table)));
+
+  const HighScoreTable loaded = LoadTable(TableBytes(table));
+  EXPECT_EQ(NameOf(loaded.Rows[0]), "ABCDEFGHIJK");
+  EXPECT_FALSE(FindTableProblem(TableBytes(loaded)));
 }
 
 }  // namespace
