@@ -21,6 +21,8 @@
 #include "notebook/pinyin_key.h"
 #include "notebook/sort_order.h"
 #include "notebook/store/notebook_opening.h"
+#include "notebook/study_figures.h"
+#include "notebook/study_figures_json.h"
 #include "notebook/tsv.h"
 
 namespace {
@@ -166,14 +168,33 @@ void CheckDealing(notebook::store::NotebookDatabase& database, const std::string
   FUZZ_CHECK(listed(database.DueIdioms(Now)) == due);
 }
 
-// The bytes as the notebook file: opened, or moved aside whole and a new notebook started; the
-// entries of a file that opens go through the same checks.
+// The commands' readers (--notebook, --stats) check no page before they read: whatever the file
+// holds, they give what they read or a reason, and figures that can be written out.
+void CheckReaders(const QString& folder) {
+  const auto entries = notebook::store::ReadNotebook(folder);
+  if (const auto* read = std::get_if<std::vector<NotebookEntry>>(&entries)) CheckEntries(*read, "a");
+  const auto figures = notebook::store::ReadStatistics(folder, 1'765'627'200'000);
+  if (const auto* read = std::get_if<notebook::StudyFigures>(&figures)) {
+    FUZZ_CHECK(read->Reviewed <= read->Met && read->Mature <= read->Met);
+    notebook::StatisticsJson(*read);
+  } else {
+    FUZZ_CHECK(!std::get<QString>(figures).isEmpty());
+  }
+}
+
+// The bytes as the notebook file: read by the commands, then opened, or moved aside whole and a new
+// notebook started; the entries of a file that opens go through the same checks.
 void CheckOpening(std::string_view bytes) {
   const QString folder = QString::fromStdString(jadeink::fuzz::ScratchFolder() + "/notebook");
-  QDir(folder).removeRecursively();
-  QDir().mkpath(folder);
+  const auto freshFile = [&] {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    jadeink::fuzz::WriteScratchFile("notebook/notebook.sqlite", bytes);
+  };
   const QString path = notebook::store::NotebookPath(folder);
-  jadeink::fuzz::WriteScratchFile("notebook/notebook.sqlite", bytes);
+  freshFile();
+  CheckReaders(folder);
+  freshFile();
   const notebook::store::OpenedNotebook opened =
       notebook::store::OpenNotebook(folder, QDate(2026, 12, 13), 1'765'627'200'000);
   const QStringList broken = QDir(folder).entryList({"notebook.sqlite.broken-*"}, QDir::Files);

@@ -111,7 +111,8 @@ std::optional<OpenProblem> NotebookDatabase::Prepare(std::int64_t now) {
   return std::nullopt;
 }
 
-// Reads only: the schema's version, whose file it is, and whether its pages hold together.
+// Reads only: the schema's version, whose file it is, and, before a game writes to it, whether its
+// pages hold together.
 std::optional<OpenProblem> NotebookDatabase::Judge() {
   QSqlQuery query(database_);
   if (!query.exec("PRAGMA user_version") || !query.next()) return ProblemOf(query.lastError());
@@ -123,6 +124,9 @@ std::optional<OpenProblem> NotebookDatabase::Judge() {
     return OpenProblem{OpenFailure::Broken, QStringLiteral("another program's database")};
   if (!query.exec("PRAGMA encoding") || !query.next()) return ProblemOf(query.lastError());
   utf8_ = query.value(0).toString() == "UTF-8";
+  // A reader (--notebook, --stats) writes nothing, so a damaged page can do no more than fail the
+  // query that reads it, which SQLite reports; the walk over every page would double its time.
+  if (access_ == Access::Read) return std::nullopt;
   if (!query.exec("PRAGMA quick_check")) return ProblemOf(query.lastError());
   if (!query.next() || query.value(0).toString() != "ok")
     return OpenProblem{OpenFailure::Broken, QStringLiteral("damaged: ") + query.value(0).toString()};
