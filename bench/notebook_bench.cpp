@@ -13,11 +13,11 @@
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/dialog/review_dialog.h"
 #include "notebook/store/notebook_database.h"
 #include "notebook/store/notebook_keeper.h"
 #include "qt_application.h"
 #include "review/card.h"
-#include "review/dialog/review_dialog.h"
 #include "shipped_table.h"
 
 namespace {
@@ -143,7 +143,7 @@ void BM_ReviewOpenDialogFull(benchmark::State& state) {
   const std::int64_t now = bench::ShippedTable().RecordCount();
   notebook::store::NotebookKeeper keeper(
       notebook.folder.path(), [now] { return now; }, nullptr);
-  review::dialog::ReviewDialog box;
+  notebook::dialog::ReviewDialog box;
   for (auto _ : state) {
     box.Start(&keeper);
     ShowFirstFrame(state, box);

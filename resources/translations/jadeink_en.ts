@@ -633,6 +633,110 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     </message>
 </context>
 <context>
+    <name>jadeink::notebook::dialog::ReviewDialog</name>
+    <message>
+        <source>重来</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>容易</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source> 复习</source>
+        <translation> Review</translation>
+    </message>
+    <message>
+        <source>释义</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>显示答案（空格）</source>
+        <translation>Show Answer (Space)</translation>
+    </message>
+    <message>
+        <source>显示拼音和释义</source>
+        <translation>Show the pinyin and the explanation</translation>
+    </message>
+    <message>
+        <source>按 %1 键</source>
+        <translation>Press %1</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销上一次评分</source>
+        <translation>Take back the last grade</translation>
+    </message>
+    <message>
+        <source>按 Ctrl+Z</source>
+        <translation>Press Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭复习</source>
+        <translation>Close the review</translation>
+    </message>
+    <message>
+        <source>没有到期的成语</source>
+        <translation>No idioms are due</translation>
+    </message>
+    <message>
+        <source>下一个到期：%1</source>
+        <translation>Next due: %1</translation>
+    </message>
+    <message>
+        <source>成语本里还没有成语</source>
+        <translation>The idiom book holds no idioms yet</translation>
+    </message>
+    <message>
+        <source>本次游戏没有成语本</source>
+        <translation>This game keeps no idiom book</translation>
+    </message>
+    <message numerus="yes">
+        <source>到期 %1 · 今天已复习 %2 · 连续 %n 天</source>
+        <translation>
+            <numerusform>Due %1 · Reviewed today %2 · %n day in a row</numerusform>
+            <numerusform>Due %1 · Reviewed today %2 · %n days in a row</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n天</source>
+        <translation>
+            <numerusform>%1 · %n day</numerusform>
+            <numerusform>%1 · %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%n 天后再复习</source>
+        <translation>
+            <numerusform>%1: review again in %n day</numerusform>
+            <numerusform>%1: review again in %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>成语本无法使用</source>
+        <translation>The notebook cannot be used</translation>
+    </message>
+    <message>
+        <source>重来的成语再看一遍，这次评分不改复习安排</source>
+        <translation>Again once more: this grade changes no schedule</translation>
+    </message>
+</context>
+<context>
     <name>jadeink::notebook::statistics::StatisticsDialog</name>
     <message>
         <source> 学习统计</source>
@@ -760,110 +864,6 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>还没有复习：用 游戏 → 复习 复习到期的成语。</source>
         <translation>No reviews yet: Game → Review brings the due ones.</translation>
-    </message>
-</context>
-<context>
-    <name>jadeink::review::dialog::ReviewDialog</name>
-    <message>
-        <source>重来</source>
-        <translation>Again</translation>
-    </message>
-    <message>
-        <source>困难</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <source>良好</source>
-        <translation>Good</translation>
-    </message>
-    <message>
-        <source>容易</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source> 复习</source>
-        <translation> Review</translation>
-    </message>
-    <message>
-        <source>释义</source>
-        <translation>Explanation</translation>
-    </message>
-    <message>
-        <source>显示答案（空格）</source>
-        <translation>Show Answer (Space)</translation>
-    </message>
-    <message>
-        <source>显示拼音和释义</source>
-        <translation>Show the pinyin and the explanation</translation>
-    </message>
-    <message>
-        <source>按 %1 键</source>
-        <translation>Press %1</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>撤销上一次评分</source>
-        <translation>Take back the last grade</translation>
-    </message>
-    <message>
-        <source>按 Ctrl+Z</source>
-        <translation>Press Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>关闭复习</source>
-        <translation>Close the review</translation>
-    </message>
-    <message>
-        <source>没有到期的成语</source>
-        <translation>No idioms are due</translation>
-    </message>
-    <message>
-        <source>下一个到期：%1</source>
-        <translation>Next due: %1</translation>
-    </message>
-    <message>
-        <source>成语本里还没有成语</source>
-        <translation>The idiom book holds no idioms yet</translation>
-    </message>
-    <message>
-        <source>本次游戏没有成语本</source>
-        <translation>This game keeps no idiom book</translation>
-    </message>
-    <message numerus="yes">
-        <source>到期 %1 · 今天已复习 %2 · 连续 %n 天</source>
-        <translation>
-            <numerusform>Due %1 · Reviewed today %2 · %n day in a row</numerusform>
-            <numerusform>Due %1 · Reviewed today %2 · %n days in a row</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 · %n天</source>
-        <translation>
-            <numerusform>%1 · %n day</numerusform>
-            <numerusform>%1 · %n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1：%n 天后再复习</source>
-        <translation>
-            <numerusform>%1: review again in %n day</numerusform>
-            <numerusform>%1: review again in %n days</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>成语本无法使用</source>
-        <translation>The notebook cannot be used</translation>
-    </message>
-    <message>
-        <source>重来的成语再看一遍，这次评分不改复习安排</source>
-        <translation>Again once more: this grade changes no schedule</translation>
     </message>
 </context>
 <context>

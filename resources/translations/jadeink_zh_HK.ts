@@ -629,6 +629,107 @@
     </message>
 </context>
 <context>
+    <name>jadeink::notebook::dialog::ReviewDialog</name>
+    <message>
+        <source>重来</source>
+        <translation>重來</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困難</translation>
+    </message>
+    <message>
+        <source>良好</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>容易</source>
+        <translation>容易</translation>
+    </message>
+    <message>
+        <source> 复习</source>
+        <translation> 複習</translation>
+    </message>
+    <message>
+        <source>释义</source>
+        <translation>釋義</translation>
+    </message>
+    <message>
+        <source>显示答案（空格）</source>
+        <translation>顯示答案（空格）</translation>
+    </message>
+    <message>
+        <source>显示拼音和释义</source>
+        <translation>顯示拼音和釋義</translation>
+    </message>
+    <message>
+        <source>按 %1 键</source>
+        <translation>按 %1 鍵</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <source>撤销上一次评分</source>
+        <translation>撤銷上一次評分</translation>
+    </message>
+    <message>
+        <source>按 Ctrl+Z</source>
+        <translation>按 Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关闭复习</source>
+        <translation>關閉複習</translation>
+    </message>
+    <message>
+        <source>没有到期的成语</source>
+        <translation>沒有到期的成語</translation>
+    </message>
+    <message>
+        <source>下一个到期：%1</source>
+        <translation>下一個到期：%1</translation>
+    </message>
+    <message>
+        <source>成语本里还没有成语</source>
+        <translation>成語本裏還沒有成語</translation>
+    </message>
+    <message>
+        <source>本次游戏没有成语本</source>
+        <translation>本次遊戲沒有成語本</translation>
+    </message>
+    <message numerus="yes">
+        <source>到期 %1 · 今天已复习 %2 · 连续 %n 天</source>
+        <translation>
+            <numerusform>到期 %1 · 今天已複習 %2 · 連續 %n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n天</source>
+        <translation>
+            <numerusform>%1 · %n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%n 天后再复习</source>
+        <translation>
+            <numerusform>%1：%n 天後再複習</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>成语本无法使用</source>
+        <translation>成語本無法使用</translation>
+    </message>
+    <message>
+        <source>重来的成语再看一遍，这次评分不改复习安排</source>
+        <translation>重來的成語再看一遍，這次評分不改複習安排</translation>
+    </message>
+</context>
+<context>
     <name>jadeink::notebook::statistics::StatisticsDialog</name>
     <message>
         <source> 学习统计</source>
@@ -755,107 +856,6 @@
     <message>
         <source>还没有复习：用 游戏 → 复习 复习到期的成语。</source>
         <translation>還沒有複習：用 遊戲 → 複習 複習到期的成語。</translation>
-    </message>
-</context>
-<context>
-    <name>jadeink::review::dialog::ReviewDialog</name>
-    <message>
-        <source>重来</source>
-        <translation>重來</translation>
-    </message>
-    <message>
-        <source>困难</source>
-        <translation>困難</translation>
-    </message>
-    <message>
-        <source>良好</source>
-        <translation>良好</translation>
-    </message>
-    <message>
-        <source>容易</source>
-        <translation>容易</translation>
-    </message>
-    <message>
-        <source> 复习</source>
-        <translation> 複習</translation>
-    </message>
-    <message>
-        <source>释义</source>
-        <translation>釋義</translation>
-    </message>
-    <message>
-        <source>显示答案（空格）</source>
-        <translation>顯示答案（空格）</translation>
-    </message>
-    <message>
-        <source>显示拼音和释义</source>
-        <translation>顯示拼音和釋義</translation>
-    </message>
-    <message>
-        <source>按 %1 键</source>
-        <translation>按 %1 鍵</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>撤銷</translation>
-    </message>
-    <message>
-        <source>撤销上一次评分</source>
-        <translation>撤銷上一次評分</translation>
-    </message>
-    <message>
-        <source>按 Ctrl+Z</source>
-        <translation>按 Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>关闭复习</source>
-        <translation>關閉複習</translation>
-    </message>
-    <message>
-        <source>没有到期的成语</source>
-        <translation>沒有到期的成語</translation>
-    </message>
-    <message>
-        <source>下一个到期：%1</source>
-        <translation>下一個到期：%1</translation>
-    </message>
-    <message>
-        <source>成语本里还没有成语</source>
-        <translation>成語本裏還沒有成語</translation>
-    </message>
-    <message>
-        <source>本次游戏没有成语本</source>
-        <translation>本次遊戲沒有成語本</translation>
-    </message>
-    <message numerus="yes">
-        <source>到期 %1 · 今天已复习 %2 · 连续 %n 天</source>
-        <translation>
-            <numerusform>到期 %1 · 今天已複習 %2 · 連續 %n 天</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 · %n天</source>
-        <translation>
-            <numerusform>%1 · %n天</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1：%n 天后再复习</source>
-        <translation>
-            <numerusform>%1：%n 天後再複習</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>成语本无法使用</source>
-        <translation>成語本無法使用</translation>
-    </message>
-    <message>
-        <source>重来的成语再看一遍，这次评分不改复习安排</source>
-        <translation>重來的成語再看一遍，這次評分不改複習安排</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,8 @@
 #include "main/main_menu.h"
 #include "main/main_window.h"
 #include "main/settings.h"
+#include "notebook/dialog/review_dialog.h"
 #include "notebook/statistics/statistics_dialog.h"
-#include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
 

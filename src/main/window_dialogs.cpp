@@ -4,9 +4,9 @@
 #include "chain/dialog/chain_dialog.h"
 #include "dictionary/idiom_table.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/dialog/review_dialog.h"
 #include "notebook/statistics/statistics_dialog.h"
 #include "records/dialog/high_score_dialog.h"
-#include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
 
@@ -36,8 +36,8 @@ notebook::dialog::NotebookDialog& WindowDialogs::NotebookBox() {
   return *notebookBox_;
 }
 
-review::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
-  if (!reviewBox_) reviewBox_ = std::make_unique<review::dialog::ReviewDialog>();
+notebook::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
+  if (!reviewBox_) reviewBox_ = std::make_unique<notebook::dialog::ReviewDialog>();
   return *reviewBox_;
 }
 

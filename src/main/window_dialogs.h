@@ -21,12 +21,10 @@ class ChainDialog;
 }
 namespace jadeink::notebook::dialog {
 class NotebookDialog;
-}
+class ReviewDialog;
+}  // namespace jadeink::notebook::dialog
 namespace jadeink::notebook::statistics {
 class StatisticsDialog;
-}
-namespace jadeink::review::dialog {
-class ReviewDialog;
 }
 
 namespace jadeink::main {
@@ -45,7 +43,7 @@ class WindowDialogs final : public records::NameEntry {
     AboutDialog* AboutBox = nullptr;
     chain::dialog::ChainDialog* jlbox = nullptr;
     notebook::dialog::NotebookDialog* notebookBox = nullptr;
-    review::dialog::ReviewDialog* reviewBox = nullptr;
+    notebook::dialog::ReviewDialog* reviewBox = nullptr;
     notebook::statistics::StatisticsDialog* statisticsBox = nullptr;
   };
 
@@ -60,7 +58,7 @@ class WindowDialogs final : public records::NameEntry {
   AboutDialog& AboutBox();
   chain::dialog::ChainDialog& ChainBox();
   notebook::dialog::NotebookDialog& NotebookBox();
-  review::dialog::ReviewDialog& ReviewBox();
+  notebook::dialog::ReviewDialog& ReviewBox();
   notebook::statistics::StatisticsDialog& StatisticsBox();
   Made MadeSoFar() const;
 
@@ -76,7 +74,7 @@ class WindowDialogs final : public records::NameEntry {
   std::unique_ptr<AboutDialog> aboutBox_;
   std::unique_ptr<chain::dialog::ChainDialog> jlbox_;
   std::unique_ptr<notebook::dialog::NotebookDialog> notebookBox_;
-  std::unique_ptr<review::dialog::ReviewDialog> reviewBox_;
+  std::unique_ptr<notebook::dialog::ReviewDialog> reviewBox_;
   std::unique_ptr<notebook::statistics::StatisticsDialog> statisticsBox_;
 };
 

@@ -18,11 +18,11 @@
 #include "main/help_window.h"
 #include "main/version_text.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/dialog/review_dialog.h"
 #include "notebook/statistics/statistics_dialog.h"
 #include "program_fixture.h"
 #include "records/dialog/high_score_dialog.h"
 #include "records/player_name.h"
-#include "review/dialog/review_dialog.h"
 
 namespace jadeink::main {
 namespace {

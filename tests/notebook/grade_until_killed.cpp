@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     time += review::MillisecondsPerDay;
     const char* idiom = idioms[n % 3];
     const auto written = (*database)->Grade(idiom, static_cast<review::Grade>(n % 4 + 1), time);
-    const auto* grade = std::get_if<notebook::store::WrittenGrade>(&written);
+    const auto* grade = std::get_if<review::WrittenGrade>(&written);
     if (!grade) return 1;
     std::printf("graded %s %d\n", idiom, grade->After.Card.Reps);
     std::fflush(stdout);

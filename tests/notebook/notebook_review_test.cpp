@@ -225,10 +225,11 @@ struct GradedNotebook {
     database = std::move(std::get<std::unique_ptr<NotebookDatabase>>(opened));
     EXPECT_EQ(database->Record(Cleared, Noon), std::nullopt);
   }
-  WrittenGrade Grade(review::Grade grade, std::int64_t time) {
+  review::WrittenGrade Grade(review::Grade grade, std::int64_t time) {
     auto written = database->Grade(Cleared.Idiom, grade, time);
-    EXPECT_TRUE(std::holds_alternative<WrittenGrade>(written)) << std::get<QString>(written).toStdString();
-    return std::get<WrittenGrade>(written);
+    EXPECT_TRUE(std::holds_alternative<review::WrittenGrade>(written))
+        << std::get<QString>(written).toStdString();
+    return std::get<review::WrittenGrade>(written);
   }
   // The card as the whole list and the idiom's own entry read it, which must agree.
   review::Card Card() {
@@ -253,7 +254,7 @@ struct GradedNotebook {
 TEST(NotebookGrades, AGradeSchedulesTheCardWritesItAndLogsIt) {
   GradedNotebook notebook;
   EXPECT_EQ(notebook.Card(), review::NewCard(Noon)) << "a first clearing makes a new card, due at once";
-  const WrittenGrade good = notebook.Grade(review::Grade::Good, Noon + Hour);
+  const review::WrittenGrade good = notebook.Grade(review::Grade::Good, Noon + Hour);
   EXPECT_EQ(good.Before, review::NewCard(Noon));
   EXPECT_EQ(good.After.Card,
             review::ReviewCard(review::NewCard(Noon), Noon + Hour, review::Grade::Good).Card);
@@ -266,7 +267,7 @@ TEST(NotebookGrades, AGradeSchedulesTheCardWritesItAndLogsIt) {
   EXPECT_EQ(notebook.Card(), good.After.Card);
 
   // A clock set back counts as the time of the last review, so that the log stays in order.
-  const WrittenGrade early = notebook.Grade(review::Grade::Again, Noon - Day);
+  const review::WrittenGrade early = notebook.Grade(review::Grade::Again, Noon - Day);
   EXPECT_EQ(early.After.Card.LastReview, Noon + Hour);
   EXPECT_EQ(early.After.Card.Lapses, 1);
   EXPECT_EQ(notebook.Log().value(1), QStringLiteral("安邦定国|%1|1|0|1").arg(Noon + Hour));
@@ -279,8 +280,8 @@ TEST(NotebookGrades, AGradeSchedulesTheCardWritesItAndLogsIt) {
 
 TEST(NotebookGrades, TakingBackRestoresTheCardOnlyWhileItIsTheLastGrade) {
   GradedNotebook notebook;
-  const WrittenGrade first = notebook.Grade(review::Grade::Good, Noon);
-  const WrittenGrade second = notebook.Grade(review::Grade::Hard, Noon + 3 * Day);
+  const review::WrittenGrade first = notebook.Grade(review::Grade::Good, Noon);
+  const review::WrittenGrade second = notebook.Grade(review::Grade::Hard, Noon + 3 * Day);
   EXPECT_NE(notebook.database->TakeBack(first), std::nullopt) << "a later grade would be lost";
   EXPECT_EQ(notebook.Card(), second.After.Card);
   EXPECT_EQ(notebook.database->TakeBack(second), std::nullopt);
@@ -329,7 +330,7 @@ TEST(NotebookGrades, DueIdiomsComeMostOverdueFirst) {
     for (const auto& [idiom, cleared] : clearings)
       ASSERT_EQ(database.Record({idiom, "", "", 1}, cleared), std::nullopt);
     // Graded Easy on the day it was met: due in eight days, no longer now.
-    ASSERT_TRUE(std::holds_alternative<WrittenGrade>(
+    ASSERT_TRUE(std::holds_alternative<review::WrittenGrade>(
         database.Grade("对牛弹琴", review::Grade::Easy, Noon - 5 * Day)));
     const auto due = std::get<std::vector<DueIdiom>>(database.DueIdioms(Noon));
     EXPECT_EQ(Idioms(due),

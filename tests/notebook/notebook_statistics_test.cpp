@@ -65,7 +65,8 @@ void Make(const QString& path, const std::vector<Event>& history,
     for (const Event& event : history) {
       const std::int64_t time = LocalTime(event.daysAgo, event.hour);
       if (event.grade)
-        ASSERT_TRUE(std::holds_alternative<WrittenGrade>(database->Grade(event.idiom, *event.grade, time)));
+        ASSERT_TRUE(
+            std::holds_alternative<review::WrittenGrade>(database->Grade(event.idiom, *event.grade, time)));
       else
         ASSERT_EQ(database->Record({event.idiom, "", "", 1}, time), std::nullopt);
     }

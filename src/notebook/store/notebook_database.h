@@ -18,6 +18,7 @@
 #include "review/card.h"
 #include "review/review_days.h"
 #include "review/scheduler.h"
+#include "review/written_grade.h"
 
 namespace jadeink::notebook::store {
 
@@ -48,13 +49,6 @@ struct DueIdiom {
 };
 
 // A grade as it was written: enough to show its outcome and to take it back.
-struct WrittenGrade {
-  std::string Idiom;
-  review::Card Before;
-  review::ReviewOutcome After;
-  std::int64_t ReviewId = 0;  // its line in the review log
-};
-
 // Opened in WAL mode with a busy wait, so that two running games share the file: each clearing
 // and each grade is one short transaction, and a reader never blocks the writer.
 class NotebookDatabase {
@@ -96,7 +90,8 @@ class NotebookDatabase {
   // Schedules the idiom's card for `grade` at `now`, writes it and appends the review to the log,
   // in one transaction. A clock set back before the card's last review counts as that review's time,
   // so that the log stays in order.
-  std::variant<WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade, std::int64_t now);
+  std::variant<review::WrittenGrade, QString> Grade(const std::string& idiom, review::Grade grade,
+                                                    std::int64_t now);
   // Each local calendar day (review::LocalDay) with at least one review, most recent first. The
   // days from the time `countedSince` (a day's start) on carry their count of reviews; earlier ones,
   // there for the runs of days, a count of 0.
@@ -106,7 +101,7 @@ class NotebookDatabase {
   std::variant<StudyFigures, QString> Statistics(std::int64_t now);
   // Restores the card as it was before the grade and removes the grade from the log, in one
   // transaction; refused when the card was reviewed again since.
-  std::optional<QString> TakeBack(const WrittenGrade& written);
+  std::optional<QString> TakeBack(const review::WrittenGrade& written);
 
  private:
   NotebookDatabase(const QString& path, Access access);

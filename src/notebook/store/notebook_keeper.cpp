@@ -88,10 +88,10 @@ std::optional<std::int64_t> NotebookKeeper::NextDue() {
   return std::nullopt;
 }
 
-std::optional<WrittenGrade> NotebookKeeper::Grade(const std::string& idiom, review::Grade grade) {
+std::optional<review::WrittenGrade> NotebookKeeper::Grade(const std::string& idiom, review::Grade grade) {
   if (!database_) return std::nullopt;
   auto written = database_->Grade(idiom, grade, clock_());
-  if (auto* done = std::get_if<WrittenGrade>(&written)) return std::move(*done);
+  if (auto* done = std::get_if<review::WrittenGrade>(&written)) return std::move(*done);
   TellReviewFailure(std::get<QString>(written));
   return std::nullopt;
 }
@@ -109,7 +109,7 @@ std::variant<StudyFigures, QString> NotebookKeeper::Statistics() {
   return database_->Statistics(clock_());
 }
 
-bool NotebookKeeper::TakeBack(const WrittenGrade& written) {
+bool NotebookKeeper::TakeBack(const review::WrittenGrade& written) {
   if (!database_) return false;
   const std::optional<QString> failure = database_->TakeBack(written);
   if (failure) TellReviewFailure(*failure);

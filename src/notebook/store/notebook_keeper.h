@@ -13,19 +13,20 @@
 #include "dictionary/idiom_table.h"
 #include "notebook/entry.h"
 #include "notebook/store/notebook_database.h"
+#include "review/review_session.h"
 
 namespace jadeink::notebook::store {
 
 // Opens the notebook when made. Whatever keeps it from recording (at the opening or at a later
 // clearing) is told to `notify` once, and the game plays on without it from then; a notebook that
 // could not be upgraded is kept for reading. Reviews are graded here too, each at once.
-class NotebookKeeper {
+class NotebookKeeper : public review::GradeBook {
  public:
   using Clock = std::function<std::int64_t()>;
   using Notify = std::function<void(const QString& notice)>;
 
   NotebookKeeper(const QString& folder, Clock clock, Notify notify);
-  ~NotebookKeeper();
+  ~NotebookKeeper() override;
 
   bool Recording() const { return database_ && database_->Writable(); }
   // The time by the keeper's clock, at which it grades.
@@ -49,14 +50,14 @@ class NotebookKeeper {
   std::optional<std::int64_t> NextDue();
   // Grades the idiom's review now and writes it at once; nothing, after telling why, when it
   // could not be written.
-  std::optional<WrittenGrade> Grade(const std::string& idiom, review::Grade grade);
+  std::optional<review::WrittenGrade> Grade(const std::string& idiom, review::Grade grade) override;
   // Each local calendar day with at least one review, most recent first, today's with its count;
   // none without a notebook.
   std::vector<review::ReviewDay> ReviewDays();
   // The statistics now; empty ones without a notebook, the reason when it cannot be read.
   std::variant<StudyFigures, QString> Statistics();
   // Takes a grade back; false, after telling why, when it could not be.
-  bool TakeBack(const WrittenGrade& written);
+  bool TakeBack(const review::WrittenGrade& written) override;
   // The last thing told to the player; empty when there was nothing.
   const QString& Notice() const { return notice_; }
 

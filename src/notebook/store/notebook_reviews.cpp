@@ -137,10 +137,10 @@ std::variant<std::vector<review::ReviewDay>, QString> NotebookDatabase::ReviewDa
   return days;
 }
 
-std::variant<WrittenGrade, QString> NotebookDatabase::Grade(const std::string& idiom, review::Grade grade,
-                                                            std::int64_t now) {
+std::variant<review::WrittenGrade, QString> NotebookDatabase::Grade(const std::string& idiom,
+                                                                    review::Grade grade, std::int64_t now) {
   const QString text = QString::fromStdString(idiom);
-  WrittenGrade written{idiom, {}, {}, 0};
+  review::WrittenGrade written{idiom, {}, {}, 0};
   const std::optional<QString> failure = InTransaction([&](QSqlQuery& query) -> std::optional<QString> {
     if (auto failure =
             Run(query, QStringLiteral("SELECT %1 FROM idioms WHERE idiom = ?").arg(CardColumns(version_)),
@@ -166,7 +166,7 @@ std::variant<WrittenGrade, QString> NotebookDatabase::Grade(const std::string& i
 
 // The card must still be as the grade left it: a later grade, here or in another running game,
 // would otherwise be lost.
-std::optional<QString> NotebookDatabase::TakeBack(const WrittenGrade& written) {
+std::optional<QString> NotebookDatabase::TakeBack(const review::WrittenGrade& written) {
   return InTransaction([&](QSqlQuery& query) -> std::optional<QString> {
     const QVariantList values = CardValues(written.Before)
                                 << QString::fromStdString(written.Idiom) << written.After.Card.Reps

@@ -1,6 +1,6 @@
 // The review dialog on the offscreen platform, over a real notebook: reveal, grade, take back, and
 // the dialog with nothing due.
-#include "review/dialog/review_dialog.h"
+#include "notebook/dialog/review_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 
 #include "notebook/store/notebook_opening.h"
 
-namespace jadeink::review::dialog {
+namespace jadeink::notebook::dialog {
 namespace {
 
-using notebook::store::NotebookKeeper;
+using store::NotebookKeeper;
 
 const std::int64_t Now = QDateTime(QDate(2026, 12, 13), QTime(9, 30)).toMSecsSinceEpoch();
 
@@ -40,7 +40,7 @@ class ReviewDialogTest : public ::testing::Test {
       auto opened = notebook::store::NotebookDatabase::Open(path, notebook::store::Access::Play, Now);
       auto& database = *std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened);
       for (int i = 0; i < idioms; ++i)
-        EXPECT_EQ(database.Record(Cleared[i], Now - (3 - i) * MillisecondsPerDay), std::nullopt);
+        EXPECT_EQ(database.Record(Cleared[i], Now - (3 - i) * review::MillisecondsPerDay), std::nullopt);
     }
     return std::make_unique<NotebookKeeper>(
         folder.path(), [] { return Now; }, nullptr);
@@ -200,27 +200,5 @@ TEST_F(ReviewDialogTest, AnIdiomThatCannotBeReadIsNotGraded) {
   EXPECT_FALSE(Button("undoButton")->isEnabled());
 }
 
-TEST(ReviewTally, CountsTodayAndTheDaysInARow) {
-  using Days = std::vector<ReviewDay>;
-  const struct {
-    const char* name;
-    Days days;
-    int today;
-    int inARow;
-  } cases[] = {
-      {"none", {}, 0, 0},
-      {"today and the two days before", {{100, 2}, {99, 1}, {98, 4}, {96, 1}}, 2, 3},
-      {"not yet today", {{99, 1}, {98, 1}}, 0, 2},
-      {"a gap yesterday", {{100, 1}, {98, 1}}, 1, 1},
-      {"a clock set back", {{103, 5}, {100, 1}, {99, 1}}, 1, 2},
-  };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.name);
-    const ReviewTally tally = TallyReviews(test.days, 100);
-    EXPECT_EQ(tally.Today, test.today);
-    EXPECT_EQ(tally.DaysInARow(), test.inARow);
-  }
-}
-
 }  // namespace
-}  // namespace jadeink::review::dialog
+}  // namespace jadeink::notebook::dialog

@@ -1,5 +1,5 @@
-// The review dialog: its layout on the skinned frame, the keys, and each grade written at once.
-#include "review/dialog/review_dialog.h"
+// The review dialog: its layout on the skinned frame, the keys, and the sitting shown.
+#include "notebook/dialog/review_dialog.h"
 
 #include <QDateTime>
 #include <QKeySequence>
@@ -8,14 +8,19 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "review/local_day.h"
 #include "review/scheduler.h"
 #include "widgets/dialog_button_style.h"
 #include "widgets/fonts.h"
 
-namespace jadeink::review::dialog {
+namespace jadeink::notebook::dialog {
 namespace {
+
+using review::Grade;
 
 // The layout, in pixels from the frame's top-left corner.
 constexpr QSize DialogSize{420, 332};
@@ -114,7 +119,7 @@ void ReviewDialog::BuildButtons() {
 // whatever has the focus; once the answer shows they press the focused button.
 void ReviewDialog::BuildShortcuts() {
   const auto spaceOrEnter = [this] {
-    if (!revealed_ && position_ < queue_.size()) {
+    if (!revealed_ && !session_.Done()) {
       Reveal();
     } else if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
       button->click();
@@ -128,72 +133,53 @@ void ReviewDialog::BuildShortcuts() {
   connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &ReviewDialog::TakeBackLast);
 }
 
-void ReviewDialog::Start(notebook::store::NotebookKeeper* keeper) {
+void ReviewDialog::Start(store::NotebookKeeper* keeper) {
   keeper_ = keeper;
-  queue_.clear();
-  for (notebook::store::DueIdiom& due :
-       keeper ? keeper->DueIdioms() : std::vector<notebook::store::DueIdiom>())
-    queue_.push_back({std::move(due.Idiom), false});
-  position_ = 0;
-  sitting_.clear();
-  tally_ = keeper ? TallyReviews(keeper->ReviewDays(), Today()) : ReviewTally();
+  std::vector<std::string> due;
+  for (store::DueIdiom& idiom : keeper ? keeper->DueIdioms() : std::vector<store::DueIdiom>())
+    due.push_back(std::move(idiom.Idiom));
+  session_ = review::ReviewSession(
+      std::move(due), keeper ? review::TallyReviews(keeper->ReviewDays(), Today()) : review::ReviewTally());
   ShowCurrent(false);
 }
 
-void ReviewDialog::ShowReview(notebook::store::NotebookKeeper* keeper) {
+void ReviewDialog::ShowReview(store::NotebookKeeper* keeper) {
   Start(keeper);
   exec();
 }
 
 void ReviewDialog::Reveal() {
-  if (position_ < queue_.size()) ShowCurrent(true);
+  if (!session_.Done()) ShowCurrent(true);
 }
 
 void ReviewDialog::GradeCurrent(Grade grade) {
-  if (!revealed_ || position_ >= queue_.size() || !keeper_) return;
-  const Turn turn = queue_[position_];
-  SittingGrade graded;
-  if (!turn.Repeat) {
-    graded.Written = keeper_->Grade(turn.Idiom, grade);
-    if (!graded.Written) {
-      headerLabel_->setText(keeper_->Notice());
-      return;
-    }
-    ++tally_.Today;
-  }
-  graded.AddedRepeat = grade == Grade::Again;
-  if (graded.AddedRepeat) queue_.push_back({turn.Idiom, true});
-  sitting_.push_back(std::move(graded));
-  ++position_;
-  ShowCurrent(false);
-}
-
-// Grades are taken back last first, so a repeat the last grade added is still the queue's last.
-void ReviewDialog::TakeBackLast() {
-  if (sitting_.empty() || !keeper_) return;
-  const SittingGrade& last = sitting_.back();
-  if (last.Written && !keeper_->TakeBack(*last.Written)) {
+  if (!revealed_ || session_.Done() || !keeper_) return;
+  if (!session_.GradeCurrent(*keeper_, grade)) {
     headerLabel_->setText(keeper_->Notice());
     return;
   }
-  if (last.AddedRepeat) queue_.pop_back();
-  if (last.Written) tally_.Today = std::max(0, tally_.Today - 1);
-  // Grades advance one idiom each, so the last grade's idiom is the one before this.
-  --position_;
-  sitting_.pop_back();
+  ShowCurrent(false);
+}
+
+void ReviewDialog::TakeBackLast() {
+  if (!session_.CanTakeBack() || !keeper_) return;
+  if (!session_.TakeBackLast(*keeper_)) {
+    headerLabel_->setText(keeper_->Notice());
+    return;
+  }
   ShowCurrent(true);
 }
 
 void ReviewDialog::ShowCurrent(bool revealed) {
   revealed_ = revealed;
-  undoButton_->setEnabled(!sitting_.empty());
+  undoButton_->setEnabled(session_.CanTakeBack());
   ShowHeader();
-  if (position_ >= queue_.size()) {
+  if (session_.Done()) {
     ShowNothingDue();
     return;
   }
   // Read afresh each time, so that the card is the one on file, after a grade taken back too.
-  std::optional<notebook::NotebookEntry> entry = keeper_->Entry(queue_[position_].Idiom);
+  std::optional<NotebookEntry> entry = keeper_->Entry(session_.Current());
   if (!entry) {
     ShowUnreadable();
     return;
@@ -212,7 +198,7 @@ void ReviewDialog::ShowCurrent(bool revealed) {
 void ReviewDialog::ShowUnreadable() {
   revealed_ = false;
   headerLabel_->setText(keeper_->Notice());
-  idiomLabel_->setText(QString::fromStdString(queue_[position_].Idiom));
+  idiomLabel_->setText(QString::fromStdString(session_.Current()));
   pinyinLabel_->clear();
   HideAnswer();
 }
@@ -243,20 +229,21 @@ void ReviewDialog::HideAnswer() {
 }
 
 void ReviewDialog::ShowHeader() {
-  if (position_ < queue_.size() && queue_[position_].Repeat) {
+  if (session_.CurrentIsRepeat()) {
     headerLabel_->setText(tr("重来的成语再看一遍，这次评分不改复习安排"));
     return;
   }
-  const int due = static_cast<int>(queue_.size() - position_);
-  headerLabel_->setText(
-      tr("到期 %1 · 今天已复习 %2 · 连续 %n 天", nullptr, tally_.DaysInARow()).arg(due).arg(tally_.Today));
+  const review::ReviewTally& tally = session_.Tally();
+  headerLabel_->setText(tr("到期 %1 · 今天已复习 %2 · 连续 %n 天", nullptr, tally.DaysInARow())
+                            .arg(session_.Remaining())
+                            .arg(tally.Today));
 }
 
 // Each button names its grade and the interval it would give, from the card as it stands.
 void ReviewDialog::ShowGradeButtons() {
-  const Card& card = current_.Card;
+  const review::Card& card = current_.Card;
   const std::int64_t now = std::max(keeper_->Now(), card.LastReview.value_or(0));
-  const std::array<ReviewOutcome, 4> outcomes = PreviewReview(card, now);
+  const std::array<review::ReviewOutcome, 4> outcomes = review::PreviewReview(card, now);
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     const QString name = GradeName(static_cast<Grade>(i + 1));
     const int days = outcomes[i].ScheduledDays;
@@ -265,7 +252,7 @@ void ReviewDialog::ShowGradeButtons() {
   }
 }
 
-std::int64_t ReviewDialog::Today() const { return LocalDay(keeper_ ? keeper_->Now() : 0); }
+std::int64_t ReviewDialog::Today() const { return review::LocalDay(keeper_ ? keeper_->Now() : 0); }
 
 // The focus can only go to a control once the dialog shows.
 void ReviewDialog::showEvent(QShowEvent* event) {
@@ -273,4 +260,4 @@ void ReviewDialog::showEvent(QShowEvent* event) {
   ShowCurrent(revealed_);
 }
 
-}  // namespace jadeink::review::dialog
+}  // namespace jadeink::notebook::dialog

@@ -6,7 +6,7 @@
 
 #include "review/review_days.h"
 
-namespace jadeink::review::dialog {
+namespace jadeink::review {
 
 struct ReviewTally {
   int Today = 0;
@@ -21,4 +21,4 @@ struct ReviewTally {
 // of days as the statistics'.
 ReviewTally TallyReviews(const std::vector<ReviewDay>& days, std::int64_t today);
 
-}  // namespace jadeink::review::dialog
+}  // namespace jadeink::review

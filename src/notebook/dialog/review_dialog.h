@@ -3,25 +3,21 @@
 
 #include <QString>
 #include <array>
-#include <cstddef>
-#include <optional>
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "notebook/entry.h"
 #include "notebook/store/notebook_keeper.h"
-#include "review/dialog/review_tally.h"
+#include "review/review_session.h"
 #include "widgets/skinned_dialog.h"
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
 
-namespace jadeink::review::dialog {
+namespace jadeink::notebook::dialog {
 
-// Shown modally over a keeper that grades, with the due idioms of the moment, most overdue first.
-// An idiom graded 重来 comes back once more at the end of the sitting, until graded otherwise;
-// those repeats are practice and write nothing, so the schedule stays as the 重来 wrote it.
+// Shown modally over a keeper that grades, with the due idioms of the moment, most overdue first;
+// the sitting itself (the order, the repeats of 重来, the take-backs) is a review::ReviewSession.
 // Space or Enter shows the answer (and then presses the focused button), 1 to 4 grade, Ctrl+Z
 // takes back the sitting's last grade, Esc closes. Controls carry object names for tests:
 // "headerLabel", "idiomLabel", "pinyinLabel", "explanationPane", "showButton", "gradeButton1" to
@@ -33,9 +29,9 @@ class ReviewDialog : public widgets::SkinnedDialog {
   explicit ReviewDialog(QWidget* parent = nullptr);
 
   // Takes the due idioms from `keeper` (none when there is no notebook) and shows the first.
-  void Start(notebook::store::NotebookKeeper* keeper);
+  void Start(store::NotebookKeeper* keeper);
   // Start, then the dialog modally.
-  void ShowReview(notebook::store::NotebookKeeper* keeper);
+  void ShowReview(store::NotebookKeeper* keeper);
 
   // What the keys do, for the buttons and the tests.
   void Reveal();
@@ -57,24 +53,10 @@ class ReviewDialog : public widgets::SkinnedDialog {
   void ShowGradeButtons();
   std::int64_t Today() const;
 
-  // An idiom to show: due, or a repeat of one graded 重来 in this sitting.
-  struct Turn {
-    std::string Idiom;
-    bool Repeat = false;
-  };
-  // One grade of the sitting: what it wrote (nothing for a repeat) and whether it added a repeat.
-  struct SittingGrade {
-    std::optional<notebook::store::WrittenGrade> Written;
-    bool AddedRepeat = false;
-  };
-
-  notebook::store::NotebookKeeper* keeper_ = nullptr;
-  std::vector<Turn> queue_;
+  store::NotebookKeeper* keeper_ = nullptr;
+  review::ReviewSession session_;
   // The entry of the idiom on show, read as it comes up, so that opening reads the due list alone.
-  notebook::NotebookEntry current_;
-  std::size_t position_ = 0;  // the idiom on show; queue_.size() when all are done
-  std::vector<SittingGrade> sitting_;
-  ReviewTally tally_;
+  NotebookEntry current_;
   bool revealed_ = false;
 
   QLabel* headerLabel_ = nullptr;
@@ -87,4 +69,4 @@ class ReviewDialog : public widgets::SkinnedDialog {
   QPushButton* closeButton_ = nullptr;
 };
 
-}  // namespace jadeink::review::dialog
+}  // namespace jadeink::notebook::dialog
