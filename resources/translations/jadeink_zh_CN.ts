@@ -74,12 +74,6 @@
         <translation>命令</translation>
     </message>
     <message>
-        <source>Exit status: 0 when the command did its work, 1 when it failed (no such idiom, a file that
-cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state.</source>
-        <translation>退出状态：0 表示命令已完成；1 表示失败（没有这个成语，文件无法读取或写入）；
-2 表示参数有误；3 表示 --selfplay 发现游戏状态出错。</translation>
-    </message>
-    <message>
         <source>every idiom of the built-in table, one per line</source>
         <translation>列出内置成语表的全部成语，每行一个</translation>
     </message>
@@ -126,6 +120,16 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     <message>
         <source>replays a review log through the review scheduler: due, stability, difficulty</source>
         <translation>用复习排程重放一份复习记录：到期时间、稳定性、难度</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the command did its work, 1 when it failed (no such idiom, no voice, a file
+that cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state.</source>
+        <translation>退出状态：0 表示命令已完成；1 表示失败（没有这个成语，没有语音，文件无法读取或写入）；
+2 表示参数有误；3 表示 --selfplay 发现游戏状态出错。</translation>
+    </message>
+    <message>
+        <source>speaks the idiom&apos;s pinyin with the voice of espeak-ng, or writes it as WAV</source>
+        <translation>用 espeak-ng 的语音朗读成语的拼音，或把朗读写成 WAV 文件</translation>
     </message>
 </context>
 <context>
@@ -507,6 +511,37 @@ cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a bro
     <message>
         <source>the game state broke the invariant %4 after step %1 of game %2 (run seed %3)</source>
         <translation>第 %2 局第 %1 步之后游戏状态违反了不变式 %4（运行种子 %3）</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakCommand</name>
+    <message>
+        <source>the voice cannot be started; install the package %1</source>
+        <translation>无法启动语音；请安装软件包 %1</translation>
+    </message>
+    <message>
+        <source>the voice (%1) gave no speech; is its Mandarin voice installed?</source>
+        <translation>语音（%1）没有给出朗读；是否装有它的普通话语音？</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the table&apos;s pinyin of &quot;%1&quot; cannot be spoken</source>
+        <translation>成语表中“%1”的拼音无法朗读</translation>
+    </message>
+    <message>
+        <source>four Chinese characters, in any script and order</source>
+        <translation>四个汉字，简繁皆可，顺序不限</translation>
+    </message>
+    <message>
+        <source>writes the speech to FILE as WAV instead</source>
+        <translation>不播放，把朗读写入 WAV 文件 FILE</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>文件名为空</translation>
     </message>
 </context>
 <context>

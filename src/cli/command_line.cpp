@@ -10,6 +10,7 @@
 #include "cli/fsrs_replay_command.h"
 #include "cli/parse_error_text.h"
 #include "cli/selfplay_command.h"
+#include "cli/speak_command.h"
 #include "texts/translate.h"
 
 namespace jadeink::cli {
@@ -45,8 +46,9 @@ void DeclareUsage(CLI::App& app, const std::vector<Command>& commands) {
   }
   app.footer(Translate(
       "CommandLine",
-      "Exit status: 0 when the command did its work, 1 when it failed (no such idiom, a file that\n"
-      "cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game state."));
+      "Exit status: 0 when the command did its work, 1 when it failed (no such idiom, no voice, a file\n"
+      "that cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds a broken game "
+      "state."));
   app.get_formatter()->column_width(46);
 }
 
@@ -77,6 +79,9 @@ std::vector<Command> HeadlessCommands() {
       {"--lookup", "FOUR",
        Translate("CommandLine", "the idiom the game finds for these four characters, with its explanation"),
        &DeclareLookup},
+      {"--speak", "FOUR [--wav FILE]",
+       Translate("CommandLine", "speaks the idiom's pinyin with the voice of espeak-ng, or writes it as WAV"),
+       &DeclareSpeak},
       {"--selfplay", "N [--seed S] [--level L] [--trace FILE]",
        Translate("CommandLine", "plays N games with a simple player and prints their totals"),
        &DeclareSelfplay},

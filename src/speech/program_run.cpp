@@ -141,9 +141,13 @@ std::optional<std::string> FindProgram(const std::string& name, const std::strin
   return std::nullopt;
 }
 
-std::optional<std::string> FindProgramOnPath(const std::string& name) {
+std::string ProcessSearchPath() {
   const char* path = std::getenv("PATH");
-  return FindProgram(name, path ? path : "/usr/local/bin:/usr/bin:/bin");
+  return path ? path : "/usr/local/bin:/usr/bin:/bin";
+}
+
+std::optional<std::string> FindProgramOnPath(const std::string& name) {
+  return FindProgram(name, ProcessSearchPath());
 }
 
 }  // namespace jadeink::speech

@@ -29,7 +29,10 @@ std::variant<ProgramOutput, ProgramRunError> RunProgram(const std::string& progr
 // by ':'); nothing when none is there. A name holding '/' is a path and is only checked.
 std::optional<std::string> FindProgram(const std::string& name, const std::string& searchPath);
 
-// FindProgram over this process's PATH (the system's default directories when PATH is unset).
+// This process's PATH; the system's default directories when it is unset.
+std::string ProcessSearchPath();
+
+// FindProgram over ProcessSearchPath.
 std::optional<std::string> FindProgramOnPath(const std::string& name);
 
 }  // namespace jadeink::speech

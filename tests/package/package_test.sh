@@ -70,6 +70,7 @@ dependencies=$(dpkg-deb -f "$deb" Depends)
 for needed in timgm6mb-soundfont fonts-arphic-uming fonts-dejavu-core libqt6widgets6 libc6; do
   [[ "$dependencies" == *"$needed"* ]] || fail "the package does not depend on $needed: $dependencies"
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *espeak-ng* ]] || fail "the package does not recommend espeak-ng"
 
 if ! DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 \
   "$deb" >"$work/install.log" 2>&1; then
