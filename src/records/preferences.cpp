@@ -3,9 +3,9 @@
 
 namespace jadeink::records {
 
-std::int32_t OptionValue(std::string_view text) {
+std::int32_t OptionValue(std::string_view text, std::string_view defaultText) {
   const bool digit = !text.empty() && text.front() >= '0' && text.front() <= '9';
-  return (digit ? text.front() : DefaultOptionText.front()) - '0';
+  return (digit ? text.front() : defaultText.front()) - '0';
 }
 
 std::string OptionText(std::int32_t value) { return std::to_string(value); }
@@ -33,21 +33,22 @@ std::optional<dictionary::Script> ScriptOfText(std::string_view text) {
 Preferences ReadPreferences(const ProfileReader& read) {
   std::array<std::int32_t, OptionKeys.size()> values{};
   for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
-    values[i] = OptionValue(read(OptionKeys[i]).value_or(std::string(DefaultOptionText)));
+    values[i] = OptionValue(read(OptionKeys[i]).value_or(std::string(OptionDefaults[i])), OptionDefaults[i]);
   }
   Preferences preferences{.Sound = values[0] != 0,
                           .Music = values[1] != 0,
                           .Level = values[2],
                           .DealDue = values[3] != 0,
-                          .Resume = values[4] != 0};
+                          .Resume = values[4] != 0,
+                          .Speak = values[5] != 0};
   if (preferences.Level < 1 || preferences.Level > 3) preferences.Level = 1;
   preferences.Script = ScriptOfText(read(ScriptKey).value_or(std::string()));
   return preferences;
 }
 
 std::array<std::int32_t, OptionKeys.size()> OptionValues(const Preferences& preferences) {
-  return {preferences.Sound ? 1 : 0, preferences.Music ? 1 : 0, preferences.Level,
-          preferences.DealDue ? 1 : 0, preferences.Resume ? 1 : 0};
+  return {preferences.Sound ? 1 : 0,   preferences.Music ? 1 : 0,  preferences.Level,
+          preferences.DealDue ? 1 : 0, preferences.Resume ? 1 : 0, preferences.Speak ? 1 : 0};
 }
 
 void WritePreferences(const Preferences& preferences, const ProfileWriter& write) {

@@ -22,11 +22,11 @@ namespace jadeink::records {
 // enclosing double quotes (which a hand-edited profile may have).
 Preferences ReadOptions(std::string_view ini);
 
-// The INI text with "sound", "music", "level", "dealdue" and "resume" of the section "JadeInkBoard" set to
-// the options' texts. Every other line, section, comment and byte (a byte-order mark, junk) stays as it was;
-// keys the section lacks are added at its end, and a missing section at the end of the text. "script" is
-// set, or added, only when the options have a script; without one, its lines that name a script go,
-// so that the desktop's language decides again, and any other line of it stays.
+// The INI text with "sound", "music", "level", "dealdue", "resume" and "speak" of the section "JadeInkBoard"
+// set to the options' texts. Every other line, section, comment and byte (a byte-order mark, junk) stays as
+// it was; keys the section lacks are added at its end, and a missing section at the end of the text. "script"
+// is set, or added, only when the options have a script; without one, its lines that name a script go, so
+// that the desktop's language decides again, and any other line of it stays.
 std::string WithOptions(std::string_view ini, const Preferences& preferences);
 
 }  // namespace jadeink::records

@@ -47,7 +47,7 @@ bool KeepsTheOtherLines(std::string_view before, std::string_view after) {
 
 bool Same(const Preferences& a, const Preferences& b) {
   return a.Sound == b.Sound && a.Music == b.Music && a.Level == b.Level && a.DealDue == b.DealDue &&
-         a.Resume == b.Resume && a.Script == b.Script;
+         a.Resume == b.Resume && a.Speak == b.Speak && a.Script == b.Script;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(read.Level >= 1 && read.Level <= 3);
   // Two sets that differ in every option, so no option can come back right by chance.
   for (const Preferences options :
-       {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1, jadeink::dictionary::Script::Taiwan}}) {
+       {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1, 1, jadeink::dictionary::Script::Taiwan}}) {
     const std::string saved = jadeink::records::WithOptions(ini, options);
     FUZZ_CHECK(Same(jadeink::records::ReadOptions(saved), options));
     FUZZ_CHECK(jadeink::records::WithOptions(saved, options) == saved);

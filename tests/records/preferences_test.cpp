@@ -26,15 +26,30 @@ Profile Written(const Preferences& preferences) {
   return profile;
 }
 
-TEST(Preferences, AbsentKeysMeanEveryOptionOne) {
+TEST(Preferences, AbsentKeysMeanEveryOptionOneButSpeak) {
   const Preferences preferences = Read({});
   EXPECT_TRUE(preferences.Sound);
   EXPECT_TRUE(preferences.Music);
   EXPECT_EQ(preferences.Level, 1);
   EXPECT_TRUE(preferences.DealDue);
   EXPECT_TRUE(preferences.Resume);
-  EXPECT_EQ(Written(preferences),
-            (Profile{{"dealdue", "1"}, {"level", "1"}, {"music", "1"}, {"resume", "1"}, {"sound", "1"}}));
+  EXPECT_FALSE(preferences.Speak);
+  EXPECT_EQ(Written(preferences), (Profile{{"dealdue", "1"},
+                                           {"level", "1"},
+                                           {"music", "1"},
+                                           {"resume", "1"},
+                                           {"sound", "1"},
+                                           {"speak", "0"}}));
+}
+
+// Speaking the cleared idioms is asked for: a text that is no digit keeps it off.
+TEST(Preferences, SpeakIsOnOnlyForADigitOtherThanZero) {
+  const std::pair<std::string, bool> cases[] = {{"1", true}, {"5", true},  {"0", false},
+                                                {"", false}, {"x", false}, {"-1", false}};
+  for (const auto& [text, on] : cases) {
+    EXPECT_EQ(Read({{"speak", text}}).Speak, on) << text;
+    EXPECT_EQ(Written(Read({{"speak", text}})).at("speak"), on ? "1" : "0");
+  }
 }
 
 // Only the first byte counts, and only when it is a digit: anything else is the default "1". A

@@ -17,34 +17,37 @@ void ExpectOptions(const Preferences& read, const Preferences& expected) {
   EXPECT_EQ(read.Level, expected.Level);
   EXPECT_EQ(read.DealDue, expected.DealDue);
   EXPECT_EQ(read.Resume, expected.Resume);
+  EXPECT_EQ(read.Speak, expected.Speak);
   EXPECT_EQ(read.Script, expected.Script);
 }
 
-TEST(WithOptions, SetsTheFiveKeysAndKeepsEveryOtherByte) {
+TEST(WithOptions, SetsTheSixKeysAndKeepsEveryOtherByte) {
   struct Case {
     const char* Name;
     std::string Ini;
     std::string Expected;
   };
   const std::vector<Case> cases{
-      {"no profile", "", "[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\n"},
+      {"no profile", "", "[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\nspeak=0\n"},
       {"as written before", "[JadeInkBoard]\nlevel=1\nmusic=0\nsound=1\ndealdue=1\nresume=1\n",
-       "[JadeInkBoard]\nlevel=3\nmusic=1\nsound=0\ndealdue=0\nresume=0\n"},
+       "[JadeInkBoard]\nlevel=3\nmusic=1\nsound=0\ndealdue=0\nresume=0\nspeak=0\n"},
       {"other sections, comments, spaces and a missing key",
        "; mine\n[Other]\nsound=9\n\n[JadeInkBoard]\r\nsound = 5\r\nextra=x\r\n\n[Later]\nk=v",
        "; "
        "mine\n[Other]\nsound=9\n\n[JadeInkBoard]\r\nsound=0\r\nextra=x\r\n\nmusic=1\nlevel=3\ndealdue="
-       "0\nresume=0\n["
+       "0\nresume=0\nspeak=0\n["
        "Later]\nk=v"},
       {"a byte-order mark and junk", "\xEF\xBB\xBF[JadeInkBoard]\nmusic=7\n\x01\xFF\xFEjunk\x00z\n"s,
-       "\xEF\xBB\xBF[JadeInkBoard]\nmusic=1\n\x01\xFF\xFEjunk\x00z\nsound=0\nlevel=3\ndealdue=0\nresume=0\n"s},
+       "\xEF\xBB\xBF[JadeInkBoard]\nmusic=1\n\x01\xFF\xFEjunk\x00z\nsound=0\nlevel=3\ndealdue=0\nresume=0\nspeak=0\n"s},
       {"no section and no final line feed", "[Other]\nk=v",
-       "[Other]\nk=v\n[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\n"},
+       "[Other]\nk=v\n[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\nspeak=0\n"},
       {"a lone carriage return does not end the line before the header", "k=v\r[JadeInkBoard]\nsound=1\n",
-       "k=v\r[JadeInkBoard]\nsound=1\n[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\n"},
+       "k=v\r[JadeInkBoard]\nsound=1\n[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\nspeak="
+       "0\n"},
       {"a second section of the game's name takes the same texts",
        "[JadeInkBoard]\nsound=1\n[Other]\n[JadeInkBoard]\nlevel=2\n",
-       "[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\n[Other]\n[JadeInkBoard]\nlevel=3\n"},
+       "[JadeInkBoard]\nsound=0\nmusic=1\nlevel=3\ndealdue=0\nresume=0\nspeak=0\n[Other]\n[JadeInkBoard]"
+       "\nlevel=3\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -62,8 +65,8 @@ TEST(ReadOptions, ReadsTheTextsOfTheJadeInkBoardSection) {
   const std::vector<Case> cases{
       {"", {1, 1, 1, 1, 1}},
       {"[Other]\nsound=0\n", {1, 1, 1, 1, 1}},
-      {"[JadeInkBoard]\nsound=0\nmusic=10\nlevel=7\ndealdue=0\nresume=0\n", {0, 1, 1, 0, 0}},
-      {"[JadeInkBoard]\nsound=\nmusic=x\nlevel=0\ndealdue=\nresume=\n", {1, 1, 1, 1, 1}},
+      {"[JadeInkBoard]\nsound=0\nmusic=10\nlevel=7\ndealdue=0\nresume=0\nspeak=1\n", {0, 1, 1, 0, 0, 1}},
+      {"[JadeInkBoard]\nsound=\nmusic=x\nlevel=0\ndealdue=\nresume=\nspeak=x\n", {1, 1, 1, 1, 1, 0}},
       {"[JadeInkBoard]\nsound=1, 2\nmusic=\"0\"\nlevel = 3 \r\n", {1, 0, 3, 1, 1}},
       {"\xEF\xBB\xBF[JadeInkBoard]\nsound=0\nsound=1\n", {0, 1, 1, 1, 1}},
       {"[JadeInkBoard ]\nsound=0\n[JadeInk%42oard]\nmusic=0\n[jadeinkboard]\nlevel=2\n", {1, 1, 1, 1, 1}},
@@ -82,7 +85,7 @@ TEST(WithOptions, WritesTheScriptOnlyWhenThereIsOne) {
     std::optional<Script> Chosen;
     std::string Expected;
   };
-  const std::string numbers = "sound=1\nmusic=1\nlevel=1\ndealdue=1\nresume=1\n";
+  const std::string numbers = "sound=1\nmusic=1\nlevel=1\ndealdue=1\nresume=1\nspeak=0\n";
   const std::vector<Case> cases{
       {"a profile without it stays without it", "[JadeInkBoard]\n" + numbers, std::nullopt,
        "[JadeInkBoard]\n" + numbers},
@@ -149,7 +152,7 @@ TEST(WithOptions, WhatIsSavedIsWhatIsReadWhateverElseTheProfileHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     for (const Preferences options :
-         {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1, dictionary::Script::HongKong}}) {
+         {Preferences{0, 0, 3, 0, 0}, Preferences{1, 1, 2, 1, 1, 1, dictionary::Script::HongKong}}) {
       const std::string saved = WithOptions(c.Ini, options);
       ExpectOptions(ReadOptions(saved), options);
       EXPECT_EQ(WithOptions(saved, options), saved);
