@@ -392,17 +392,21 @@ void MainWindow::StartFirstGame() {
 }
 
 // A full board is a finished game, no game in progress: the start deals a new one instead.
-// The kept game's level is the level of play, so the option and its item follow it. Its score is
-// shown at once.
 bool MainWindow::ResumeKeptGame() {
   if (!gameKeeper_ || !settings_.Resume()) return false;
   std::optional<engine::GameState> kept = gameKeeper_->Resume();
   if (!kept || engine::CountEmptyCells(kept->Board) == 0) return false;
   Step("ResumeGame");
-  settings_.SetLevel(kept->Level);
-  scoreBox_->ShowAtOnce(kept->Score);
-  controller_->ResumeGame(std::move(*kept));
+  ResumeGame(std::move(*kept));
   return true;
+}
+
+// The state's level is the level of play, so the option and its item follow it.
+void MainWindow::ResumeGame(engine::GameState state) {
+  menu_.undoItem->setEnabled(false);
+  settings_.SetLevel(state.Level);
+  scoreBox_->ShowAtOnce(state.Score);
+  controller_->ResumeGame(std::move(state));
 }
 
 void MainWindow::KeepGame() {

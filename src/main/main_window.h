@@ -108,8 +108,9 @@ class MainWindow : public QWidget {
   // The dialogs, each made at its first use and shown only modally.
   WindowDialogs& Dialogs() { return dialogs_; }
 
-  engine::Game& Game() { return game_; }
-  records::store::RecordKeeper& Records() { return keeper_; }
+  // What the window shows and keeps, for reading: each change goes through the window's operations.
+  const engine::Game& Game() const { return game_; }
+  const records::store::RecordKeeper& Records() const { return keeper_; }
   // The options Sound, Music and Level, which the menu's checks and the audio follow.
   main::Settings& PlayerSettings() { return settings_; }
   // The executable's folder with a trailing '/'; empty until the first show.
@@ -148,8 +149,15 @@ class MainWindow : public QWidget {
   notebook::store::NotebookKeeper* Notebook() { return notebook_.get(); }
   // A new game dealt with the millisecond clock as its seed.
   void NewGame();
+  // Play goes on from `state`, as a resumed game does: its beads appear, its score shows at once,
+  // the option Level follows its level, and there is no turn to take back. `state` must be sound.
+  void ResumeGame(engine::GameState state);
   // The level command: the option and the game's level and pool capacity; the game goes on.
   void ChangeLevel(int level);
+  // The program is ending: from now on no dialog waits for the player (a ranking score is entered
+  // under the anonymous name).
+  void BeginTermination() { keeper_.BeginTermination(); }
+  bool Terminating() const { return keeper_.Terminating(); }
   // Saves the game in progress for the next run, when the window keeps it: after every turn and
   // level change, and when the option Resume is switched on. A failure is told once, and play
   // goes on.

@@ -24,8 +24,10 @@ void SetUpApplication() {
 }
 
 void EndOnTermination(TerminationWatcher& watcher, MainWindow& window) {
-  QObject::connect(&watcher, &TerminationWatcher::Requested, &window,
-                   [&window] { EndForTermination(window.Records(), window); });
+  QObject::connect(&watcher, &TerminationWatcher::Requested, &window, [&window] {
+    window.BeginTermination();
+    EndForTermination(window);
+  });
 }
 
 namespace {
@@ -57,7 +59,7 @@ int RunWindowProgram(int& argc, char** argv) {
     EndOnTermination(watcher, window);
     window.show();
     application.exec();
-    terminated = window.Records().Terminating();
+    terminated = window.Terminating();
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromUtf8(error.what()));
     return 1;

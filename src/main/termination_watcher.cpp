@@ -11,8 +11,6 @@
 #include <QWidget>
 #include <cerrno>
 
-#include "records/store/record_keeper.h"
-
 namespace jadeink::main {
 namespace {
 
@@ -75,8 +73,7 @@ void TerminationWatcher::RestoreSignals() {
   signalsInstalled_ = false;
 }
 
-void EndForTermination(records::store::RecordKeeper& keeper, QWidget& mainWindow) {
-  keeper.BeginTermination();
+void EndForTermination(QWidget& mainWindow) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget != &mainWindow && widget->isModal() && widget->isVisible()) widget->close();
   }

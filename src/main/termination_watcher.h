@@ -8,10 +8,6 @@
 class QSocketNotifier;
 class QWidget;
 
-namespace jadeink::records::store {
-class RecordKeeper;
-}  // namespace jadeink::records::store
-
 namespace jadeink::main {
 
 // At most one exists at a time. A signal only writes a byte into a pipe; the event loop reads
@@ -40,10 +36,11 @@ class TerminationWatcher : public QObject {
   bool requested_ = false;
 };
 
-// The main window's answer to Requested(): no dialog waits for the player from now on, the
-// modal dialogs open now close, and `mainWindow` closes once their loops have returned, so
-// that its close runs the high-score check (which enters a ranking score under "佚名"), or keeps
-// the game for the next run, and the program ends normally, saving on the way.
-void EndForTermination(records::store::RecordKeeper& keeper, QWidget& mainWindow);
+// The main window's answer to Requested(), once the records' keeper knows that the program is
+// ending (so that no dialog waits for the player from now on): the modal dialogs open now close,
+// and `mainWindow` closes once their loops have returned, so that its close runs the high-score
+// check (which enters a ranking score under "佚名"), or keeps the game for the next run, and the
+// program ends normally, saving on the way.
+void EndForTermination(QWidget& mainWindow);
 
 }  // namespace jadeink::main

@@ -25,6 +25,25 @@ using testing::Control;
 using testing::ShowRunning;
 using testing::TestProgram;
 
+engine::CellIndex FirstBead(const engine::Board& board) {
+  engine::CellIndex cell = 0;
+  while (cell < engine::CellCount && board.IsEmpty(cell)) ++cell;
+  return cell;
+}
+
+// The arrow keys take the board's cursor to `cell`, a row or a column at a time.
+void MoveCursorTo(view::BoardView& board, engine::CellIndex cell) {
+  const view::KeyboardCursor& cursor = board.Cursor();
+  for (int key = 0; key < 2 * engine::BoardSide && cursor.Cell() != cell; ++key) {
+    if (cursor.Row() != cell / engine::BoardSide) {
+      QTest::keyClick(&board, cursor.Row() < cell / engine::BoardSide ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+      QTest::keyClick(&board, cursor.Column() < cell % engine::BoardSide ? Qt::Key_Right : Qt::Key_Left);
+    }
+  }
+  ASSERT_EQ(cursor.Cell(), cell);
+}
+
 TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   TestProgram program;
   MainWindow& window = program.A();
@@ -46,10 +65,11 @@ TEST(KeyboardFocus, TheBoardTakesTheFocusAtShowAndTabGoesToTheListAndBack) {
   }
 
   // A bead picked up by the keyboard; F2 deals a new game, which drops the selection.
-  QTest::keyClick(&window.Board(), Qt::Key_Right);
-  engine::GameState& state = window.Game().State;
-  const engine::CellIndex cell = window.Board().Cursor().Cell();
-  state.SelectedCell = cell;
+  const engine::GameState& state = window.Game().State;
+  const engine::CellIndex bead = FirstBead(state.Board);
+  MoveCursorTo(window.Board(), bead);
+  QTest::keyClick(&window.Board(), Qt::Key_Space);
+  ASSERT_EQ(state.SelectedCell, bead);
   QTest::keyClick(&window.Board(), Qt::Key_F2);
   EXPECT_EQ(state.SelectedCell, -1);
 }
@@ -59,24 +79,25 @@ TEST(KeyboardFocus, AMoveTheKeysCannotMakeIsToldOnTheHintLine) {
   TestProgram program;
   MainWindow& window = program.A();
   ShowRunning(window);
-  engine::Board& board = window.Game().State.Board;
-  std::vector<std::pair<engine::CharCode, engine::ColourIndex>> beads;
-  for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell) {
-    const auto index = static_cast<std::size_t>(cell);
-    if (board.IsEmpty(cell)) continue;
-    beads.emplace_back(board.Chars[index], board.Colours[index]);
-    board.Chars[index] = 0;
-    board.Colours[index] = 0;
-  }
-  ASSERT_GE(beads.size(), 3u);
-  std::vector<engine::CellIndex> places{0, 1, 9};
-  for (engine::CellIndex cell = engine::CellCount - 1; places.size() < beads.size(); --cell)
-    places.push_back(cell);
-  for (std::size_t i = 0; i < beads.size(); ++i) {
-    const auto index = static_cast<std::size_t>(places[i]);
-    std::tie(board.Chars[index], board.Colours[index]) = beads[i];
-  }
-  window.Board().RepaintBoard();
+  testing::ResumeChanged(window, [](engine::GameState& state) {
+    engine::Board& board = state.Board;
+    std::vector<std::pair<engine::CharCode, engine::ColourIndex>> beads;
+    for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell) {
+      const auto index = static_cast<std::size_t>(cell);
+      if (board.IsEmpty(cell)) continue;
+      beads.emplace_back(board.Chars[index], board.Colours[index]);
+      board.Chars[index] = 0;
+      board.Colours[index] = 0;
+    }
+    ASSERT_GE(beads.size(), 3u);
+    std::vector<engine::CellIndex> places{0, 1, 9};
+    for (engine::CellIndex cell = engine::CellCount - 1; places.size() < beads.size(); --cell)
+      places.push_back(cell);
+    for (std::size_t i = 0; i < beads.size(); ++i) {
+      const auto index = static_cast<std::size_t>(places[i]);
+      std::tie(board.Chars[index], board.Colours[index]) = beads[i];
+    }
+  });
 
   for (const auto& [key, times] : {std::pair{Qt::Key_Up, 4},
                                    {Qt::Key_Left, 4},

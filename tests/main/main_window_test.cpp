@@ -236,13 +236,14 @@ TEST(MainWindow, NoBonusLeftAndTheGameOverAreToldOnTheHintLine) {
   TestProgram program;
   MainWindow& window = program.A();
   ShowRunning(window);
-  window.Game().State.BonusCount = 0;
+  testing::ResumeChanged(window, [](engine::GameState& state) {
+    state.BonusCount = 0;
+    state.Board = jadeink::testing::DrawFullBoard("口", {{8, "口口口口口口口口"}});
+    state.Score = 7;
+  });
   emit window.Targets().BonusRequested(0);
   EXPECT_EQ(window.Hint().lHint()->text(), QString::fromUtf8("没有奖励了"));
 
-  window.Game().State.Board = jadeink::testing::DrawFullBoard("口", {{8, "口口口口口口口口"}});
-  window.Game().State.Score = 7;
-  window.Board().ShowBoard(window.Game().State.Board);
   QString hintWhenTableShown;
   const testing::HighScorePlayer table(
       [&](records::dialog::HighScoreDialog&) { hintWhenTableShown = window.Hint().lHint()->text(); });
@@ -296,9 +297,11 @@ TEST(MainWindow, TimerRunsTheScoreBoxAfterTheScore) {
   TestProgram program;
   MainWindow& window = program.A();
   ShowRunning(window);
-  window.Game().State.Score = 12;
+  testing::PlayUntilItScores(window);
+  const int score = window.Game().State.Score;
   const auto* scoreBox = Control<view::ScoreBox>(window, "pbScore");
-  EXPECT_TRUE(jadeink::testing::WaitUntil([scoreBox] { return scoreBox->DisplayedScore() == 12; }));
+  EXPECT_LT(scoreBox->DisplayedScore(), score) << "counted up, not shown at once";
+  EXPECT_TRUE(jadeink::testing::WaitUntil([scoreBox, score] { return scoreBox->DisplayedScore() == score; }));
 }
 
 }  // namespace

@@ -75,9 +75,11 @@ TEST(MenuCommands, NewGameByMenuF2OrButtonOffersTheScoreBeforeTheNewBoard) {
     ShowRunning(window);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    engine::GameState& state = window.Game().State;
-    state.Score = 5000;
-    state.BonusCount = 1;
+    testing::ResumeChanged(window, [](engine::GameState& state) {
+      state.Score = 5000;
+      state.BonusCount = 1;
+    });
+    const engine::GameState& state = window.Game().State;
     const engine::Board oldBoard = state.Board;
     bool oldBoardWhileAsked = false;
     const HighScorePlayer hsBox([&](records::dialog::HighScoreDialog& box) {
@@ -223,13 +225,13 @@ TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
   program.WriteProfile("[JadeInkBoard]\nlevel=2\n");
   MainWindow& window = program.A();
   ShowRunning(window);
-  engine::GameState& state = window.Game().State;
+  const engine::GameState& state = window.Game().State;
   ASSERT_TRUE(MenuItem(window, "miLevel2")->isChecked());
   EXPECT_EQ(state.PoolCapacity, 8);
   MenuItem(window, "miLevel2")->trigger();
   EXPECT_EQ(state.PoolCapacity, 10);
 
-  state.Score = 120;
+  testing::ResumeWithScore(window, 120);
   const engine::GameState before = state;
   MenuItem(window, "miLevel3")->trigger();
   EXPECT_EQ(state.Level, 3);

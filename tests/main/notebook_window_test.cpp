@@ -41,7 +41,7 @@ TEST(NotebookWindow, ABonusIsRecordedAndTheMenuItemShowsIt) {
   TestProgram program(ClockStoppedAt(ClearingTime));
   MainWindow& window = program.A();
   ShowRunning(window);
-  window.Game().State.Level = 3;
+  MenuItem(window, "miLevel3")->trigger();
   const std::string entry(window.Game().Table.IdiomText(window.Game().State.TargetList.front().Record));
   SpendBonusOnFirstEntry(window);
 

@@ -16,13 +16,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/game_state.h"
 #include "file_bytes.h"
+#include "main/player_input.h"
 #include "main/startup.h"
 #include "records/dialog/high_score_dialog.h"
 #include "records/high_score_table.h"
@@ -51,6 +56,30 @@ inline void ShowRunning(MainWindow& window) {
   window.show();
   ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return window.Running(); }))
       << "the first game was never dealt";
+}
+
+// Play goes on in the window from its own game's state as `change` leaves it, as a resumed game
+// does; the changed state must be sound.
+inline void ResumeChanged(MainWindow& window, const std::function<void(engine::GameState&)>& change) {
+  engine::GameState state = window.Game().State;
+  change(state);
+  window.ResumeGame(std::move(state));
+}
+
+// The window's game goes on with `score`.
+inline void ResumeWithScore(MainWindow& window, std::int32_t score) {
+  ResumeChanged(window, [score](engine::GameState& state) { state.Score = score; });
+}
+
+// The built-in player's steps, made as the player makes them, until the window's game has scored.
+inline void PlayUntilItScores(MainWindow& window) {
+  cli::SelfplayPlayer player(3);
+  for (int step = 0; step < 500 && window.Game().State.Score == 0; ++step) {
+    const std::optional<cli::PlayerChoice> choice = player.Choose(window.Game());
+    ASSERT_TRUE(choice);
+    PlayAsThePlayer(window, *choice);
+  }
+  ASSERT_GT(window.Game().State.Score, 0);
 }
 
 class TestProgram {

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <optional>
 
-#include "cli/selfplay_player.h"
 #include "engine/operations.h"
 #include "main/main_menu.h"
 #include "program_fixture.h"
@@ -27,6 +26,7 @@ namespace {
 using testing::Control;
 using testing::HighScorePlayer;
 using testing::MenuItem;
+using testing::PlayUntilItScores;
 using testing::ShowRunning;
 using testing::Steps;
 using testing::TestProgram;
@@ -37,21 +37,8 @@ MainWindow::Options KeepingGamesIn(const QString& folder) {
   return options;
 }
 
-// The selfplay player's steps on the window's game, through the operations its input uses, until
-// the game has scored.
-void PlayUntilItScores(MainWindow& window) {
-  cli::SelfplayPlayer player(3);
-  engine::Game& game = window.Game();
-  for (int step = 0; step < 500 && game.State.Score == 0; ++step) {
-    const std::optional<cli::PlayerChoice> choice = player.Choose(game);
-    ASSERT_TRUE(choice);
-    cli::PlayChoice(game, *choice);
-  }
-  ASSERT_GT(game.State.Score, 0);
-}
-
 // The game in the folder's game.json, read as the next start reads it.
-std::optional<engine::GameState> Kept(MainWindow& window, const QString& folder) {
+std::optional<engine::GameState> Kept(const MainWindow& window, const QString& folder) {
   return saved_game::store::GameKeeper(folder, window.Game().Table, {}).Resume();
 }
 

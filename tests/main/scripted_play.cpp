@@ -15,13 +15,10 @@
 #include <string>
 
 #include "cli/selfplay_player.h"
-#include "engine/types.h"
 #include "main/board_line.h"
+#include "main/player_input.h"
 #include "main/startup.h"
 #include "saved_game/store/game_keeper.h"
-#include "view/board_geometry.h"
-#include "view/board_view.h"
-#include "view/target_list.h"
 #include "view/turn_playback.h"
 
 namespace {
@@ -29,19 +26,6 @@ namespace {
 using namespace jadeink;
 
 constexpr int MostSteps = 5000;
-
-QPoint CellCentre(engine::CellIndex cell) { return view::CellSquare(cell).center(); }
-
-// Press on the bead, move over the target, release: as the player's pointer does it.
-void Play(main::MainWindow& window, const cli::PlayerChoice& choice) {
-  if (const auto* move = std::get_if<cli::MoveChoice>(&choice)) {
-    window.Board().PressAt(CellCentre(move->from));
-    window.Board().MoveOver(CellCentre(move->to));
-    window.Board().ReleaseAt(CellCentre(move->to));
-  } else {
-    emit window.Targets().BonusRequested(std::get<cli::BonusChoice>(choice).entry);
-  }
-}
 
 // Prints the entries whose count has grown since the last call.
 void ReportRecorded(main::MainWindow& window, std::map<std::string, int>& known) {
@@ -57,7 +41,7 @@ void ReportRecorded(main::MainWindow& window, std::map<std::string, int>& known)
 // The next step of `player`, or a new game when it can take this one no further.
 void Step(main::MainWindow& window, cli::SelfplayPlayer& player) {
   if (const std::optional<cli::PlayerChoice> choice = player.Choose(window.Game())) {
-    Play(window, *choice);
+    main::testing::PlayAsThePlayer(window, *choice);
   } else {
     window.NewGame();
   }
@@ -106,7 +90,7 @@ int main(int argc, char** argv) {
   main::MainWindow window(std::move(options));
   window.Playback().SetPause([](int) {});
   // Nothing waits for a player: a ranking score at a game's end is entered under "佚名".
-  window.Records().BeginTermination();
+  window.BeginTermination();
   window.show();
   while (!window.Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   cli::SelfplayPlayer player(7);

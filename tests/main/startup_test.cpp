@@ -22,6 +22,7 @@ namespace {
 
 using testing::HighScorePlayer;
 using testing::MenuItem;
+using testing::ResumeWithScore;
 using testing::ShowRunning;
 using testing::TestProgram;
 
@@ -92,7 +93,7 @@ TEST(StartUp, ClosingWithARankingScoreAsksTheNameThatTheSavedFileThenHolds) {
   TestProgram program;
   MainWindow& window = program.A();
   ShowRunning(window);
-  window.Game().State.Score = 5000;
+  ResumeWithScore(window, 5000);
   bool nameAsked = false;
   const HighScorePlayer player([&](records::dialog::HighScoreDialog& hsBox) {
     nameAsked = hsBox.eName->isVisible() && hsBox.EntryRow() == 0;
@@ -134,7 +135,7 @@ TEST(StartUp, GameOverAsksANameForARankingScoreElseShowsTheTable) {
     });
     if (test.viewedBefore) MenuItem(window, "H2")->trigger();
     ASSERT_EQ(program.Dialogs().hsBox != nullptr, test.viewedBefore);
-    window.Game().State.Score = test.score;
+    ResumeWithScore(window, test.score);
     window.OfferFinishedGame();
     EXPECT_EQ(hsBox.shown, test.viewedBefore ? 2 : 1);
     EXPECT_EQ(nameAsked, test.nameAsked);
@@ -158,7 +159,7 @@ TEST(StartUp, AnEnteredScoreAndASwitchedOptionAreSavedAtOnce) {
   const HighScorePlayer hsBox([](records::dialog::HighScoreDialog& box) {
     if (box.eName->isVisible()) box.eName->setText(QString::fromUtf8("墨客"));
   });
-  window.Game().State.Score = 5000;
+  ResumeWithScore(window, 5000);
   window.OfferFinishedGame();
   MenuItem(window, "miSound")->trigger();
   ASSERT_TRUE(window.isVisible());
@@ -175,7 +176,7 @@ TEST(StartUp, ATerminationRequestEntersTheScoreWithoutAskingAndSaves) {
   TerminationWatcher watcher;
   EndOnTermination(watcher, window);
   ShowRunning(window);
-  window.Game().State.Score = 5000;
+  ResumeWithScore(window, 5000);
   const HighScorePlayer hsBox;
 
   std::raise(SIGTERM);
@@ -197,8 +198,8 @@ TEST(StartUp, AFailedSaveIsHandedOnForThePlayerAndTheScoresAreKept) {
   TestProgram program(std::move(options));
   TestProgram::WriteFile(program.temp.filePath("config"), "a file where the profile's folder should be");
   MainWindow& window = program.A();
-  window.show();
-  window.Game().State.Score = 5000;
+  ShowRunning(window);
+  ResumeWithScore(window, 5000);
   const HighScorePlayer hsBox;
   window.close();
   program.DestroyWindows();

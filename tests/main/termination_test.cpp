@@ -60,8 +60,10 @@ class TerminationTest : public records::testing::StoreTest {
     StoreTest::SetUp();
     keeper_.LoadRecords(Folder("program"));
     window_.show();
-    QObject::connect(&watcher_, &TerminationWatcher::Requested, &window_,
-                     [this] { EndForTermination(keeper_, window_); });
+    QObject::connect(&watcher_, &TerminationWatcher::Requested, &window_, [this] {
+      keeper_.BeginTermination();
+      EndForTermination(window_);
+    });
   }
 
   std::ostringstream errors_;

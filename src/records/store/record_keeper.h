@@ -56,7 +56,9 @@ class RecordKeeper {
   bool Terminating() const { return terminating_; }
 
   Preferences& Options() { return preferences_; }
+  const Preferences& Options() const { return preferences_; }
   HighScoreTable& Table() { return table_; }
+  const HighScoreTable& Table() const { return table_; }
   // The file the table is saved to; nothing before LoadRecords.
   std::optional<QString> HighScorePath() const;
 
