@@ -27,6 +27,7 @@ using testing::Control;
 using testing::HighScorePlayer;
 using testing::MenuItem;
 using testing::PlayUntilItScores;
+using testing::ResumeChanged;
 using testing::ShowRunning;
 using testing::Steps;
 using testing::TestProgram;
@@ -113,6 +114,27 @@ TEST(ResumeWindow, EveryChangeIsKeptAndANewGameStillOffersTheScore) {
   EXPECT_EQ(program.steps.front(), "CheckHighScore");
   EXPECT_EQ(Kept(window, folder)->Board.Chars, window.Game().State.Board.Chars);
   EXPECT_EQ(window.Game().State.Score, 0);
+}
+
+// Play going on from a given state, after a turn that could be taken back: the board and the score
+// show it at once, the level's option and item follow it, and there is nothing to take back.
+TEST(ResumeWindow, PlayGoesOnFromAGivenStateWithTheWindowFollowing) {
+  TestProgram program;
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  emit window.Targets().BonusRequested(0);
+  ASSERT_TRUE(MenuItem(window, "undoItem")->isEnabled());
+
+  ResumeChanged(window, [](engine::GameState& state) {
+    state.Board = jadeink::testing::DrawBoard({{0, "口口"}});
+    state.Level = 3;
+    state.Score = 40;
+  });
+  EXPECT_EQ(window.Board().Shown().Chars, jadeink::testing::DrawBoard({{0, "口口"}}).Chars);
+  EXPECT_EQ(Control<view::ScoreBox>(window, "pbScore")->DisplayedScore(), 40);
+  EXPECT_TRUE(MenuItem(window, "miLevel3")->isChecked());
+  EXPECT_EQ(window.Records().Options().Level, 3);
+  EXPECT_FALSE(MenuItem(window, "undoItem")->isEnabled());
 }
 
 TEST(ResumeWindow, WithTheOptionOffNoGameIsReadOrWrittenAndClosingOffersTheScore) {
