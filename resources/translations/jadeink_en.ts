@@ -427,20 +427,8 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
 <context>
     <name>jadeink::notebook</name>
     <message>
-        <source>成语本：无法记录成语（%1），本次游戏不再记录。</source>
-        <translation>Idiom book: could not record the idiom (%1); nothing more is recorded in this game.</translation>
-    </message>
-    <message>
         <source>成语本：无法读取（%1）。</source>
         <translation>Idiom book: could not be read (%1).</translation>
-    </message>
-    <message>
-        <source>成语本：无法使用 %1（%2），本次游戏不记录成语。</source>
-        <translation>Idiom book: %1 cannot be used (%2); no idioms are recorded in this game.</translation>
-    </message>
-    <message>
-        <source>成语本：无法写入文件夹 %1，本次游戏不记录成语。</source>
-        <translation>Idiom book: the folder %1 cannot be written to; no idioms are recorded in this game.</translation>
     </message>
     <message>
         <source>成语本 %1 已损坏（%2），已移到 %3，</source>
@@ -451,16 +439,36 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <translation>a new idiom book has been started.</translation>
     </message>
     <message>
-        <source>新成语本也无法建立（%1），本次游戏不记录成语。</source>
-        <translation>a new one could not be made either (%1), so no idioms are recorded in this game.</translation>
-    </message>
-    <message>
         <source>成语本：无法记录复习（%1）。</source>
         <translation>Idiom book: the review could not be recorded (%1).</translation>
     </message>
     <message>
         <source>成语本：无法升级 %1（%2），本次游戏只能查看它，不记录成语和复习。</source>
         <translation>Idiom book: %1 could not be upgraded (%2); this game can only show it and records no idioms or reviews.</translation>
+    </message>
+    <message>
+        <source>成语本又能使用了，从这个成语起记录。</source>
+        <translation>The idiom book can be used again; idioms are recorded from this one on.</translation>
+    </message>
+    <message>
+        <source>成语本：又能记录成语了。</source>
+        <translation>Idiom book: idioms are recorded again.</translation>
+    </message>
+    <message>
+        <source>成语本：无法记录成语（%1），这个成语没有记下；能再记录时会告诉你。</source>
+        <translation>Idiom book: could not record the idiom (%1), so this one is not in it; you will be told when idioms are recorded again.</translation>
+    </message>
+    <message>
+        <source>成语本：无法使用 %1（%2），暂不记录成语；能使用时会告诉你。</source>
+        <translation>Idiom book: %1 cannot be used (%2); no idioms are recorded until it can, and you will be told then.</translation>
+    </message>
+    <message>
+        <source>成语本：无法写入文件夹 %1，暂不记录成语；能写入时会告诉你。</source>
+        <translation>Idiom book: the folder %1 cannot be written to; no idioms are recorded until it can, and you will be told then.</translation>
+    </message>
+    <message>
+        <source>新成语本也无法建立（%1），暂不记录成语；能建立时会告诉你。</source>
+        <translation>a new one could not be made either (%1), so no idioms are recorded until one can, and you will be told then.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +887,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>上次的棋局 %1 无法读取（%2），本次游戏不保存棋局。</source>
         <translation>The last game %1 cannot be read (%2); this time the game is not saved.</translation>
+    </message>
+    <message>
+        <source>棋局又能保存了，已保存到 %1。</source>
+        <translation>The game can be saved again: it is saved to %1.</translation>
     </message>
 </context>
 <context>

@@ -426,20 +426,8 @@
 <context>
     <name>jadeink::notebook</name>
     <message>
-        <source>成语本：无法记录成语（%1），本次游戏不再记录。</source>
-        <translation>成語本：無法記錄成語（%1），本次遊戲不再記錄。</translation>
-    </message>
-    <message>
         <source>成语本：无法读取（%1）。</source>
         <translation>成語本：無法讀取（%1）。</translation>
-    </message>
-    <message>
-        <source>成语本：无法使用 %1（%2），本次游戏不记录成语。</source>
-        <translation>成語本：無法使用 %1（%2），本次遊戲不記錄成語。</translation>
-    </message>
-    <message>
-        <source>成语本：无法写入文件夹 %1，本次游戏不记录成语。</source>
-        <translation>成語本：無法寫入資料夾 %1，本次遊戲不記錄成語。</translation>
     </message>
     <message>
         <source>成语本 %1 已损坏（%2），已移到 %3，</source>
@@ -450,16 +438,36 @@
         <translation>並新建了成語本。</translation>
     </message>
     <message>
-        <source>新成语本也无法建立（%1），本次游戏不记录成语。</source>
-        <translation>新成語本也無法建立（%1），本次遊戲不記錄成語。</translation>
-    </message>
-    <message>
         <source>成语本：无法记录复习（%1）。</source>
         <translation>成語本：無法記錄複習（%1）。</translation>
     </message>
     <message>
         <source>成语本：无法升级 %1（%2），本次游戏只能查看它，不记录成语和复习。</source>
         <translation>成語本：無法升級 %1（%2），本次遊戲只能檢視它，不記錄成語和複習。</translation>
+    </message>
+    <message>
+        <source>成语本又能使用了，从这个成语起记录。</source>
+        <translation>成語本又能使用了，從這個成語起記錄。</translation>
+    </message>
+    <message>
+        <source>成语本：又能记录成语了。</source>
+        <translation>成語本：又能記錄成語了。</translation>
+    </message>
+    <message>
+        <source>成语本：无法记录成语（%1），这个成语没有记下；能再记录时会告诉你。</source>
+        <translation>成語本：無法記錄成語（%1），這個成語沒有記下；能再記錄時會告訴你。</translation>
+    </message>
+    <message>
+        <source>成语本：无法使用 %1（%2），暂不记录成语；能使用时会告诉你。</source>
+        <translation>成語本：無法使用 %1（%2），暫不記錄成語；能使用時會告訴你。</translation>
+    </message>
+    <message>
+        <source>成语本：无法写入文件夹 %1，暂不记录成语；能写入时会告诉你。</source>
+        <translation>成語本：無法寫入資料夾 %1，暫不記錄成語；能寫入時會告訴你。</translation>
+    </message>
+    <message>
+        <source>新成语本也无法建立（%1），暂不记录成语；能建立时会告诉你。</source>
+        <translation>新成語本也無法建立（%1），暫不記錄成語；能建立時會告訴你。</translation>
     </message>
 </context>
 <context>
@@ -871,6 +879,10 @@
     <message>
         <source>上次的棋局 %1 无法读取（%2），本次游戏不保存棋局。</source>
         <translation>上次的棋局 %1 無法讀取（%2），本次遊戲不儲存棋局。</translation>
+    </message>
+    <message>
+        <source>棋局又能保存了，已保存到 %1。</source>
+        <translation>棋局又能儲存了，已儲存到 %1。</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/builtin_table.h"
 #include "dictionary/explanation_line.h"
@@ -217,6 +218,7 @@ view::TurnPlayback& MainWindow::Playback() { return controller_->Playback(); }
 // At a game's end the hint line says so, with the score, until something else is shown there.
 void MainWindow::TurnShown(bool gameOver) {
   NoteDealtDueIdioms();
+  if (!unshownNotice_.isEmpty()) hintBar_->ShowExplanation(std::exchange(unshownNotice_, QString()));
   if (gameOver) {
     hintBar_->ShowExplanation(
         QCoreApplication::translate("MainWindow", "游戏结束，得分 %1").arg(game_.State.Score));
@@ -319,10 +321,13 @@ void MainWindow::OpenNotebook() {
       [this](const QString& notice) { TellNotice(notice); });
 }
 
-// On the hint line, where play goes on, and on standard error for the record.
+// On the hint line, where play goes on, and on standard error for the record. One told during a
+// turn (a save or a clearing that could not be written, or its return) is shown again once the
+// turn has played, so that the turn's own explanation does not cover it at once.
 void MainWindow::TellNotice(const QString& notice) {
   ReportToTerminal(std::cerr, notice);
   hintBar_->ShowExplanation(notice);
+  unshownNotice_ = notice;
 }
 
 void MainWindow::IdiomCleared(int record) {

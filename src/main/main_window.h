@@ -225,6 +225,8 @@ class MainWindow : public QWidget {
   // The due idioms' records noted as dealt this run.
   std::set<int> notedDealt_;
   std::unique_ptr<saved_game::store::GameKeeper> gameKeeper_;
+  // The last notice told, until a turn has been shown after it.
+  QString unshownNotice_;
   DesktopLinks links_;
   // After what they show and the links the About box follows; they go before the table and records.
   WindowDialogs dialogs_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +127,14 @@ TEST(NotebookWindow, WithoutAWritableFolderTheGamePlaysOnAndSaysSo) {
   });
   MenuItem(window, "notebookItem")->trigger();
   EXPECT_TRUE(pane.contains(QDir::toNativeSeparators(blocked)));
+
+  // Once the folder can be made, the next clearing opens the notebook, and the hint line says so
+  // after the turn, over the idiom's explanation.
+  ASSERT_TRUE(QFile::remove(blocked));
+  SpendBonusOnFirstEntry(window);
+  EXPECT_TRUE(window.Notebook()->Recording());
+  EXPECT_EQ(window.Hint().lHint()->text(), QStringLiteral("成语本又能使用了，从这个成语起记录。"));
+  EXPECT_EQ(window.Notebook()->Entries().size(), 1U);
 }
 
 }  // namespace

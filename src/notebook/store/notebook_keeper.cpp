@@ -19,24 +19,48 @@ std::string Utf8(std::string_view gbk) { return dictionary::GbkToUtf8(gbk).value
 }  // namespace
 
 NotebookKeeper::NotebookKeeper(const QString& folder, Clock clock, Notify notify)
-    : clock_(std::move(clock)), notify_(std::move(notify)) {
-  const QDate today = QDateTime::fromMSecsSinceEpoch(clock_()).date();
-  OpenedNotebook opened = OpenNotebook(folder, today, clock_());
+    : folder_(folder), clock_(std::move(clock)), notify_(std::move(notify)) {
+  OpenedNotebook opened = Open();
   database_ = std::move(opened.Database);
   if (!opened.Notice.isEmpty()) Tell(opened.Notice);
 }
 
+OpenedNotebook NotebookKeeper::Open() const {
+  return OpenNotebook(folder_, QDateTime::fromMSecsSinceEpoch(clock_()).date(), clock_());
+}
+
+// What kept the notebook from opening (a full disk, a folder that could not be made) may pass
+// while the game runs: each clearing tries again, quietly, and the return is told.
+bool NotebookKeeper::Reopen() {
+  OpenedNotebook opened = Open();
+  if (!opened.Database) return false;
+  database_ = std::move(opened.Database);
+  Tell(opened.Notice.isEmpty()
+           ? QCoreApplication::translate("jadeink::notebook", "成语本又能使用了，从这个成语起记录。")
+           : opened.Notice);
+  return true;
+}
+
 NotebookKeeper::~NotebookKeeper() = default;
 
+// A failing clearing is told once; the next ones are tried all the same, and the first that is
+// recorded again is told too.
 void NotebookKeeper::Cleared(const dictionary::IdiomTable& table, int record, int level) {
+  if (!database_ && !Reopen()) return;
   if (!Recording()) return;
   const ClearedIdiom cleared{Utf8(table.IdiomText(record)), Utf8(table.Pinyin(record)),
                              Utf8(table.Explanation(record)), level};
   const std::optional<QString> failure = database_->Record(cleared, clock_());
-  if (!failure) return;
-  database_.reset();
-  Tell(QCoreApplication::translate("jadeink::notebook", "成语本：无法记录成语（%1），本次游戏不再记录。")
-           .arg(*failure));
+  if (!failure) {
+    if (recordFailing_) Tell(QCoreApplication::translate("jadeink::notebook", "成语本：又能记录成语了。"));
+    recordFailing_ = false;
+    return;
+  }
+  if (!recordFailing_)
+    Tell(QCoreApplication::translate("jadeink::notebook",
+                                     "成语本：无法记录成语（%1），这个成语没有记下；能再记录时会告诉你。")
+             .arg(*failure));
+  recordFailing_ = true;
 }
 
 std::vector<NotebookEntry> NotebookKeeper::Entries() {

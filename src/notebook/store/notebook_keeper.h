@@ -13,13 +13,15 @@
 #include "dictionary/idiom_table.h"
 #include "notebook/entry.h"
 #include "notebook/store/notebook_database.h"
+#include "notebook/store/notebook_opening.h"
 #include "review/review_session.h"
 
 namespace jadeink::notebook::store {
 
 // Opens the notebook when made. Whatever keeps it from recording (at the opening or at a later
-// clearing) is told to `notify` once, and the game plays on without it from then; a notebook that
-// could not be upgraded is kept for reading. Reviews are graded here too, each at once.
+// clearing) is told to `notify` once, and the game plays on, trying again at each clearing and
+// telling when the notebook records again; a notebook that could not be upgraded is kept for
+// reading. Reviews are graded here too, each at once.
 class NotebookKeeper : public review::GradeBook {
  public:
   using Clock = std::function<std::int64_t()>;
@@ -62,6 +64,9 @@ class NotebookKeeper : public review::GradeBook {
   const QString& Notice() const { return notice_; }
 
  private:
+  OpenedNotebook Open() const;
+  // Opens the notebook that could not be opened before; true, told, when it now opens.
+  bool Reopen();
   void Tell(const QString& notice);
   // Tells a failure to read the notebook.
   void TellReadFailure(const QString& failure);
@@ -70,10 +75,12 @@ class NotebookKeeper : public review::GradeBook {
   // The due query, its failure told once until it works again.
   std::vector<DueIdiom> QueryDue(std::optional<std::int64_t> dealtSince);
 
+  QString folder_;
   Clock clock_;
   Notify notify_;
   std::unique_ptr<NotebookDatabase> database_;
   QString notice_;
+  bool recordFailing_ = false;
   bool dueQueryFailing_ = false;
   bool markDealtFailing_ = false;
 };

@@ -19,7 +19,8 @@ std::optional<QString> MoveAside(const QString& path, const QDate& today) {
 }
 
 QString Unavailable(const QString& path, const QString& reason) {
-  return QCoreApplication::translate("jadeink::notebook", "成语本：无法使用 %1（%2），本次游戏不记录成语。")
+  return QCoreApplication::translate("jadeink::notebook",
+                                     "成语本：无法使用 %1（%2），暂不记录成语；能使用时会告诉你。")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -41,8 +42,8 @@ QString NotebookPath(const QString& folder) { return QDir(folder).filePath("note
 
 OpenedNotebook OpenNotebook(const QString& folder, const QDate& today, std::int64_t now) {
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
-    return {nullptr, QCoreApplication::translate("jadeink::notebook",
-                                                 "成语本：无法写入文件夹 %1，本次游戏不记录成语。")
+    return {nullptr, QCoreApplication::translate(
+                         "jadeink::notebook", "成语本：无法写入文件夹 %1，暂不记录成语；能写入时会告诉你。")
                          .arg(QDir::toNativeSeparators(folder))};
   const QString path = NotebookPath(folder);
   auto opened = NotebookDatabase::Open(path, Access::Play, now);
@@ -60,9 +61,10 @@ OpenedNotebook OpenNotebook(const QString& folder, const QDate& today, std::int6
   if (auto* database = std::get_if<std::unique_ptr<NotebookDatabase>>(&fresh))
     return {std::move(*database),
             moved + QCoreApplication::translate("jadeink::notebook", "并新建了成语本。")};
-  return {nullptr, moved + QCoreApplication::translate("jadeink::notebook",
-                                                       "新成语本也无法建立（%1），本次游戏不记录成语。")
-                               .arg(std::get<OpenProblem>(fresh).Message)};
+  return {nullptr,
+          moved + QCoreApplication::translate("jadeink::notebook",
+                                              "新成语本也无法建立（%1），暂不记录成语；能建立时会告诉你。")
+                      .arg(std::get<OpenProblem>(fresh).Message)};
 }
 
 std::variant<std::vector<NotebookEntry>, QString> ReadNotebook(const QString& folder) {

@@ -74,6 +74,10 @@ bool GameKeeper::Save(const engine::GameState& state) {
   QDir().mkpath(folder_);  // when it cannot be made, the replacement says why
   QString reason;
   if (storage::ReplaceFile(path_, GameText(state, table_), reason)) {
+    // The failure was told; so is its end, or the player would think every later turn lost too.
+    if (saveFailing_)
+      Tell(QCoreApplication::translate("jadeink::saved_game", "棋局又能保存了，已保存到 %1。")
+               .arg(Native(path_)));
     saveFailing_ = false;
     return true;
   }

@@ -17,7 +17,8 @@ QString DefaultGameFolder();
 QString GamePath(const QString& folder);
 
 // Whatever keeps the game from being resumed or kept is told to `notify` once: a broken file at
-// the start, and a failing save until a save succeeds again. Play goes on in every case.
+// the start, and a failing save until a save succeeds again, which is told too. Play goes on in
+// every case.
 class GameKeeper {
  public:
   using Notify = std::function<void(const QString& notice)>;

@@ -99,7 +99,8 @@ TEST_F(GameKeeperTest, AFileThatCannotBeReadIsLeftAloneAndNotSavedOver) {
 }
 
 // A full disk, as a file size limit on this process: the last good game stays, byte for byte,
-// no temporary file is left, and the failure is told once until a save succeeds again.
+// no temporary file is left, and the failure is told once until a save succeeds again, which is
+// told too.
 TEST_F(GameKeeperTest, AFailingSaveKeepsTheLastGoodGameAndIsToldOnce) {
   GameKeeper keeper = Keeper();
   ASSERT_TRUE(keeper.Save(Dealt(6)));
@@ -122,8 +123,11 @@ TEST_F(GameKeeperTest, AFailingSaveKeepsTheLastGoodGameAndIsToldOnce) {
   EXPECT_EQ(notices_.size(), 1);
 
   EXPECT_TRUE(keeper.Save(Dealt(9)));
-  EXPECT_FALSE(saveOnFullDisk(10));
-  EXPECT_EQ(notices_.size(), 2);
+  ASSERT_EQ(notices_.size(), 2);
+  EXPECT_TRUE(notices_[1].startsWith("棋局又能保存了")) << notices_[1].toStdString();
+  EXPECT_TRUE(keeper.Save(Dealt(10)));
+  EXPECT_FALSE(saveOnFullDisk(11));
+  EXPECT_EQ(notices_.size(), 3);
 }
 
 TEST_F(GameKeeperTest, AFolderThatCannotBeMadeFailsTheSave) {
