@@ -28,9 +28,7 @@ std::size_t Utf8CharLength(unsigned char lead) {
   return lead < 0xF0 ? 3 : 4;
 }
 
-// The characters of a UTF-8 text in byte order, so that the same characters in any order give
-// the same key.
-std::string SortedCharacters(std::string_view utf8) {
+std::vector<std::string_view> Utf8Characters(std::string_view utf8) {
   std::vector<std::string_view> characters;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t length =
@@ -38,6 +36,13 @@ std::string SortedCharacters(std::string_view utf8) {
     characters.push_back(utf8.substr(pos, length));
     pos += length;
   }
+  return characters;
+}
+
+// The characters of a UTF-8 text in byte order, so that the same characters in any order give
+// the same key.
+std::string SortedCharacters(std::string_view utf8) {
+  std::vector<std::string_view> characters = Utf8Characters(utf8);
   std::sort(characters.begin(), characters.end());
   std::string key;
   for (std::string_view character : characters) key.append(character);
@@ -69,6 +74,14 @@ std::string IdiomScripts::Idiom(int record, Script script) const {
 std::string IdiomScripts::Explanation(int record, Script script) const {
   const RegionalTexts* regional = Regional(script);
   return regional ? std::string(regional->Explanation(record)) : Utf8(table_->Explanation(record));
+}
+
+std::string IdiomScripts::Character(int record, int position, Script script) const {
+  const std::string idiom = Idiom(record, script);
+  const std::vector<std::string_view> characters = Utf8Characters(idiom);
+  if (static_cast<std::size_t>(position) < characters.size())
+    return std::string(characters[static_cast<std::size_t>(position)]);
+  return Utf8(table_->IdiomText(record).substr(2 * static_cast<std::size_t>(position), 2));
 }
 
 std::string IdiomScripts::ExplanationLine(int record, Script script) const {

@@ -21,6 +21,9 @@ class IdiomScripts {
   // All three in UTF-8.
   std::string Idiom(int record, Script script) const;
   std::string Explanation(int record, Script script) const;
+  // The character at `position` (0 to 3) of the record's idiom in the script; the simplified one
+  // where the script's form has no such position.
+  std::string Character(int record, int position, Script script) const;
   // The hint line's text (see ExplanationLine) with idiom and explanation in the script.
   std::string ExplanationLine(int record, Script script) const;
 

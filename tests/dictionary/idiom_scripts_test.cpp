@@ -6,33 +6,16 @@
 #include <cstdint>
 #include <span>
 
+#include "dictionary/character_place.h"
 #include "dictionary/regional_texts.h"
 #include "support/idiom_table_builder.h"
 
 namespace jadeink::dictionary {
 namespace {
 
-struct Texts {
-  std::string idiom;
-  std::string explanation;
-};
+using Texts = testing::RegionalRecord;
 
-void AppendNumber(std::string& out, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-// The layout the table compiler writes, with the count and any offset replaceable to damage it.
-std::string Layout(const std::vector<Texts>& records) {
-  std::string out;
-  std::string text;
-  AppendNumber(out, static_cast<std::uint32_t>(records.size()));
-  AppendNumber(out, 0);
-  for (const Texts& record : records) {
-    AppendNumber(out, static_cast<std::uint32_t>((text += record.idiom).size()));
-    AppendNumber(out, static_cast<std::uint32_t>((text += record.explanation).size()));
-  }
-  return out + text;
-}
+std::string Layout(const std::vector<Texts>& records) { return testing::RegionalLayout(records); }
 
 std::span<const std::byte> Bytes(const std::string& text) {
   return std::as_bytes(std::span(text.data(), text.size()));
@@ -92,6 +75,21 @@ TEST_F(IdiomScriptsTest, GivesEachRecordInTheChosenScript) {
   EXPECT_EQ(scripts.ExplanationLine(0, Script::Simplified), "千钧一发：qiān jūn yī fà, 比喻极其危急。");
   EXPECT_EQ(scripts.ExplanationLine(0, Script::Taiwan), "千鈞一髮：qiān jūn yī fà, 比喻極其危急。");
   EXPECT_EQ(scripts.ExplanationLine(1, Script::HongKong), "裏應外合：lǐ yìng, 內外配合。");
+}
+
+// A character is written as its own idiom writes it: the 发 of one idiom need not be another's.
+TEST_F(IdiomScriptsTest, WritesEachCharacterAsItsIdiomDoes) {
+  EXPECT_EQ(scripts.Character(0, 3, Script::Taiwan), "髮");
+  EXPECT_EQ(scripts.Character(0, 3, Script::Simplified), "发");
+  EXPECT_EQ(scripts.Character(1, 0, Script::Taiwan), "裡");
+  EXPECT_EQ(scripts.Character(1, 0, Script::HongKong), "裏");
+  const std::pair<CharCode, std::optional<CharacterPlace>> places[] = {
+      {table.Table().Character(0, 3), CharacterPlace{0, 3}},
+      {table.Table().Character(1, 2), CharacterPlace{1, 2}},
+      {0, std::nullopt},
+      {0xB0BB, std::nullopt},  // 话, in neither idiom
+  };
+  for (const auto& [code, place] : places) EXPECT_EQ(FirstPlaceOf(table.Table(), code), place) << code;
 }
 
 TEST_F(IdiomScriptsTest, FindsAnIdiomTypedInAnyScriptAndOrder) {

@@ -1,6 +1,7 @@
 // Idiom tables built in memory: the GBK record layout written from UTF-8 text.
 #include "support/idiom_table_builder.h"
 
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <stdexcept>
@@ -73,5 +74,25 @@ dictionary::IdiomTable LoadOrThrow(std::span<const std::byte> bytes) {
 
 FixtureTable::FixtureTable(std::vector<std::byte> bytes)
     : bytes_(std::move(bytes)), table_(LoadOrThrow(bytes_)) {}
+
+namespace {
+
+void AppendNumber(std::string& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+}  // namespace
+
+std::string RegionalLayout(const std::vector<RegionalRecord>& records) {
+  std::string out;
+  std::string text;
+  AppendNumber(out, static_cast<std::uint32_t>(records.size()));
+  AppendNumber(out, 0);
+  for (const RegionalRecord& record : records) {
+    AppendNumber(out, static_cast<std::uint32_t>((text += record.idiom).size()));
+    AppendNumber(out, static_cast<std::uint32_t>((text += record.explanation).size()));
+  }
+  return out + text;
+}
 
 }  // namespace jadeink::testing

@@ -45,6 +45,15 @@ void PutRecord(std::vector<std::byte>& table, std::size_t index, const FixtureRe
 // Raw table bytes holding `records` in order.
 std::vector<std::byte> TableBytes(const std::vector<FixtureRecord>& records);
 
+// One record's idiom and explanation in a traditional script, UTF-8.
+struct RegionalRecord {
+  std::string idiom;
+  std::string explanation;
+};
+
+// The bytes the table compiler writes for one region's texts (dictionary::RegionalTexts).
+std::string RegionalLayout(const std::vector<RegionalRecord>& records);
+
 // An idiom table over bytes of its own; neither copied nor moved, since the table reads them in place.
 class FixtureTable {
  public:
