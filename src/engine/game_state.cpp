@@ -61,25 +61,36 @@ int CountEmptyCells(const Board& board) {
   return static_cast<int>(std::count(board.Chars.begin(), board.Chars.end(), CharCode{0}));
 }
 
-void RemoveBeads(Board& board, const CellMask& mask) {
-  for (std::size_t cell = 0; cell < CellCount; ++cell) {
-    if (mask[cell] == 0) continue;
-    board.Chars[cell] = 0;
-    board.Colours[cell] = 0;
-  }
+void Board::Put(CellIndex cell, const engine::Bead& bead) {
+  const auto index = static_cast<std::size_t>(cell);
+  Chars[index] = bead.Char;
+  Colours[index] = bead.Colour;
+  Origins[index] = bead.Origin;
 }
 
-void CharacterPool::Append(CharCode ch, ColourIndex colour) {
+void RemoveBeads(Board& board, const CellMask& mask) {
+  for (CellIndex cell = 0; cell < CellCount; ++cell)
+    if (mask[static_cast<std::size_t>(cell)] != 0) board.Put(cell, Bead{});
+}
+
+void CharacterPool::Append(CharCode ch, ColourIndex colour, BeadOrigin origin) {
   assert(Count < PoolRoom);
   Chars[static_cast<std::size_t>(Count)] = ch;
   Colours[static_cast<std::size_t>(Count)] = colour;
+  Origins[static_cast<std::size_t>(Count)] = origin;
   ++Count;
+}
+
+Bead CharacterPool::At(int index) const {
+  const auto entry = static_cast<std::size_t>(index);
+  return {Chars[entry], Colours[entry], Origins[entry]};
 }
 
 void CharacterPool::RemoveAt(int index) {
   assert(index >= 0 && index < Count);
   std::copy(Chars.begin() + index + 1, Chars.begin() + Count, Chars.begin() + index);
   std::copy(Colours.begin() + index + 1, Colours.begin() + Count, Colours.begin() + index);
+  std::copy(Origins.begin() + index + 1, Origins.begin() + Count, Origins.begin() + index);
   --Count;
 }
 

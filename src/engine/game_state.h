@@ -16,12 +16,15 @@ namespace jadeink::engine {
 struct Board {
   std::array<CharCode, CellCount> Chars{};
   std::array<std::int32_t, CellCount> Colours{};
+  std::array<BeadOrigin, CellCount> Origins{};
 
   bool IsEmpty(CellIndex cell) const { return Chars[static_cast<std::size_t>(cell)] == 0; }
   engine::Bead At(CellIndex cell) const {
     const auto index = static_cast<std::size_t>(cell);
-    return {Chars[index], Colours[index]};
+    return {Chars[index], Colours[index], Origins[index]};
   }
+  // The cell holds the bead from now on; an empty Bead empties it.
+  void Put(CellIndex cell, const engine::Bead& bead);
 };
 
 // The beads on the marked cells, in cell order, as they stand now.
@@ -48,13 +51,15 @@ enum class Invariant {
 // The invariant's name as a failed check reports it ("MovePath").
 std::string_view InvariantName(Invariant invariant);
 
-// Characters waiting to be dealt, in the order they were added.
+// Characters waiting to be dealt, in the order they were added, each with its bead's origin.
 struct CharacterPool {
   std::array<CharCode, PoolRoom> Chars{};
   std::array<std::int32_t, PoolRoom> Colours{};
+  std::array<BeadOrigin, PoolRoom> Origins{};
   std::int32_t Count = 0;
 
-  void Append(CharCode ch, ColourIndex colour);
+  void Append(CharCode ch, ColourIndex colour, BeadOrigin origin = {});
+  engine::Bead At(int index) const;
   void RemoveAt(int index);  // later entries move down one place
 };
 

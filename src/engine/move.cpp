@@ -28,12 +28,8 @@ MoveOutcome CheckMove(const GameState& state, CellIndex target) {
 }
 
 void MoveBead(Board& board, CellIndex from, CellIndex to) {
-  const auto source = static_cast<std::size_t>(from);
-  const auto target = static_cast<std::size_t>(to);
-  board.Chars[target] = board.Chars[source];
-  board.Colours[target] = board.Colours[source];
-  board.Chars[source] = 0;
-  board.Colours[source] = 0;
+  board.Put(to, board.At(from));
+  board.Put(from, Bead{});
 }
 
 // The path a preview over `cell` shows: none over a bead or a cell the selected bead cannot reach.

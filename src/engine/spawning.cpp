@@ -20,9 +20,7 @@ Bead DealFromPool(GameState& state, CellIndex cell) {
   CharacterPool& pool = state.CharacterPool;
   assert(pool.Count > 0);
   const int entry = state.Random.Next() % pool.Count;
-  const auto index = static_cast<std::size_t>(entry);
-  state.Board.Chars[static_cast<std::size_t>(cell)] = pool.Chars[index];
-  state.Board.Colours[static_cast<std::size_t>(cell)] = pool.Colours[index];
+  state.Board.Put(cell, pool.At(entry));
   pool.RemoveAt(entry);
   return state.Board.At(cell);
 }

@@ -46,7 +46,7 @@ void AppendTargets(Game& game, TurnRecord& record) {
     const TargetEntry entry{drawn, state.NextColour};
     state.TargetList.push_back(entry);
     for (int position = 0; position < 4; ++position)
-      state.CharacterPool.Append(game.Table.Character(drawn, position), state.NextColour);
+      state.CharacterPool.Append(game.Table.Character(drawn, position), state.NextColour, {drawn, position});
     state.NextColour = state.NextColour % ColourCount + 1;
     game.Hooks.TargetAppended(entry);
   }

@@ -29,10 +29,22 @@ constexpr bool IsCell(CellIndex cell) { return cell >= 0 && cell < CellCount; }
 // Non-zero for the cells concerned; handed to the appear and vanish animations.
 using CellMask = std::array<std::uint8_t, CellCount>;
 
-// What a cell shows: its character and colour (0 and 0 on an empty cell).
+// The idiom a bead was dealt for (its record) and its character's place there (0 to 3): a
+// traditional script writes one simplified character in several ways (发: 發 or 髮), and only the
+// bead's own idiom says which. No rule reads it. Record -1: not known (a board drawn by hand).
+struct BeadOrigin {
+  int Record = -1;
+  int Position = 0;
+
+  bool operator==(const BeadOrigin&) const = default;
+};
+
+// What a cell shows: its character and colour (0 and 0 on an empty cell), and where the character
+// comes from.
 struct Bead {
   CharCode Char = 0;
   ColourIndex Colour = 0;
+  BeadOrigin Origin{};
 
   bool operator==(const Bead&) const = default;
 };

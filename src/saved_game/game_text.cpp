@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dictionary/gbk.h"
+#include "engine/bead_origins.h"
 #include "texts/translate.h"
 
 namespace jadeink::saved_game {
@@ -43,15 +44,32 @@ std::string ColoursText(const std::int32_t* colours, std::size_t count) {
   return digits;
 }
 
+// A bead's origin as [record, position]; null where there is no bead or its origin is not known.
+nlohmann::ordered_json OriginJson(const engine::Bead& bead) {
+  if (bead.Char == 0 || bead.Origin.Record < 0) return nullptr;
+  return {bead.Origin.Record, bead.Origin.Position};
+}
+
 nlohmann::ordered_json BoardJson(const engine::Board& board) {
   nlohmann::ordered_json characters = nlohmann::ordered_json::array();
   nlohmann::ordered_json colours = nlohmann::ordered_json::array();
+  nlohmann::ordered_json origins = nlohmann::ordered_json::array();
   for (std::size_t row = 0; row < engine::BoardSide; ++row) {
     const std::size_t first = row * engine::BoardSide;
     characters.push_back(CharactersText(board.Chars.data() + first, engine::BoardSide));
     colours.push_back(ColoursText(board.Colours.data() + first, engine::BoardSide));
+    nlohmann::ordered_json rowOrigins = nlohmann::ordered_json::array();
+    for (int column = 0; column < engine::BoardSide; ++column)
+      rowOrigins.push_back(OriginJson(board.At(engine::CellOf(static_cast<int>(row), column))));
+    origins.push_back(std::move(rowOrigins));
   }
-  return {{"Characters", characters}, {"Colours", colours}};
+  return {{"Characters", characters}, {"Colours", colours}, {"Origins", origins}};
+}
+
+nlohmann::ordered_json PoolOriginsJson(const engine::CharacterPool& pool) {
+  nlohmann::ordered_json origins = nlohmann::ordered_json::array();
+  for (int entry = 0; entry < pool.Count; ++entry) origins.push_back(OriginJson(pool.At(entry)));
+  return origins;
 }
 
 nlohmann::ordered_json TargetsJson(const std::vector<engine::TargetEntry>& targets,
@@ -154,6 +172,42 @@ std::vector<ColourIndex> Colours(const std::string& digits, std::string_view fie
   return colours;
 }
 
+// `count` origins, each [record, position] or null (no bead, or an origin not known).
+std::vector<engine::BeadOrigin> OriginList(const Json& list, std::size_t count, const char* field) {
+  if (!list.is_array() || list.size() != count) Wrong(field);
+  std::vector<engine::BeadOrigin> origins(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Json& origin = list[i];
+    if (origin.is_null()) continue;
+    if (!origin.is_array() || origin.size() != 2 || !origin[0].is_number_integer() ||
+        !origin[1].is_number_integer())
+      Wrong(field);
+    const auto record = origin[0].get<std::int64_t>();
+    const auto position = origin[1].get<std::int64_t>();
+    if (record < 0 || record > LargestCount || position < 0 || position > 3) Wrong(field);
+    origins[i] = {static_cast<int>(record), static_cast<int>(position)};
+  }
+  return origins;
+}
+
+// The field "Origins" is optional: a game kept before beads carried their origins has none, and
+// every origin is then left unknown.
+const Json* OptionalOrigins(const Json& object) {
+  const auto found = object.find("Origins");
+  return found == object.end() ? nullptr : &*found;
+}
+
+// An origin that does not name the bead's character in the table (a table changed since) is
+// forgotten, to be filled in like a missing one: it decides only how the bead is written.
+void ForgetUnfitOrigins(engine::GameState& state, const dictionary::IdiomTable& table) {
+  for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell)
+    if (!engine::OriginFits(table, state.Board.At(cell)))
+      state.Board.Origins[static_cast<std::size_t>(cell)] = {};
+  engine::CharacterPool& pool = state.CharacterPool;
+  for (int entry = 0; entry < pool.Count; ++entry)
+    if (!engine::OriginFits(table, pool.At(entry))) pool.Origins[static_cast<std::size_t>(entry)] = {};
+}
+
 engine::Board ReadBoard(const Json& root, const KnownChars& known) {
   const Json& board = Field(root, "Board");
   const Json& characterRows = Array(board, "Characters");
@@ -168,6 +222,13 @@ engine::Board ReadBoard(const Json& root, const KnownChars& known) {
     std::copy(chars.begin(), chars.end(), result.Chars.begin() + row * engine::BoardSide);
     std::copy(colours.begin(), colours.end(), result.Colours.begin() + row * engine::BoardSide);
   }
+  const Json* originRows = OptionalOrigins(board);
+  if (!originRows) return result;
+  if (!originRows->is_array() || originRows->size() != engine::BoardSide) Wrong("Board");
+  for (std::size_t row = 0; row < engine::BoardSide; ++row) {
+    const auto origins = OriginList((*originRows)[row], engine::BoardSide, "Board");
+    std::copy(origins.begin(), origins.end(), result.Origins.begin() + row * engine::BoardSide);
+  }
   return result;
 }
 
@@ -176,8 +237,11 @@ engine::CharacterPool ReadPool(const Json& root, const KnownChars& known) {
   const auto chars = Characters(Text(pool, "Characters"), "CharacterPool", known);
   const auto colours = Colours(Text(pool, "Colours"), "CharacterPool");
   if (chars.size() != colours.size() || chars.size() > engine::PoolRoom) Wrong("CharacterPool");
+  const Json* originList = OptionalOrigins(pool);
+  const auto origins = originList ? OriginList(*originList, chars.size(), "CharacterPool")
+                                  : std::vector<engine::BeadOrigin>(chars.size());
   engine::CharacterPool result;
-  for (std::size_t i = 0; i < chars.size(); ++i) result.Append(chars[i], colours[i]);
+  for (std::size_t i = 0; i < chars.size(); ++i) result.Append(chars[i], colours[i], origins[i]);
   return result;
 }
 
@@ -234,6 +298,8 @@ engine::GameState ReadState(const Json& root, const dictionary::IdiomTable& tabl
   if (const std::optional<engine::Invariant> broken = state.BrokenInvariant())
     throw Unfit{texts::Filled(texts::Translate("SavedGame", "the game it holds cannot happen (%1)"),
                               {engine::InvariantName(*broken)})};
+  ForgetUnfitOrigins(state, table);
+  engine::FillUnknownOrigins(state, table);
   return state;
 }
 
@@ -248,7 +314,8 @@ std::string GameText(const engine::GameState& state, const dictionary::IdiomTabl
       {"TargetList", TargetsJson(state.TargetList, table)},
       {"CharacterPool",
        {{"Characters", CharactersText(pool.Chars.data(), poolCount)},
-        {"Colours", ColoursText(pool.Colours.data(), poolCount)}}},
+        {"Colours", ColoursText(pool.Colours.data(), poolCount)},
+        {"Origins", PoolOriginsJson(pool)}}},
       {"PoolCapacity", state.PoolCapacity},
       {"PoolAtLevelChange", state.PoolAtLevelChange},
       {"NextColour", state.NextColour},

@@ -13,6 +13,7 @@
 
 #include "assets/builtin_table.h"
 #include "cli/selfplay_player.h"
+#include "engine/bead_origins.h"
 #include "engine/operations.h"
 
 namespace jadeink::saved_game {
@@ -36,6 +37,7 @@ void Step(engine::Game& game, cli::SelfplayPlayer& player) {
 void ExpectSameGame(const engine::GameState& resumed, const engine::GameState& unbroken) {
   EXPECT_EQ(resumed.Board.Chars, unbroken.Board.Chars);
   EXPECT_EQ(resumed.Board.Colours, unbroken.Board.Colours);
+  EXPECT_EQ(resumed.Board.Origins, unbroken.Board.Origins);
   EXPECT_EQ(resumed.Score, unbroken.Score);
   EXPECT_EQ(resumed.ChainScore, unbroken.ChainScore);
   EXPECT_EQ(resumed.BonusMark, unbroken.BonusMark);
@@ -50,6 +52,8 @@ void ExpectSameGame(const engine::GameState& resumed, const engine::GameState& u
             inUse(unbroken.CharacterPool, unbroken.CharacterPool.Chars));
   EXPECT_EQ(inUse(resumed.CharacterPool, resumed.CharacterPool.Colours),
             inUse(unbroken.CharacterPool, unbroken.CharacterPool.Colours));
+  EXPECT_EQ(inUse(resumed.CharacterPool, resumed.CharacterPool.Origins),
+            inUse(unbroken.CharacterPool, unbroken.CharacterPool.Origins));
   EXPECT_EQ(resumed.NextColour, unbroken.NextColour);
   EXPECT_EQ(resumed.PoolCapacity, unbroken.PoolCapacity);
   EXPECT_EQ(resumed.Level, unbroken.Level);
@@ -216,6 +220,17 @@ TEST(GameText, ATextThatCannotBeAGameIsRefusedWithItsReason) {
          game["PoolCapacity"] = 9;
          return Dumped(game);
        }},
+      {"origins that are no list", "Board is missing or does not hold what a game holds",
+       [](nlohmann::json& game) {
+         game["Board"]["Origins"][4] = "[3, 1]";
+         return Dumped(game);
+       }},
+      {"an origin beyond an idiom's four places",
+       "CharacterPool is missing or does not hold what a game holds",
+       [](nlohmann::json& game) {
+         game["CharacterPool"]["Origins"][0] = {17, 4};
+         return Dumped(game);
+       }},
       {"a random state that is not hexadecimal", "Random is missing or does not hold what a game holds",
        [](nlohmann::json& game) {
          game["Random"] = "12345678xyz";
@@ -230,6 +245,33 @@ TEST(GameText, ATextThatCannotBeAGameIsRefusedWithItsReason) {
     const auto read = ReadGame(damage.spoil(game), Table());
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
     EXPECT_EQ(std::get<std::string>(read), damage.reason);
+  }
+}
+
+// Beads keep the idiom they were dealt for only since a later version: a game kept before has no
+// origins, and one kept with a table that has changed since may name places that no longer hold
+// its characters. Either way the game loads, each bead with an origin that holds its character.
+TEST(GameText, AGameWithoutFittingOriginsLoadsWithTheLikeliest) {
+  nlohmann::json earlier = SoundGame();
+  earlier["Board"].erase("Origins");
+  earlier["CharacterPool"].erase("Origins");
+  nlohmann::json moved = SoundGame();
+  for (nlohmann::json& row : moved["Board"]["Origins"])
+    for (nlohmann::json& origin : row)
+      if (!origin.is_null()) origin = {origin[0].get<int>() + 1, origin[1]};
+  for (const nlohmann::json& game : {earlier, moved}) {
+    const auto read = ReadGame(Dumped(game), Table());
+    ASSERT_TRUE(std::holds_alternative<engine::GameState>(read));
+    const auto& state = std::get<engine::GameState>(read);
+    int beads = 0;
+    for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell) {
+      if (state.Board.IsEmpty(cell)) continue;
+      ++beads;
+      EXPECT_TRUE(engine::OriginFits(Table(), state.Board.At(cell))) << cell;
+    }
+    EXPECT_GT(beads, 0);
+    for (int entry = 0; entry < state.CharacterPool.Count; ++entry)
+      EXPECT_TRUE(engine::OriginFits(Table(), state.CharacterPool.At(entry))) << entry;
   }
 }
 
