@@ -10,7 +10,6 @@
 #include "view/board_geometry.h"
 #include "view/board_view.h"
 #include "view/colour_names.h"
-#include "view/gbk_text.h"
 #include "view/score_box.h"
 
 namespace jadeink::view {
@@ -39,7 +38,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? CellName(board_->Shown(), cell_) : QString();
+    return kind == QAccessible::Name ? CellName(*board_, board_->Shown(), cell_) : QString();
   }
 
   QRect rect() const override {
@@ -198,13 +197,13 @@ void InstallBoardAccessibility() {
   (void)installed;
 }
 
-QString CellName(const engine::Board& board, engine::CellIndex cell) {
+QString CellName(const BoardView& view, const engine::Board& board, engine::CellIndex cell) {
   const QString place = QCoreApplication::translate("Board", "第%1行第%2列 ")
                             .arg(engine::RowOf(cell) + 1)
                             .arg(engine::ColumnOf(cell) + 1);
   const auto index = static_cast<std::size_t>(cell);
   if (board.IsEmpty(cell)) return place + QCoreApplication::translate("Board", "空");
-  return place + ColourName(board.Colours[index]) + QLatin1Char(' ') + CharText(board.Chars[index]);
+  return place + ColourName(board.Colours[index]) + QLatin1Char(' ') + view.BeadText(board.At(cell));
 }
 
 void NotifyCursorMoved(BoardView& board) {

@@ -14,9 +14,9 @@ class ScoreBox;
 // and the score box as a named value; every other widget keeps Qt's own description.
 void InstallBoardAccessibility();
 
-// A cell's accessible name, rows and columns counted from 1: "第3行第5列 红色 安" for a bead,
-// "第3行第5列 空" for an empty cell.
-QString CellName(const engine::Board& board, engine::CellIndex cell);
+// A cell of `board` by its accessible name, rows and columns counted from 1: "第3行第5列 红色 安"
+// for a bead, its character written as `view` writes it, and "第3行第5列 空" for an empty cell.
+QString CellName(const BoardView& view, const engine::Board& board, engine::CellIndex cell);
 
 // Tells assistive technology that the focus is on the cursor's cell, whose name or state may
 // also have changed; nothing happens while the board has no keyboard focus.

@@ -9,7 +9,7 @@ namespace jadeink::view {
 namespace {
 
 bool SameBoard(const engine::Board& a, const engine::Board& b) {
-  return a.Chars == b.Chars && a.Colours == b.Colours;
+  return a.Chars == b.Chars && a.Colours == b.Colours && a.Origins == b.Origins;
 }
 
 }  // namespace

@@ -78,14 +78,26 @@ void BoardView::Present(const QRegion& region) {
   presenting_ = false;
 }
 
-void BoardView::DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
-  painter.setPen(colour >= 8 ? QColor(Qt::red) : images_.TextColour(colour));
-  painter.drawText(origin + QPoint(TextOffset, TextOffset + fontAscent_), CharText(code));
+void BoardView::DrawBeadChar(QPainter& painter, QPoint origin, const engine::Bead& bead) const {
+  painter.setPen(bead.Colour >= 8 ? QColor(Qt::red) : images_.TextColour(bead.Colour));
+  painter.drawText(origin + QPoint(TextOffset, TextOffset + fontAscent_), BeadText(bead));
 }
 
-void BoardView::PaintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const {
-  painter.drawImage(origin, images_.Tile(colour));
-  DrawBeadChar(painter, origin, code, colour);
+QString BoardView::BeadText(const engine::Bead& bead) const {
+  return writing_ ? writing_->BeadText(bead) : CharText(bead.Char);
+}
+
+void BoardView::WriteIn(const IdiomWriting& writing) {
+  writing_ = &writing;
+  font_ = widgets::BoardFont();
+  fontAscent_ = QFontMetrics(font_).ascent();
+  setFont(font_);
+  RepaintBoard();
+}
+
+void BoardView::PaintBead(QPainter& painter, QPoint origin, const engine::Bead& bead) const {
+  painter.drawImage(origin, images_.Tile(bead.Colour));
+  DrawBeadChar(painter, origin, bead);
 }
 
 QRect BoardView::PaintCell(QPainter& painter, int row, int column) {
@@ -93,7 +105,7 @@ QRect BoardView::PaintCell(QPainter& painter, int row, int column) {
   if (bead.Char == 0) {
     painter.drawImage(CellOrigin(row, column), images_.Tile(0));
   } else {
-    PaintBead(painter, CellOrigin(row, column), bead.Char, bead.Colour);
+    PaintBead(painter, CellOrigin(row, column), bead);
   }
   return CellSquare(row, column);
 }
@@ -101,7 +113,7 @@ QRect BoardView::PaintCell(QPainter& painter, int row, int column) {
 QRect BoardView::PaintCellLit(QPainter& painter, int row, int column) {
   const engine::Bead bead = shown_.At(engine::CellOf(row, column));
   painter.drawImage(CellOrigin(row, column), images_.LitTile(bead.Colour));
-  if (bead.Char != 0) DrawBeadChar(painter, CellOrigin(row, column), bead.Char, bead.Colour);
+  if (bead.Char != 0) DrawBeadChar(painter, CellOrigin(row, column), bead);
   return CellSquare(row, column);
 }
 
@@ -173,20 +185,19 @@ void BoardView::DrawPath(const engine::Path& path, bool lit) {
   Present(changed);
 }
 
-QImage BoardView::ComposeBead(CharCode code, ColourIndex colour) const {
-  QImage bead = BlankImage(CellPixels, CellPixels, images_.Ratio());
-  QPainter painter(&bead);
+QImage BoardView::ComposeBead(const engine::Bead& bead) const {
+  QImage image = BlankImage(CellPixels, CellPixels, images_.Ratio());
+  QPainter painter(&image);
   UseBoardFont(painter);
-  PaintBead(painter, QPoint(0, 0), code, colour);
-  return bead;
+  PaintBead(painter, QPoint(0, 0), bead);
+  return image;
 }
 
 // A cell's bead composition is the same in every frame, so it is made once, before the first.
 std::vector<AnimatedCell> BoardView::ComposeCells(const engine::CellBeads& beads) const {
   std::vector<AnimatedCell> cells;
   for (const engine::CellBead& placed : beads)
-    cells.push_back({engine::RowOf(placed.Cell), engine::ColumnOf(placed.Cell),
-                     ComposeBead(placed.Bead.Char, placed.Bead.Colour)});
+    cells.push_back({engine::RowOf(placed.Cell), engine::ColumnOf(placed.Cell), ComposeBead(placed.Bead)});
   return cells;
 }
 
@@ -216,7 +227,7 @@ void BoardView::DrawStepFrame(const engine::Bead& bead, engine::CellIndex from, 
   UseBoardFont(stepPainter);
   stepPainter.drawImage(fromSquare.topLeft(), images_.Tile(0));
   stepPainter.drawImage(toSquare.topLeft(), images_.Tile(0));
-  PaintBead(stepPainter, fromSquare.topLeft() + direction * offset, bead.Char, bead.Colour);
+  PaintBead(stepPainter, fromSquare.topLeft() + direction * offset, bead);
   stepPainter.end();
   QPainter boardPainter(&surface_);
   CopyArea(boardPainter, stepImage_, fromSquare);
@@ -226,34 +237,24 @@ void BoardView::DrawStepFrame(const engine::Bead& bead, engine::CellIndex from, 
 }
 
 void BoardView::LandStep(const engine::Bead& bead, engine::CellIndex from, engine::CellIndex to) {
-  const auto fromIndex = static_cast<std::size_t>(from);
-  const auto toIndex = static_cast<std::size_t>(to);
-  shown_.Chars[fromIndex] = 0;
-  shown_.Colours[fromIndex] = 0;
-  shown_.Chars[toIndex] = bead.Char;
-  shown_.Colours[toIndex] = bead.Colour;
+  shown_.Put(from, engine::Bead{});
+  shown_.Put(to, bead);
   if (picked_ == from) picked_ = -1;
   if (selected_ == from) selected_ = -1;
   QPainter painter(&surface_);
   UseBoardFont(painter);
   painter.drawImage(SquareOf(from).topLeft(), images_.Tile(0));
-  PaintBead(painter, SquareOf(to).topLeft(), bead.Char, bead.Colour);
+  PaintBead(painter, SquareOf(to).topLeft(), bead);
   painter.end();
   Present(QRegion(SquareOf(from)) + SquareOf(to));
 }
 
 void BoardView::PlaceBeads(const engine::CellBeads& beads) {
-  for (const engine::CellBead& placed : beads) {
-    shown_.Chars[static_cast<std::size_t>(placed.Cell)] = placed.Bead.Char;
-    shown_.Colours[static_cast<std::size_t>(placed.Cell)] = placed.Bead.Colour;
-  }
+  for (const engine::CellBead& placed : beads) shown_.Put(placed.Cell, placed.Bead);
 }
 
 void BoardView::RemoveBeads(const engine::CellBeads& beads) {
-  for (const engine::CellBead& placed : beads) {
-    shown_.Chars[static_cast<std::size_t>(placed.Cell)] = 0;
-    shown_.Colours[static_cast<std::size_t>(placed.Cell)] = 0;
-  }
+  for (const engine::CellBead& placed : beads) shown_.Put(placed.Cell, engine::Bead{});
 }
 
 void BoardView::SetBusy(bool busy) {

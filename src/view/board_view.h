@@ -14,6 +14,7 @@
 #include "engine/game_state.h"
 #include "engine/types.h"
 #include "view/bead_images.h"
+#include "view/idiom_writing.h"
 #include "view/keyboard_cursor.h"
 
 namespace jadeink::view {
@@ -71,8 +72,13 @@ class BoardView : public QWidget {
   void RepaintBoard();
   void DrawCell(int row, int column);
   void DrawCellLit(int row, int column);
-  // Writes the character with its top-left at origin + (8, 8), without a background.
-  void DrawBeadChar(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
+  // Writes the bead's character with its top-left at origin + (8, 8), without a background.
+  void DrawBeadChar(QPainter& painter, QPoint origin, const engine::Bead& bead) const;
+  // The bead's character as the board writes it: the table's simplified one until WriteIn.
+  QString BeadText(const engine::Bead& bead) const;
+  // From now on the beads are written as `writing` (which must outlive the board) writes them, in
+  // the board font of the moment (it follows the script); the board is repainted at once.
+  void WriteIn(const IdiomWriting& writing);
   // Every cell of the path in order, lit or plain, as the shown board holds it.
   void DrawPath(const engine::Path& path, bool lit);
 
@@ -123,8 +129,8 @@ class BoardView : public QWidget {
   void PaintBoard(QPainter& painter);
   QRect PaintCell(QPainter& painter, int row, int column);
   QRect PaintCellLit(QPainter& painter, int row, int column);
-  void PaintBead(QPainter& painter, QPoint origin, CharCode code, ColourIndex colour) const;
-  QImage ComposeBead(CharCode code, ColourIndex colour) const;
+  void PaintBead(QPainter& painter, QPoint origin, const engine::Bead& bead) const;
+  QImage ComposeBead(const engine::Bead& bead) const;
   void UseBoardFont(QPainter& painter) const;
   void Present(const QRegion& region);
   void MoveCursor(int rows, int columns);
@@ -132,6 +138,7 @@ class BoardView : public QWidget {
   void ShowCursor(bool visible);
 
   const BeadImages& images_;
+  const IdiomWriting* writing_ = nullptr;
   QFont font_;
   int fontAscent_ = 0;
   QImage surface_;

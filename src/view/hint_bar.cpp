@@ -41,9 +41,22 @@ HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), 
 }
 
 void HintBar::ShowExplanation(const QString& text) {
+  record_.reset();
   PlaceLine(ExplanationLeft);
   hint_->setText(text);
   hint_->adjustSize();
+}
+
+void HintBar::ShowExplanationOf(int record, const IdiomWriting& writing) {
+  ShowExplanation(writing.ExplanationLine(record));
+  record_ = record;
+}
+
+void HintBar::Rewrite(const IdiomWriting& writing) {
+  setFont(widgets::HintFont());
+  if (record_) hint_->setText(writing.ExplanationLine(*record_));
+  hint_->adjustSize();
+  PlaceLine(hint_->x());
 }
 
 void HintBar::Tick() { PlaceLine(hint_->x() < -hint_->width() ? width() : hint_->x() - 1); }

@@ -3,6 +3,9 @@
 
 #include <QFrame>
 #include <QString>
+#include <optional>
+
+#include "view/idiom_writing.h"
 
 class QLabel;
 
@@ -16,8 +19,13 @@ class HintBar : public QFrame {
  public:
   explicit HintBar(const QString& initialText, QWidget* parent = nullptr);
 
-  // The explanation of the idiom just found: the line restarts at left 160.
+  // A text in the explanation's place (a notice, the game's end): the line restarts at left 160.
   void ShowExplanation(const QString& text);
+  // The explanation line of the idiom just found, as `writing` writes it, at left 160.
+  void ShowExplanationOf(int record, const IdiomWriting& writing);
+  // Where the line stands, an idiom's explanation line as `writing` writes it now, and any text
+  // in the hint font of the moment.
+  void Rewrite(const IdiomWriting& writing);
   // The ticker's step of the 50 ms tick.
   void Tick();
   QLabel* lHint() const { return hint_; }
@@ -26,6 +34,7 @@ class HintBar : public QFrame {
   void PlaceLine(int left);
 
   QLabel* hint_;
+  std::optional<int> record_;  // the idiom whose explanation line is shown
 };
 
 }  // namespace jadeink::view

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 
 #include "view/colour_names.h"
-#include "view/gbk_text.h"
 #include "view/keyboard_cursor.h"
 #include "widgets/fonts.h"
 
@@ -35,18 +35,15 @@ void DrawBar(QPainter& painter, int left, int top, int right, int bottom, double
 }
 
 // c1 c2 c3 c4 with one ASCII space between the characters.
-QString DisplayText(std::string_view idiom) {
-  QString text;
-  for (std::size_t i = 0; i < dictionary::IdiomTextSize; i += 2) {
-    if (i > 0) text += QLatin1Char(' ');
-    text += GbkText(idiom.substr(i, 2));
-  }
-  return text;
+QString DisplayText(const QString& idiom) {
+  QStringList characters;
+  for (const char32_t character : idiom.toUcs4()) characters << QString::fromUcs4(&character, 1);
+  return characters.join(QLatin1Char(' '));
 }
 
 // The idiom without spaces and its beads' colour: "画龙点睛 绿色".
-QString AccessibleText(std::string_view idiom, engine::ColourIndex colour) {
-  return GbkText(idiom) + QLatin1Char(' ') + ColourName(colour);
+QString AccessibleText(const QString& idiom, engine::ColourIndex colour) {
+  return idiom + QLatin1Char(' ') + ColourName(colour);
 }
 
 engine::TargetEntry EntryOf(const QListWidgetItem& item) {
@@ -122,18 +119,24 @@ int TargetListBox::RowAfterChange(const std::vector<engine::TargetEntry>& entrie
   return -1;
 }
 
-void TargetListBox::SetEntries(const dictionary::IdiomTable& table,
-                               const std::vector<engine::TargetEntry>& entries) {
+void TargetListBox::SetEntries(const IdiomWriting& writing, const std::vector<engine::TargetEntry>& entries) {
   const int kept = RowAfterChange(entries);
   clear();
   for (const engine::TargetEntry& entry : entries) {
-    const std::string_view idiom = table.IdiomText(entry.Record);
+    const QString idiom = writing.Idiom(entry.Record);
     auto* item = new QListWidgetItem(DisplayText(idiom), this);
     item->setData(RecordRole, entry.Record);
     item->setData(ColourRole, entry.Colour);
     item->setData(Qt::AccessibleTextRole, AccessibleText(idiom, entry.Colour));
   }
   if (kept >= 0) setCurrentRow(kept);
+}
+
+void TargetListBox::Rewrite(const IdiomWriting& writing) {
+  setFont(widgets::ListFont());
+  std::vector<engine::TargetEntry> entries;
+  for (int row = 0; row < count(); ++row) entries.push_back(EntryOf(*item(row)));
+  SetEntries(writing, entries);
 }
 
 int TargetListBox::SelectedRow() const {

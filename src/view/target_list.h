@@ -5,9 +5,9 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-#include "dictionary/idiom_table.h"
 #include "engine/types.h"
 #include "view/bead_images.h"
+#include "view/idiom_writing.h"
 
 namespace jadeink::view {
 
@@ -38,10 +38,12 @@ class TargetListBox : public QListWidget {
  public:
   TargetListBox(const BeadImages& images, QWidget* parent = nullptr);
 
-  // Shows these TargetList entries, their idioms read from `table`; the selected entry stays
+  // Shows these TargetList entries, their idioms as `writing` writes them; the selected entry stays
   // selected on its new row while it is still listed, as the player chose that idiom and not a
   // place in the list.
-  void SetEntries(const dictionary::IdiomTable& table, const std::vector<engine::TargetEntry>& entries);
+  void SetEntries(const IdiomWriting& writing, const std::vector<engine::TargetEntry>& entries);
+  // The same entries again, as `writing` writes them now and in the list font of the moment.
+  void Rewrite(const IdiomWriting& writing);
   // The row a bonus would be spent on: the selected row, or -1.
   int SelectedRow() const;
   // True while the keyboard chooses in the list: it came by Tab or a key was pressed here, and

@@ -6,25 +6,32 @@
 namespace jadeink::widgets {
 namespace {
 
-const QStringList& SongFamilies() {
-  static const QStringList families{"SimSun", "AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK"};
-  return families;
+dictionary::Script glyphScript = dictionary::Script::Simplified;
+
+// AR PL UMing in the region's glyph shapes; the other regions' variants catch what it lacks.
+QStringList UmingFamilies() {
+  switch (glyphScript) {
+    case dictionary::Script::Taiwan:
+      return {"AR PL UMing TW", "AR PL UMing HK", "AR PL UMing CN"};
+    case dictionary::Script::HongKong:
+      return {"AR PL UMing HK", "AR PL UMing TW", "AR PL UMing CN"};
+    case dictionary::Script::Simplified:
+      break;
+  }
+  return {"AR PL UMing CN", "AR PL UMing TW", "AR PL UMing HK"};
 }
 
-const QStringList& TahomaFamilies() {
-  static const QStringList families{"Tahoma", "DejaVu Sans", "AR PL UMing CN"};
-  return families;
+// SimSun draws the mainland's shapes, so a traditional script takes its region's face first.
+QStringList SongFamilies() {
+  if (glyphScript == dictionary::Script::Simplified) return QStringList{"SimSun"} + UmingFamilies();
+  return UmingFamilies() + QStringList{"SimSun"};
 }
 
-const QStringList& SansSerifFamilies() {
-  static const QStringList families{"MS Sans Serif", "DejaVu Sans", "AR PL UMing CN"};
-  return families;
-}
+QStringList TahomaFamilies() { return QStringList{"Tahoma", "DejaVu Sans"} + UmingFamilies(); }
 
-const QStringList& ReadingFamilies() {
-  static const QStringList families = QStringList{"DejaVu Sans"} + SongFamilies();
-  return families;
-}
+QStringList SansSerifFamilies() { return QStringList{"MS Sans Serif", "DejaVu Sans"} + UmingFamilies(); }
+
+QStringList ReadingFamilies() { return QStringList{"DejaVu Sans"} + SongFamilies(); }
 
 // The later families catch the Chinese glyphs that a Latin face lacks.
 QFont MakeFont(const QStringList& families, QFont::StyleHint hint, int pixelSize, bool bold) {
@@ -37,6 +44,8 @@ QFont MakeFont(const QStringList& families, QFont::StyleHint hint, int pixelSize
 }
 
 }  // namespace
+
+void UseGlyphsOf(dictionary::Script script) { glyphScript = script; }
 
 QFont SongFont(int pixelSize, bool bold) { return MakeFont(SongFamilies(), QFont::Serif, pixelSize, bold); }
 

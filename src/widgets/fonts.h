@@ -3,9 +3,16 @@
 
 #include <QFont>
 
+#include "dictionary/script.h"
+
 namespace jadeink::widgets {
 
-// "宋体": a Song/Ming face; AR PL UMing (fonts-arphic-uming) stands in where SimSun is missing.
+// The region whose glyph shapes every Chinese face below draws: AR PL UMing's variant of that
+// region (fonts-arphic-uming: CN, TW, HK) comes first. Process-wide, like the application's font:
+// the window sets it as the script changes; fonts made afterwards follow it, made ones do not.
+void UseGlyphsOf(dictionary::Script script);
+
+// "宋体": a Song/Ming face; AR PL UMing stands in where SimSun is missing, and for the traditional scripts.
 QFont SongFont(int pixelSize, bool bold);
 // "Tahoma" and "MS Sans Serif" fall back to the system sans.
 QFont TahomaFont(int pixelSize, bool bold);

@@ -107,7 +107,7 @@ TEST(AccessibleText, ScoreListAndHintLineAreReadable) {
   EXPECT_EQ(scoreInterface->text(QAccessible::Value), "120");
 
   TargetListBox list(testing::PreparedImages());
-  list.SetEntries(testing::ListTable().Table(),
+  list.SetEntries(IdiomWriting(testing::ListTable().Table()),
                   {testing::ListEntry("画龙点睛", 3), testing::ListEntry("一心一意", 1)});
   QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(&list);
   EXPECT_EQ(listInterface->text(QAccessible::Name), QString::fromUtf8("目标成语"));

@@ -49,7 +49,7 @@ TEST_F(BoardDrawing, BeadCharacterStandsAtEightEightInItsTextColour) {
   QImage bead = PreparedImages().Tile(1).copy();
   QPainter painter(&bead);
   painter.setFont(view_.font());
-  view_.DrawBeadChar(painter, QPoint(0, 0), Guo, 1);
+  view_.DrawBeadChar(painter, QPoint(0, 0), engine::Bead{Guo, 1});
   painter.end();
   EXPECT_EQ(bead, CellImage(view_.Surface(), 0, 0));
 }

@@ -50,10 +50,10 @@ TEST_F(Playback, AScreenReaderReadsTheShownBoardDuringAnAnimation) {
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&view_);
   ASSERT_NE(board, nullptr);
   const QString during = board->child(0)->text(QAccessible::Name);
-  EXPECT_EQ(during, CellName(view_.Shown(), 0));
-  EXPECT_NE(during, CellName(game_.State.Board, 0)) << "the bead has not left yet on screen";
+  EXPECT_EQ(during, CellName(view_, view_.Shown(), 0));
+  EXPECT_NE(during, CellName(view_, game_.State.Board, 0)) << "the bead has not left yet on screen";
   ASSERT_TRUE(QTest::qWaitFor([this] { return !Playing(); }, 5000));
-  EXPECT_EQ(board->child(0)->text(QAccessible::Name), CellName(game_.State.Board, 0));
+  EXPECT_EQ(board->child(0)->text(QAccessible::Name), CellName(view_, game_.State.Board, 0));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ engine::TargetEntry Entry(std::string_view idiom, int colour) { return testing::
 class TargetList : public ::testing::Test {
  protected:
   TargetList() : list_(PreparedImages()) {
-    list_.SetEntries(ListTable().Table(), {Entry("画龙点睛", 3), Entry("一心一意", 1)});
+    list_.SetEntries(IdiomWriting(ListTable().Table()), {Entry("画龙点睛", 3), Entry("一心一意", 1)});
     list_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&list_));
   }
@@ -81,15 +81,15 @@ TEST_F(TargetList, TheSelectionFollowsItsEntryUntilItLeavesTheList) {
   const engine::TargetEntry first = Entry("画龙点睛", 3), second = Entry("一心一意", 1),
                             third = Entry("守株待兔", 5), fourth = Entry("亡羊补牢", 4);
   list_.setCurrentRow(1);
-  list_.SetEntries(ListTable().Table(), {first, second, third});  // joined at the end
+  list_.SetEntries(IdiomWriting(ListTable().Table()), {first, second, third});  // joined at the end
   EXPECT_EQ(list_.SelectedRow(), 1);
-  list_.SetEntries(ListTable().Table(), {second, third});  // cleared above it
+  list_.SetEntries(IdiomWriting(ListTable().Table()), {second, third});  // cleared above it
   EXPECT_EQ(list_.SelectedRow(), 0);
-  list_.SetEntries(ListTable().Table(), {third, fourth});  // spent itself
+  list_.SetEntries(IdiomWriting(ListTable().Table()), {third, fourth});  // spent itself
   EXPECT_EQ(list_.SelectedRow(), -1);
   list_.setCurrentRow(1);
-  list_.SetEntries(ListTable().Table(), Entries{});  // a new game
-  list_.SetEntries(ListTable().Table(), {first});
+  list_.SetEntries(IdiomWriting(ListTable().Table()), Entries{});  // a new game
+  list_.SetEntries(IdiomWriting(ListTable().Table()), {first});
   EXPECT_EQ(list_.SelectedRow(), -1);
 }
 
