@@ -1,4 +1,4 @@
-// EntriesInScript: the simplified script needs no lookup at all.
+// EntriesInScript: each stored idiom's record, then its texts in the scripts.
 #include "notebook/entries_in_script.h"
 
 #include "dictionary/idiom_text_index.h"
@@ -8,13 +8,16 @@ namespace jadeink::notebook {
 std::vector<NotebookEntry> EntriesInScript(std::vector<NotebookEntry> entries,
                                            const dictionary::IdiomScripts& scripts,
                                            dictionary::Script script) {
-  if (script == dictionary::Script::Simplified) return entries;
+  using dictionary::Script;
   const dictionary::IdiomTextIndex index(scripts.Table());
   for (NotebookEntry& entry : entries) {
     const int record = index.RecordOf(entry.Idiom);
     if (record < 0) continue;
     entry.Idiom = scripts.Idiom(record, script);
     entry.Explanation = scripts.Explanation(record, script);
+    entry.OtherScripts.clear();
+    for (const Script other : {Script::Simplified, Script::Taiwan, Script::HongKong})
+      if (other != script) entry.OtherScripts.push_back(scripts.Idiom(record, other));
   }
   return entries;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "review/card.h"
 
@@ -19,6 +20,8 @@ struct NotebookEntry {
   std::int64_t LastCleared = 0;
   int BestLevel = 0;
   review::Card Card{};
+  // The idiom as the other scripts write it, for a search typed in any of them; never stored.
+  std::vector<std::string> OtherScripts{};
 };
 
 // One clearing as the game reports it.

@@ -30,7 +30,10 @@ NotebookSearch::NotebookSearch(const std::vector<NotebookEntry>& entries) {
     std::string pinyin = TonelessPinyin(entry.Pinyin);
     std::string withU = pinyin;
     std::replace(withU.begin(), withU.end(), 'v', 'u');
-    keys_.push_back({entry.Idiom, std::move(pinyin), std::move(withU)});
+    // Newlines part the scripts' forms: a query never holds one, so none matches across two.
+    std::string idiom = entry.Idiom;
+    for (const std::string& other : entry.OtherScripts) idiom.append("\n").append(other);
+    keys_.push_back({std::move(idiom), std::move(pinyin), std::move(withU)});
   }
 }
 

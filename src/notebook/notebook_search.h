@@ -11,7 +11,8 @@
 namespace jadeink::notebook {
 
 // Built once over a list of entries, so that each keystroke only scans prepared keys. A query
-// that holds Chinese characters matches the idioms that contain it (blanks ignored); any other
+// that holds Chinese characters matches the idioms that contain it (blanks ignored), as the entry
+// writes them or as any of its OtherScripts do; any other
 // query is read as pinyin: tones, blanks and case do not count, ü may be typed v or u, and it
 // matches anywhere in the idiom's pinyin ("anbang" and "an bang" both find 安邦定国). A blank
 // query matches every entry; a query with nothing to match by matches none.
@@ -24,7 +25,7 @@ class NotebookSearch {
 
  private:
   struct Keys {
-    std::string Idiom;
+    std::string Idiom;        // the idiom and its other scripts' forms, a line each
     std::string Pinyin;       // ü as v
     std::string PinyinWithU;  // ü as u
   };

@@ -55,6 +55,19 @@ TEST(NotebookSearch, FindsByCharactersOrByPinyinWithoutTones) {
   }
 }
 
+// An idiom shown in one script is found by its form in any: the player may type either.
+TEST(NotebookSearch, FindsAnIdiomByItsFormInEveryScript) {
+  NotebookEntry shown = Entry("裏應外合", "lǐ yìng wài hé", 1, 1000);
+  shown.OtherScripts = {"里应外合", "裡應外合"};
+  const std::vector<NotebookEntry> entries{Entry("千鈞一髮", "qiān jūn yī fà", 1, 2000), shown};
+  const NotebookSearch search(entries);
+  const std::pair<std::string, std::vector<std::size_t>> cases[] = {
+      {"裏應", {1}}, {"里应", {1}}, {"裡應外合", {1}}, {"合里", {}},  // no match across two forms
+      {"髮", {0}},   {"发", {}},                                      // an entry without other forms
+  };
+  for (const auto& [query, found] : cases) EXPECT_EQ(search.Find(query), found) << query;
+}
+
 TEST(TonelessPinyin, KeepsSyllableBlanksOnlyWhenAsked) {
   EXPECT_EQ(TonelessPinyin("lǜ  zhōu,zǎo mì"), "lvzhouzaomi");
   EXPECT_EQ(TonelessPinyin(" lǜ  zhōu zǎo mì ", true), "lv zhou zao mi");
