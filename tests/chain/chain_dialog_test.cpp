@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sstream>
+#include <stdexcept>
 
 #include "assets/assets.h"
+#include "assets/builtin_table.h"
 
 namespace jadeink::chain::dialog {
 namespace {
@@ -22,6 +25,16 @@ const dictionary::IdiomTable& ShippedTable() {
   static const dictionary::IdiomTable table =
       std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
   return table;
+}
+
+const dictionary::IdiomScripts& ShippedScripts() {
+  static const dictionary::IdiomScripts scripts = [] {
+    std::ostringstream err;
+    std::optional<dictionary::IdiomScripts> builtin = assets::LoadBuiltinScripts(ShippedTable(), err);
+    if (!builtin) throw std::runtime_error(err.str());
+    return *builtin;
+  }();
+  return scripts;
 }
 
 // Key presses carrying each character, as a keyboard or an input method delivers them.
@@ -46,7 +59,7 @@ class ChainDialogTest : public ::testing::Test {
     return control;
   }
 
-  ChainDialog box{ShippedTable()};
+  ChainDialog box{ShippedScripts(), dictionary::Script::Simplified};
   QLineEdit* startCharEdit = Control<QLineEdit>("eLT");
   QLineEdit* secondsEdit = Control<QLineEdit>("eSJ");
   QLineEdit* maxCountEdit = Control<QLineEdit>("eNB");
@@ -137,6 +150,24 @@ TEST_F(ChainDialogTest, SearchReplacesTheMemoTextOnNavy) {
   box.show();
   const QImage memo = resultMemo->grab().toImage();
   EXPECT_EQ(memo.pixelColor(100, 120), QColor(0, 0, 128));
+}
+
+// A start typed in a traditional script finds the chain of its simplified character, which a
+// dialog in Taiwan's script shows as Taiwan writes it.
+TEST_F(ChainDialogTest, TakesATraditionalStartAndShowsTheChainInItsScript) {
+  const auto firstIdiom = [](ChainDialog& dialog, const QString& start) {
+    dialog.findChild<QLineEdit*>("eLT")->setText(start);
+    dialog.findChild<QLineEdit*>("eNB")->setText("1");
+    dialog.StartSearch();
+    dialog.FinishSearch();
+    return dialog.findChild<QPlainTextEdit*>("mmHY")->toPlainText().section('\n', 1).trimmed();
+  };
+  const QString simplified = firstIdiom(box, QStringLiteral("发"));
+  ASSERT_TRUE(simplified.startsWith(QStringLiteral("发"))) << simplified.toStdString();
+  const int record = dictionary::TypedIdiomIndex(ShippedScripts()).RecordOf(simplified.toStdString());
+  ChainDialog taiwan(ShippedScripts(), dictionary::Script::Taiwan);
+  EXPECT_EQ(firstIdiom(taiwan, QStringLiteral("髮")),
+            QString::fromStdString(ShippedScripts().Idiom(record, dictionary::Script::Taiwan)));
 }
 
 TEST_F(ChainDialogTest, CloseButtonAndEscapeCloseTheDialog) {

@@ -65,18 +65,20 @@ bool IsEnter(const QEvent* event) {
 }
 
 // The edits hold only what GBK encodes, so the conversion cannot fail.
-std::string GbkOf(const QLineEdit* edit) {
-  return dictionary::Utf8ToGbk(edit->text().toUtf8().toStdString()).value_or(std::string());
-}
+std::string GbkOf(const std::string& utf8) { return dictionary::Utf8ToGbk(utf8).value_or(std::string()); }
+
+std::string GbkOf(const QLineEdit* edit) { return GbkOf(edit->text().toUtf8().toStdString()); }
 
 }  // namespace
 
-ChainDialog::ChainDialog(const dictionary::IdiomTable& table, QWidget* parent)
+ChainDialog::ChainDialog(const dictionary::IdiomScripts& scripts, dictionary::Script script, QWidget* parent)
     : SkinnedDialog(
           QCoreApplication::translate("ChainDialog", " 成语接龙"), QSize(DialogWidth, DialogHeight),
           {QCoreApplication::translate("ChainDialog", " 成语接龙"), widgets::SongFont(12, true), Qt::white},
           parent),
-      table_(table),
+      scripts_(scripts),
+      table_(scripts.Table()),
+      script_(script),
       worker_(std::make_unique<SearchWorker>()) {
   BuildGroup();
   BuildButtons();
@@ -166,21 +168,26 @@ void ChainDialog::BuildMemo() {
 void ChainDialog::StartSearch() {
   if (worker_->Running()) return;
   PrepareSearches();
-  const ChainEdits edits{GbkOf(startCharEdit), GbkOf(secondsEdit), GbkOf(maxCountEdit)};
+  const ChainEdits edits{StartEditGbk(), GbkOf(secondsEdit), GbkOf(maxCountEdit)};
   if (longestBox->isChecked()) {
     const CharCode start = StartCharacter(edits.start);
     worker_->Start([this, start](std::stop_token) {
-      return ShownLongestResult(table_, FindLongestChain(*graph_, start));
+      return ShownLongestResult(scripts_, script_, FindLongestChain(*graph_, start));
     });
     progress_->ShowOpen(QCoreApplication::translate("ChainDialog", "正在寻找最长接龙"));
   } else {
     worker_->Start([this, edits](std::stop_token stop) {
-      return ShownResult(table_, RunChainRequest(*search_, table_, edits, std::move(stop)).idioms);
+      return ShownResult(scripts_, script_, RunChainRequest(*search_, table_, edits, std::move(stop)).idioms);
     });
     const std::int32_t seconds = std::clamp(ReadSignedDecimal(edits.seconds), 0, MaxSeconds);
     progress_->ShowTimed(seconds * 1000, [this] { return search_->LongestSoFar(); });
   }
   ShowSearching(true);
+}
+
+// A start typed in a traditional script (髮) is the simplified character the table's idioms begin with.
+std::string ChainDialog::StartEditGbk() const {
+  return GbkOf(dictionary::ChainStartCharacter(scripts_, startCharEdit->text().toUtf8().toStdString()));
 }
 
 void ChainDialog::PrepareSearches() {

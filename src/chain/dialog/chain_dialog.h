@@ -6,7 +6,7 @@
 #include "chain/chain_search.h"
 #include "chain/idiom_graph.h"
 #include "chain/millisecond_clock.h"
-#include "dictionary/idiom_table.h"
+#include "dictionary/idiom_scripts.h"
 #include "widgets/skinned_dialog.h"
 
 class QCheckBox;
@@ -35,8 +35,9 @@ class ChainDialog : public widgets::SkinnedDialog {
   Q_OBJECT
 
  public:
-  // The table must outlive the dialog.
-  explicit ChainDialog(const dictionary::IdiomTable& table, QWidget* parent = nullptr);
+  // The idioms are shown in `script`; the start character may be typed in any script. The scripts
+  // and their table must outlive the dialog.
+  ChainDialog(const dictionary::IdiomScripts& scripts, dictionary::Script script, QWidget* parent = nullptr);
   ~ChainDialog() override;
 
   // The click of 接龙 (suitempBitBtn1Click): reads the edits and starts the search, whose result
@@ -61,8 +62,11 @@ class ChainDialog : public widgets::SkinnedDialog {
   void ShowSearching(bool searching);
   void ShowResult(const QString& text);
   void PrepareSearches();
+  std::string StartEditGbk() const;
 
+  const dictionary::IdiomScripts& scripts_;
   const dictionary::IdiomTable& table_;
+  dictionary::Script script_;
   // Both searches' structures (about 1 MB) are built at the first 接龙, not with the window.
   std::unique_ptr<const IdiomGraph> graph_;
   SteadyMillisecondClock clock_;
