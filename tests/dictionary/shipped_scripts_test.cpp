@@ -12,9 +12,13 @@
 
 #include "assets/builtin_table.h"
 #include "dictionary/idiom_scripts.h"
+#include "support/simplified_only.h"
 
 namespace jadeink::dictionary {
 namespace {
+
+using testing::SimplifiedOnly;
+using testing::Utf8Characters;
 
 const IdiomTable& ShippedTable() {
   static const IdiomTable table = [] {
@@ -108,49 +112,9 @@ TEST(ShippedScripts, WriteASampleOfIdiomsAsEachRegionDoes) {
   EXPECT_NE(Shipped().Explanation(record[0], Script::Taiwan).find("做事乾脆"), std::string::npos);
 }
 
-std::set<std::string> Utf8Characters(std::string_view text) {
-  std::set<std::string> characters;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    characters.insert(std::string(text.substr(pos, length)));
-    pos += length;
-  }
-  return characters;
-}
-
-// OpenCC's tables as text, one "key<TAB>values separated by spaces" a line.
-std::vector<std::pair<std::string, std::vector<std::string>>> ReadOpenCcTable(const char* path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(std::string(path) + " cannot be read");
-  std::vector<std::pair<std::string, std::vector<std::string>>> entries;
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t tab = line.find('\t');
-    std::istringstream values(line.substr(tab + 1));
-    std::vector<std::string> forms;
-    for (std::string form; values >> form;) forms.push_back(form);
-    entries.emplace_back(line.substr(0, tab), std::move(forms));
-  }
-  return entries;
-}
-
-// The characters only simplified text uses, for a region: those OpenCC always replaces when it
-// converts to traditional, less those the region's own variants bring back (群 in Taiwan, 户 in
-// Hong Kong).
-std::set<std::string> SimplifiedOnly(const char* regionVariants) {
-  std::set<std::string> characters;
-  for (const auto& [character, forms] : ReadOpenCcTable(OPENCC_ST_CHARACTERS))
-    if (std::find(forms.begin(), forms.end(), character) == forms.end()) characters.insert(character);
-  for (const auto& [variant, forms] : ReadOpenCcTable(regionVariants))
-    for (const std::string& form : forms) characters.erase(form);
-  return characters;
-}
-
 TEST(ShippedScripts, HoldNoCharacterThatOnlySimplifiedTextUses) {
-  const std::pair<Script, const char*> regions[] = {{Script::Taiwan, OPENCC_TW_VARIANTS},
-                                                    {Script::HongKong, OPENCC_HK_VARIANTS}};
-  for (const auto& [region, variants] : regions) {
-    const std::set<std::string> simplifiedOnly = SimplifiedOnly(variants);
+  for (const Script region : {Script::Taiwan, Script::HongKong}) {
+    const std::set<std::string>& simplifiedOnly = SimplifiedOnly(region);
     ASSERT_GT(simplifiedOnly.size(), 2000u);
     ASSERT_TRUE(simplifiedOnly.contains("发") && simplifiedOnly.contains("钧"));
     for (int record = 0; record < ShippedTable().RecordCount(); ++record)
@@ -173,10 +137,10 @@ std::string ReadText(const std::string& path) {
 TEST(TraditionalResources, HoldNoCharacterThatOnlySimplifiedTextUses) {
   const struct {
     const char* region;
-    const char* variants;
-  } regions[] = {{"TW", OPENCC_TW_VARIANTS}, {"HK", OPENCC_HK_VARIANTS}};
+    Script script;
+  } regions[] = {{"TW", Script::Taiwan}, {"HK", Script::HongKong}};
   for (const auto& region : regions) {
-    const std::set<std::string> simplifiedOnly = SimplifiedOnly(region.variants);
+    const std::set<std::string>& simplifiedOnly = SimplifiedOnly(region.script);
     const std::string translations =
         ReadText(RESOURCES "/translations/jadeink_zh_" + std::string(region.region) + ".ts");
     std::string shown;
