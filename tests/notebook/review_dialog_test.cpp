@@ -118,6 +118,24 @@ TEST_F(ReviewDialogTest, RevealsGradesAndTakesBackByKeyboardWritingEachGradeAtOn
   EXPECT_FALSE(Button("undoButton")->isEnabled());  // a new sitting takes nothing back
 }
 
+// The dialog shows each entry as its writer writes it (the window's: the player's script), while
+// the grade goes to the idiom as the notebook keeps it.
+TEST_F(ReviewDialogTest, ShowsTheEntryAsItsWriterWritesItAndGradesTheKeptIdiom) {
+  const auto keeper = Keeper(1);
+  ReviewDialog written([](NotebookEntry entry) {
+    entry.Idiom = "一心一意 (written)";
+    entry.Explanation = "心思專一。";
+    return entry;
+  });
+  written.Start(keeper.get());
+  written.Reveal();
+  EXPECT_EQ(written.findChild<QLabel*>("idiomLabel")->text().toStdString(), "一心一意 (written)");
+  EXPECT_EQ(written.findChild<QTextEdit*>("explanationPane")->toPlainText().toStdString(), "心思專一。");
+  written.GradeCurrent(review::Grade::Good);
+  EXPECT_TRUE(keeper->DueIdioms().empty());
+  EXPECT_EQ(keeper->Entry("一心一意")->Card.Reps, 1);
+}
+
 // An idiom graded 重来 comes back at the end of the sitting until it is graded otherwise; those
 // repeats write nothing, so the card keeps the schedule the 重来 gave it. Taking the 重来 back takes
 // its repeat away too.

@@ -62,9 +62,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-ReviewDialog::ReviewDialog(QWidget* parent)
+ReviewDialog::ReviewDialog(EntryWriter writer, QWidget* parent)
     : SkinnedDialog(tr(" 复习"), DialogSize, widgets::ReadingFont(13, false),
-                    {tr(" 复习"), widgets::ReadingFont(12, true), Qt::white}, parent) {
+                    {tr(" 复习"), widgets::ReadingFont(12, true), Qt::white}, parent),
+      writer_(std::move(writer)) {
   BuildCard();
   BuildButtons();
   BuildShortcuts();
@@ -184,7 +185,7 @@ void ReviewDialog::ShowCurrent(bool revealed) {
     ShowUnreadable();
     return;
   }
-  current_ = std::move(*entry);
+  current_ = writer_ ? writer_(std::move(*entry)) : std::move(*entry);
   idiomLabel_->setText(QString::fromStdString(current_.Idiom));
   pinyinLabel_->setText(revealed ? QString::fromStdString(current_.Pinyin) : QString());
   explanationPane_->setPlainText(revealed ? QString::fromStdString(current_.Explanation) : QString());

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "notebook/entry.h"
 #include "notebook/store/notebook_keeper.h"
@@ -26,7 +27,11 @@ class ReviewDialog : public widgets::SkinnedDialog {
   Q_OBJECT
 
  public:
-  explicit ReviewDialog(QWidget* parent = nullptr);
+  // An entry as the dialog shows it (in the player's script); the notebook keeps it simplified.
+  using EntryWriter = std::function<NotebookEntry(NotebookEntry)>;
+
+  // Without a writer, the entries show as they are kept.
+  explicit ReviewDialog(EntryWriter writer = {}, QWidget* parent = nullptr);
 
   // Takes the due idioms from `keeper` (none when there is no notebook) and shows the first.
   void Start(store::NotebookKeeper* keeper);
@@ -53,6 +58,7 @@ class ReviewDialog : public widgets::SkinnedDialog {
   void ShowGradeButtons();
   std::int64_t Today() const;
 
+  EntryWriter writer_;
   store::NotebookKeeper* keeper_ = nullptr;
   review::ReviewSession session_;
   // The entry of the idiom on show, read as it comes up, so that opening reads the due list alone.
