@@ -13,8 +13,11 @@ std::vector<NotebookEntry> EntriesInScript(std::vector<NotebookEntry> entries,
   for (NotebookEntry& entry : entries) {
     const int record = index.RecordOf(entry.Idiom);
     if (record < 0) continue;
-    entry.Idiom = scripts.Idiom(record, script);
-    entry.Explanation = scripts.Explanation(record, script);
+    // The simplified texts are the notebook's own, as kept.
+    if (script != Script::Simplified) {
+      entry.Idiom = scripts.Idiom(record, script);
+      entry.Explanation = scripts.Explanation(record, script);
+    }
     entry.OtherScripts.clear();
     for (const Script other : {Script::Simplified, Script::Taiwan, Script::HongKong})
       if (other != script) entry.OtherScripts.push_back(scripts.Idiom(record, other));
