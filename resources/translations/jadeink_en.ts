@@ -15,6 +15,38 @@
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>翰</source>
+        <translation>翰</translation>
+    </message>
+    <message>
+        <source>墨</source>
+        <translation>墨</translation>
+    </message>
+    <message>
+        <source>方</source>
+        <translation>方</translation>
+    </message>
+    <message>
+        <source>阵</source>
+        <translation>阵</translation>
+    </message>
+    <message>
+        <source>笔</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>走</source>
+        <translation>走</translation>
+    </message>
+    <message>
+        <source>龙</source>
+        <translation>龙</translation>
+    </message>
+    <message>
+        <source>蛇</source>
+        <translation>蛇</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -320,6 +352,22 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>学习统计(&amp;T)...</source>
         <translation>S&amp;tatistics...</translation>
+    </message>
+    <message>
+        <source>字形(&amp;F)</source>
+        <translation>Chinese &amp;Forms</translation>
+    </message>
+    <message>
+        <source>简体</source>
+        <translation>Simplified</translation>
+    </message>
+    <message>
+        <source>繁體（台灣）</source>
+        <translation>Traditional (Taiwan)</translation>
+    </message>
+    <message>
+        <source>繁體（香港）</source>
+        <translation>Traditional (Hong Kong)</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,38 @@
         <source>关闭</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>翰</source>
+        <translation>翰</translation>
+    </message>
+    <message>
+        <source>墨</source>
+        <translation>墨</translation>
+    </message>
+    <message>
+        <source>方</source>
+        <translation>方</translation>
+    </message>
+    <message>
+        <source>阵</source>
+        <translation>陣</translation>
+    </message>
+    <message>
+        <source>笔</source>
+        <translation>筆</translation>
+    </message>
+    <message>
+        <source>走</source>
+        <translation>走</translation>
+    </message>
+    <message>
+        <source>龙</source>
+        <translation>龍</translation>
+    </message>
+    <message>
+        <source>蛇</source>
+        <translation>蛇</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -319,6 +351,22 @@
     <message>
         <source>撤销(&amp;U)</source>
         <translation>撤銷(&amp;U)</translation>
+    </message>
+    <message>
+        <source>字形(&amp;F)</source>
+        <translation>字形(&amp;F)</translation>
+    </message>
+    <message>
+        <source>简体</source>
+        <translation>簡體</translation>
+    </message>
+    <message>
+        <source>繁體（台灣）</source>
+        <translation>繁體（台灣）</translation>
+    </message>
+    <message>
+        <source>繁體（香港）</source>
+        <translation>繁體（香港）</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,8 @@ constexpr QColor LinkBlue{0, 0, 255};
 
 // The four title beads: green, turquoise, purple and yellow tiles under 翰, 墨, 方, 阵. The blue
 // characters need a light bead to read on: on the blue tile 墨 all but vanished (1.05 : 1), on the
-// sky-blue one it reaches 2.7 : 1, on the turquoise one 6.7 : 1.
+// sky-blue one it reaches 2.7 : 1, on the turquoise one 6.7 : 1. Each character is translated, as
+// the game's name is: a traditional script writes 翰墨方陣.
 struct TitleBead {
   int tile;
   int x;
@@ -35,25 +36,25 @@ struct TitleBead {
   const char* labelName;
 };
 constexpr std::array<TitleBead, 4> TitleBeads{{
-    {3, 132, "翰", "Image2", "Label1"},
-    {10, 172, "墨", "Image3", "Label2"},
-    {9, 212, "方", "Image4", "Label3"},
-    {2, 252, "阵", "Image5", "Label4"},
+    {3, 132, QT_TRANSLATE_NOOP("AboutBox", "翰"), "Image2", "Label1"},
+    {10, 172, QT_TRANSLATE_NOOP("AboutBox", "墨"), "Image3", "Label2"},
+    {9, 212, QT_TRANSLATE_NOOP("AboutBox", "方"), "Image4", "Label3"},
+    {2, 252, QT_TRANSLATE_NOOP("AboutBox", "阵"), "Image5", "Label4"},
 }};
 constexpr int TitleBeadTop = 32;
 constexpr QPoint TitleLabelOffset{7, 7};
 constexpr QSize TitleLabelSize{22, 21};
 
 // A corner of a board for the picture Image1: three rows of three cells, 0 for an empty cell. The beads
-// spell 笔走龙蛇, brushwork as lively as dragons and snakes.
+// spell 笔走龙蛇, brushwork as lively as dragons and snakes, translated like the title's.
 struct CornerCell {
   int tile;
   const char* character;
 };
 constexpr std::array<std::array<CornerCell, 3>, 3> BoardCorner{{
-    {{{1, "笔"}, {0, ""}, {4, "走"}}},
-    {{{0, ""}, {6, "龙"}, {0, ""}}},
-    {{{7, "蛇"}, {0, ""}, {3, "墨"}}},
+    {{{1, QT_TRANSLATE_NOOP("AboutBox", "笔")}, {0, ""}, {4, QT_TRANSLATE_NOOP("AboutBox", "走")}}},
+    {{{0, ""}, {6, QT_TRANSLATE_NOOP("AboutBox", "龙")}, {0, ""}}},
+    {{{7, QT_TRANSLATE_NOOP("AboutBox", "蛇")}, {0, ""}, {3, QT_TRANSLATE_NOOP("AboutBox", "墨")}}},
 }};
 constexpr int CornerSide = 3 * view::TileSide;
 constexpr int BoardCornerSide = 100;
@@ -72,7 +73,8 @@ QPixmap DrawBoardCorner(const view::BeadImages& images) {
       painter.drawImage(origin, images.Tile(cell.tile));
       if (cell.tile == 0) continue;
       painter.setPen(images.TextColour(cell.tile));
-      painter.drawText(origin + BeadTextOffset + QPoint(0, ascent), QString::fromUtf8(cell.character));
+      painter.drawText(origin + BeadTextOffset + QPoint(0, ascent),
+                       QCoreApplication::translate("AboutBox", cell.character));
     }
   }
   painter.end();
@@ -152,7 +154,7 @@ void AboutDialog::BuildBeads(const view::BeadImages& images) {
     titleBeads[index] =
         MakePicture(Frame(), bead.pictureName, QPixmap::fromImage(images.Tile(bead.tile)), tileRect);
     titleCharacters[index] = widgets::MakeLayoutLabel(
-        Frame(), bead.labelName, QString::fromUtf8(bead.character),
+        Frame(), bead.labelName, QCoreApplication::translate("AboutBox", bead.character),
         QRect(tileRect.topLeft() + TitleLabelOffset, TitleLabelSize), widgets::SongFont(21, true), LinkBlue);
     titleCharacters[index]->setAlignment(Qt::AlignCenter);
   }

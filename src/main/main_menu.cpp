@@ -73,6 +73,42 @@ const std::initializer_list<DropDownMenu> MenuTable{
 
 QString Translated(const char* caption) { return QCoreApplication::translate("MainMenu", caption); }
 
+struct ScriptEntry {
+  QAction* MainMenu::*field;
+  const char* name;
+  const char* caption;
+  dictionary::Script script;
+};
+
+// Each script named in its own script, as a reader of it looks for it.
+const char* const ScriptMenuCaption = QT_TRANSLATE_NOOP("MainMenu", "字形(&F)");
+const std::array<ScriptEntry, 3> ScriptEntries{{
+    {&MainMenu::simplifiedItem, "simplifiedItem", QT_TRANSLATE_NOOP("MainMenu", "简体"),
+     dictionary::Script::Simplified},
+    {&MainMenu::taiwanItem, "taiwanItem", QT_TRANSLATE_NOOP("MainMenu", "繁體（台灣）"),
+     dictionary::Script::Taiwan},
+    {&MainMenu::hongKongItem, "hongKongItem", QT_TRANSLATE_NOOP("MainMenu", "繁體（香港）"),
+     dictionary::Script::HongKong},
+}};
+
+// 选项 → 字形: the three scripts as radio items; each item's data() is its Script.
+void AddScriptMenu(MainMenu& built, const QFont& font) {
+  built.optionsMenu->addSeparator();
+  built.scriptMenu = built.optionsMenu->addMenu(Translated(ScriptMenuCaption));
+  built.scriptMenu->setObjectName("scriptMenu");
+  built.scriptMenu->setFont(font);
+  built.Scripts = new QActionGroup(built.scriptMenu);
+  built.Scripts->setExclusive(true);
+  for (const ScriptEntry& item : ScriptEntries) {
+    QAction* action = built.scriptMenu->addAction(Translated(item.caption));
+    action->setObjectName(item.name);
+    action->setCheckable(true);
+    action->setData(static_cast<int>(item.script));
+    built.Scripts->addAction(action);
+    built.*item.field = action;
+  }
+}
+
 QAction* AddItem(QMenu& menu, const MenuItem& item, QActionGroup& levels) {
   QAction* action =
       item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(Translated(item.caption));
@@ -107,8 +143,16 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
       if (item.field) built.*item.field = action;
     }
   }
+  AddScriptMenu(built, font);
   built.undoItem->setEnabled(false);  // until a turn has been played
   return built;
+}
+
+QAction* ScriptItem(const MainMenu& menu, dictionary::Script script) {
+  for (QAction* item : menu.Scripts->actions())
+    if (item->data().toInt() == static_cast<int>(script)) return item;
+  assert(false && "a script without its item");
+  return nullptr;
 }
 
 QAction* LevelItem(const MainMenu& menu, int level) {

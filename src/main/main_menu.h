@@ -1,6 +1,8 @@
 // The main menu MainMenu1: three drop-down menus whose items the window's commands connect to.
 #pragma once
 
+#include "dictionary/script.h"
+
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -29,17 +31,27 @@ struct MainMenu {
   QAction* miLevel1 = nullptr;
   QAction* miLevel2 = nullptr;
   QAction* miLevel3 = nullptr;
+  QMenu* scriptMenu = nullptr;  // 字形, in the options menu
+  QAction* simplifiedItem = nullptr;
+  QAction* taiwanItem = nullptr;
+  QAction* hongKongItem = nullptr;
   QMenu* helpMenu = nullptr;        // H1
   QAction* helpItem = nullptr;      // N6
   QAction* homePageItem = nullptr;  // N3
   QAction* aboutItem = nullptr;     // N8
   // The radio group 200 of the three level items; each item's data() is its Tag, the level.
   QActionGroup* Levels = nullptr;
+  // The radio group of the three script items; each item's data() is its dictionary::Script.
+  QActionGroup* Scripts = nullptr;
 };
 
 // Fills the bar with the menus, their captions, the F2 shortcut, the checks and the level group,
-// as the window is first built (miSound, miMusic and miLevel1 checked, the undo item greyed).
+// as the window is first built (miSound, miMusic and miLevel1 checked, the undo item greyed), and
+// 选项 → 字形 with its radio items, none checked until the settings say which.
 MainMenu BuildMainMenu(QMenuBar& bar);
+
+// The item of the script.
+QAction* ScriptItem(const MainMenu& menu, dictionary::Script script);
 
 // The level item whose Tag is `level` (1 to 3).
 QAction* LevelItem(const MainMenu& menu, int level);

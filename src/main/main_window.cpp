@@ -20,7 +20,6 @@
 #include <utility>
 
 #include "assets/builtin_table.h"
-#include "dictionary/explanation_line.h"
 #include "dictionary/gbk.h"
 #include "engine/operations.h"
 #include "main/main_window_layout.h"
@@ -28,6 +27,7 @@
 #include "main/menu_commands.h"
 #include "main/terminal_report.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/entries_in_script.h"
 #include "notebook/store/notebook_opening.h"
 #include "records/dialog/high_score_dialog.h"
 #include "view/board_controller.h"
@@ -74,16 +74,18 @@ std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toSt
 MainWindow::MainWindow(Options options)
     : options_(std::move(options)),
       table_(LoadIdiomTable()),
+      scripts_(LoadIdiomScripts(table_)),
       game_{table_, hooks_, engine::GameState()},
       keeper_(options_.Records.value_or(records::store::DefaultRecordPaths())),
       audio_(settings_, options_.Audio, {options_.MakeEffects, options_.MakeMusicDevice}),
       links_(options_.Links, options_.Opener, options_.StartProgram, options_.Notify),
-      dialogs_(keeper_, table_, AboutLinks()) {
+      dialogs_(keeper_, scripts_, AboutLinks()) {
   BuildWindow();
   BuildComponents();
   PlaceComponents();
   ConnectEvents();
   FollowSettings();
+  WriteIn(settings_.Script());
   ShowBonusCount(game_.State.BonusCount);
 }
 
@@ -102,6 +104,13 @@ dictionary::IdiomTable MainWindow::LoadIdiomTable() {
   std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(reason);
   if (!table) throw std::runtime_error(reason.str());
   return std::move(*table);
+}
+
+dictionary::IdiomScripts MainWindow::LoadIdiomScripts(const dictionary::IdiomTable& table) {
+  std::ostringstream reason;
+  std::optional<dictionary::IdiomScripts> scripts = assets::LoadBuiltinScripts(table, reason);
+  if (!scripts) throw std::runtime_error(reason.str());
+  return *scripts;
 }
 
 void MainWindow::BuildWindow() {
@@ -201,13 +210,13 @@ void MainWindow::ConnectEvents() {
 // a finished game's score is offered and the undo item follows.
 void MainWindow::FollowTurns() {
   const view::TurnPlayback& playback = controller_->Playback();
-  connect(
-      &playback, &view::TurnPlayback::TargetsChanged, this,
-      [this](const std::vector<engine::TargetEntry>& entries) { targetList_->SetEntries(table_, entries); });
+  connect(&playback, &view::TurnPlayback::TargetsChanged, this,
+          [this](const std::vector<engine::TargetEntry>& entries) {
+            targetList_->SetEntries(writing_, entries);
+          });
   connect(&playback, &view::TurnPlayback::BonusCountChanged, this, &MainWindow::ShowBonusCount);
-  connect(&playback, &view::TurnPlayback::ExplanationShown, this, [this](int record) {
-    hintBar_->ShowExplanation(QString::fromStdString(dictionary::ExplanationLineUtf8(table_, record)));
-  });
+  connect(&playback, &view::TurnPlayback::ExplanationShown, this,
+          [this](int record) { hintBar_->ShowExplanationOf(record, writing_); });
   connect(&playback, &view::TurnPlayback::EffectPlayed, this, &MainWindow::PlayEffect);
   connect(controller_, &view::BoardController::HintNote, hintBar_, &view::HintBar::ShowExplanation);
   connect(controller_, &view::BoardController::TurnShown, this, &MainWindow::TurnShown);
@@ -250,9 +259,22 @@ void MainWindow::FollowSettings() {
           [this](int level) { LevelItem(menu_, level)->setChecked(true); });
   connect(&settings_, &Settings::ResumeChanged, menu_.miResume, &QAction::setChecked);
   connect(&settings_, &Settings::DealDueChanged, menu_.dealDueItem, &QAction::setChecked);
+  connect(&settings_, &Settings::ScriptChanged, this, &MainWindow::WriteIn);
   connect(&settings_, &Settings::ResumeChanged, this, [this](bool on) {
     if (on) KeepGame();
   });
+}
+
+// The game goes on: only what is shown changes. The faces follow first, so that everything
+// rewritten below, and every dialog made from now on, takes the region's glyph shapes.
+void MainWindow::WriteIn(dictionary::Script script) {
+  ScriptItem(menu_, script)->setChecked(true);
+  widgets::UseGlyphsOf(script);
+  writing_.SetScript(script);
+  board_->WriteIn(writing_);
+  targetList_->Rewrite(writing_);
+  hintBar_->Rewrite(writing_);
+  dialogs_.UseScript(script);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -364,7 +386,8 @@ void MainWindow::NoteDealtDueIdioms() {
 
 void MainWindow::ShowNotebook() {
   if (notebook_) {
-    dialogs_.NotebookBox().ShowNotebook(notebook_->Entries(), notebook_->Notice());
+    dialogs_.NotebookBox().ShowNotebook(
+        notebook::EntriesInScript(notebook_->Entries(), scripts_, writing_.Script()), notebook_->Notice());
   } else {
     dialogs_.NotebookBox().ShowNotebook({});
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/idiom_scripts.h"
 #include "dictionary/idiom_table.h"
 #include "dictionary/idiom_text_index.h"
 #include "engine/game.h"
@@ -26,6 +27,7 @@
 #include "records/store/record_keeper.h"
 #include "saved_game/store/game_keeper.h"
 #include "view/bead_images.h"
+#include "view/idiom_writing.h"
 
 class QFrame;
 class QLabel;
@@ -125,6 +127,10 @@ class MainWindow : public QWidget {
   view::BoardView& Board() { return *board_; }
   view::HintBar& Hint() { return *hintBar_; }
   view::TargetListBox& Targets() { return *targetList_; }
+  // How the board, the list, the hint line and the dialogs write idioms: the script of the moment.
+  const view::IdiomWriting& Writing() const { return writing_; }
+  // Every record's idiom and explanation in the three scripts.
+  const dictionary::IdiomScripts& Scripts() const { return scripts_; }
   view::TurnPlayback& Playback();
   void ShowBonusCount(int bonusCount);
   void PlayEffect(engine::Effect effect, bool stopFirst);
@@ -172,6 +178,7 @@ class MainWindow : public QWidget {
 
  private:
   static dictionary::IdiomTable LoadIdiomTable();
+  static dictionary::IdiomScripts LoadIdiomScripts(const dictionary::IdiomTable& table);
   // What the About box's mail and home page links do: the same requests as the menu's.
   AboutDialog::Links AboutLinks();
   void BuildWindow();
@@ -180,6 +187,8 @@ class MainWindow : public QWidget {
   void ConnectEvents();
   void FollowSettings();
   void FollowTurns();
+  // Everything that shows an idiom, and the Chinese faces, follow the script at once.
+  void WriteIn(dictionary::Script script);
   // A turn's record has played.
   void TurnShown(bool gameOver);
   void NoteDealtDueIdioms();
@@ -214,6 +223,9 @@ class MainWindow : public QWidget {
   Options options_;
   // Loaded first: the game, and through it the board and the list, are views of the table.
   dictionary::IdiomTable table_;
+  // Every record's texts in the traditional scripts, over the table.
+  dictionary::IdiomScripts scripts_;
+  view::IdiomWriting writing_{scripts_, dictionary::Script::Simplified};
   // Holds only the window, whose methods it calls once the engine runs a turn.
   WindowHooks hooks_{*this};
   engine::Game game_;

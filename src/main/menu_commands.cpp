@@ -40,6 +40,7 @@ void MenuCommands::Connect(const MainMenu& menu, QAbstractButton& newGameButton,
   bind(menu.homePageItem, &MenuCommands::OpenHomePage);
   bind(menu.aboutItem, &MenuCommands::ShowAbout);
   connect(menu.Levels, &QActionGroup::triggered, this, &MenuCommands::ChooseLevel);
+  connect(menu.Scripts, &QActionGroup::triggered, this, &MenuCommands::ChooseScript);
   connect(&newGameButton, &QAbstractButton::clicked, this, &MenuCommands::StartNewGame);
   connect(&highScoreButton, &QAbstractButton::clicked, this, &MenuCommands::ShowHighScores);
 }
@@ -74,6 +75,10 @@ void MenuCommands::ToggleResume() { settings_.SetResume(!settings_.Resume()); }
 void MenuCommands::ToggleDealDue() { settings_.SetDealDue(!settings_.DealDue()); }
 
 void MenuCommands::ChooseLevel(QAction* item) { window_.ChangeLevel(item->data().toInt()); }
+
+void MenuCommands::ChooseScript(QAction* item) {
+  settings_.SetScript(static_cast<dictionary::Script>(item->data().toInt()));
+}
 
 void MenuCommands::OpenHelp() { links_.OpenHelp(window_.ExeFolder()); }
 

@@ -46,6 +46,8 @@ class MenuCommands : public QObject {
   void OpenVolumeControl();
   // Shared by the three level items: the level is the chosen item's Tag. The game goes on.
   void ChooseLevel(QAction* item);
+  // Shared by the three items of 字形: the script is the chosen item's data. The game goes on.
+  void ChooseScript(QAction* item);
   // The help page in the player's language ("help.htm" in Chinese), in the current folder, else the
   // copy beside the program; the Chinese page where the translated one is missing.
   void OpenHelp();

@@ -1,6 +1,10 @@
 // Changes to the options, stored at once and told to whoever follows them.
 #include "main/settings.h"
 
+#include <cstdlib>
+
+#include "cli/script_choice.h"
+
 namespace jadeink::main {
 
 void Settings::SetSound(bool on) {
@@ -38,12 +42,23 @@ void Settings::SetDealDue(bool on) {
   emit DealDueChanged(on);
 }
 
+dictionary::Script Settings::Script() const { return cli::ChooseScript(kept_.Script, std::getenv); }
+
+void Settings::SetScript(dictionary::Script script) {
+  if (kept_.Script == script) return;
+  const dictionary::Script before = Script();
+  kept_.Script = script;
+  records_.OptionsChanged();
+  if (script != before) emit ScriptChanged(script);
+}
+
 void Settings::Announce() {
   emit SoundChanged(kept_.Sound);
   emit MusicChanged(kept_.Music);
   emit LevelChanged(kept_.Level);
   emit ResumeChanged(kept_.Resume);
   emit DealDueChanged(kept_.DealDue);
+  emit ScriptChanged(Script());
 }
 
 }  // namespace jadeink::main

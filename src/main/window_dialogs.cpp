@@ -2,17 +2,18 @@
 #include "main/window_dialogs.h"
 
 #include "chain/dialog/chain_dialog.h"
-#include "dictionary/idiom_table.h"
+#include "dictionary/idiom_scripts.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/dialog/review_dialog.h"
+#include "notebook/entries_in_script.h"
 #include "notebook/statistics/statistics_dialog.h"
 #include "records/dialog/high_score_dialog.h"
 
 namespace jadeink::main {
 
-WindowDialogs::WindowDialogs(records::store::RecordKeeper& keeper, const dictionary::IdiomTable& table,
+WindowDialogs::WindowDialogs(records::store::RecordKeeper& keeper, const dictionary::IdiomScripts& scripts,
                              AboutDialog::Links aboutLinks)
-    : keeper_(keeper), table_(table), aboutLinks_(std::move(aboutLinks)) {}
+    : keeper_(keeper), scripts_(scripts), aboutLinks_(std::move(aboutLinks)) {}
 
 WindowDialogs::~WindowDialogs() = default;
 
@@ -27,17 +28,22 @@ AboutDialog& WindowDialogs::AboutBox() {
 }
 
 chain::dialog::ChainDialog& WindowDialogs::ChainBox() {
-  if (!jlbox_) jlbox_ = std::make_unique<chain::dialog::ChainDialog>(table_);
+  if (!jlbox_) jlbox_ = std::make_unique<chain::dialog::ChainDialog>(scripts_, script_);
   return *jlbox_;
 }
 
 notebook::dialog::NotebookDialog& WindowDialogs::NotebookBox() {
-  if (!notebookBox_) notebookBox_ = std::make_unique<notebook::dialog::NotebookDialog>(table_.RecordCount());
+  if (!notebookBox_)
+    notebookBox_ = std::make_unique<notebook::dialog::NotebookDialog>(scripts_.Table().RecordCount());
   return *notebookBox_;
 }
 
 notebook::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
-  if (!reviewBox_) reviewBox_ = std::make_unique<notebook::dialog::ReviewDialog>();
+  if (!reviewBox_)
+    reviewBox_ = std::make_unique<notebook::dialog::ReviewDialog>(
+        [&scripts = scripts_, script = script_](notebook::NotebookEntry entry) {
+          return std::move(notebook::EntriesInScript({std::move(entry)}, scripts, script).front());
+        });
   return *reviewBox_;
 }
 
@@ -49,6 +55,17 @@ notebook::statistics::StatisticsDialog& WindowDialogs::StatisticsBox() {
 WindowDialogs::Made WindowDialogs::MadeSoFar() const {
   return {hsBox_.get(),       aboutBox_.get(),  jlbox_.get(),
           notebookBox_.get(), reviewBox_.get(), statisticsBox_.get()};
+}
+
+void WindowDialogs::UseScript(dictionary::Script script) {
+  if (script == script_) return;
+  script_ = script;
+  statisticsBox_.reset();
+  reviewBox_.reset();
+  notebookBox_.reset();
+  jlbox_.reset();
+  aboutBox_.reset();
+  hsBox_.reset();
 }
 
 std::string WindowDialogs::AskName(int row) { return HighScoreBox().AskName(row); }

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "dictionary/script.h"
 #include "main/about_dialog.h"
 #include "records/check_high_score.h"
 
 namespace jadeink::dictionary {
-class IdiomTable;
+class IdiomScripts;
 }
 namespace jadeink::records::store {
 class RecordKeeper;
@@ -47,8 +48,8 @@ class WindowDialogs final : public records::NameEntry {
     notebook::statistics::StatisticsDialog* statisticsBox = nullptr;
   };
 
-  // The keeper and the table must outlive the dialogs.
-  WindowDialogs(records::store::RecordKeeper& keeper, const dictionary::IdiomTable& table,
+  // The keeper and the scripts (with their table) must outlive the dialogs.
+  WindowDialogs(records::store::RecordKeeper& keeper, const dictionary::IdiomScripts& scripts,
                 AboutDialog::Links aboutLinks);
   ~WindowDialogs() override;
   WindowDialogs(const WindowDialogs&) = delete;
@@ -61,13 +62,17 @@ class WindowDialogs final : public records::NameEntry {
   notebook::dialog::ReviewDialog& ReviewBox();
   notebook::statistics::StatisticsDialog& StatisticsBox();
   Made MadeSoFar() const;
+  // The script the dialogs show idioms in. A change lets every dialog made so far go, to be made
+  // again at its next use in the new script and its faces: none is open, since all are modal.
+  void UseScript(dictionary::Script script);
 
   // hsBox asks the name of the entry at `row`.
   std::string AskName(int row) override;
 
  private:
   records::store::RecordKeeper& keeper_;
-  const dictionary::IdiomTable& table_;
+  const dictionary::IdiomScripts& scripts_;
+  dictionary::Script script_ = dictionary::Script::Simplified;
   AboutDialog::Links aboutLinks_;
   // Destroyed in the reverse order of this list, whatever order they were made in.
   std::unique_ptr<records::dialog::HighScoreDialog> hsBox_;

@@ -141,10 +141,13 @@ TEST(MainWindow, MenuCaptionsChecksAndLevelGroup) {
         "英雄榜(&H)...", "-", "退出(&X)"}},
       {Control<QMenu>(window, "O1"),
        {"选项(&O)", "声音(&S)", "音乐(&M)", "继续上次的棋局(&G)", "多出到期的成语(&U)", "音量控制(&V)", "-",
-        "难度 - 低", "难度 - 中", "难度 - 高"}},
+        "难度 - 低", "难度 - 中", "难度 - 高", "-", "字形(&F)"}},
       {Control<QMenu>(window, "H1"), {"帮助(&H)", "帮助 (&H)", "主页 (&W)", "-", "关于 (&A)"}},
   };
   ASSERT_EQ(Control<widgets::SkinnedFrame>(window, "suiForm1")->menuBar()->actions().size(), 3);
+  QStringList scripts;
+  for (const QAction* item : Control<QMenu>(window, "scriptMenu")->actions()) scripts << item->text();
+  EXPECT_EQ(scripts, (QStringList{"简体", "繁體（台灣）", "繁體（香港）"}));
   for (const auto& [dropDown, captions] : expected) {
     QStringList shown{dropDown->title()};
     for (const QAction* action : dropDown->actions())

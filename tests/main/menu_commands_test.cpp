@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -12,7 +13,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <functional>
+#include <optional>
+#include <sstream>
 
+#include "assets/builtin_table.h"
 #include "chain/dialog/chain_dialog.h"
 #include "main/about_dialog.h"
 #include "main/help_window.h"
@@ -23,6 +27,8 @@
 #include "program_fixture.h"
 #include "records/dialog/high_score_dialog.h"
 #include "records/player_name.h"
+#include "view/board_view.h"
+#include "view/target_list.h"
 
 namespace jadeink::main {
 namespace {
@@ -241,6 +247,50 @@ TEST(MenuCommands, LevelItemsSetLevelAndPoolCapacityAndKeepTheGame) {
   EXPECT_EQ(state.TargetList, before.TargetList);
   EXPECT_EQ(state.Score, 120);
   EXPECT_TRUE(state.IsConsistent());
+}
+
+// 字形 writes every idiom in the chosen script at once and keeps the choice in the profile; the
+// game goes on as it was. Until a choice is kept, the desktop's language decides.
+TEST(MenuCommands, ScriptItemsRewriteTheIdiomsAtOnceAndKeepTheChoice) {
+  const QByteArray desktop = qgetenv("LANGUAGE");
+  qputenv("LANGUAGE", "zh_HK");
+  TestProgram program;
+  MainWindow& window = program.A();
+  ShowRunning(window);
+  std::ostringstream err;
+  const std::optional<dictionary::IdiomScripts> scripts =
+      assets::LoadBuiltinScripts(window.Game().Table, err);
+  ASSERT_TRUE(scripts) << err.str();
+  const engine::GameState before = window.Game().State;
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&window.Board());
+  const int record = before.TargetList.front().Record;
+  for (const auto& [item, script] : {std::pair{"hongKongItem", dictionary::Script::HongKong},
+                                     {"taiwanItem", dictionary::Script::Taiwan},
+                                     {"simplifiedItem", dictionary::Script::Simplified}}) {
+    SCOPED_TRACE(item);
+    if (script != dictionary::Script::HongKong) MenuItem(window, item)->trigger();
+    EXPECT_TRUE(MenuItem(window, item)->isChecked());
+    EXPECT_EQ(window.PlayerSettings().Script(), script);
+    EXPECT_EQ(window.Targets().item(0)->text().remove(' '),
+              QString::fromStdString(scripts->Idiom(record, script)));
+    for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell) {
+      const engine::Bead bead = before.Board.At(cell);
+      if (bead.Char == 0) continue;
+      EXPECT_TRUE(board->child(cell)
+                      ->text(QAccessible::Name)
+                      .endsWith(QString::fromStdString(
+                          scripts->Character(bead.Origin.Record, bead.Origin.Position, script))))
+          << cell;
+    }
+  }
+  EXPECT_TRUE(QString(program.ReadFile(program.ProfilePath())).contains("script=simplified"));
+  EXPECT_EQ(window.Game().State.Board.Chars, before.Board.Chars);
+  EXPECT_EQ(window.Game().State.TargetList, before.TargetList);
+  if (desktop.isNull()) {
+    qunsetenv("LANGUAGE");
+  } else {
+    qputenv("LANGUAGE", desktop);
+  }
 }
 
 TEST(MenuCommands, ExitClosesTheWindowThroughItsCloseSteps) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,18 +19,27 @@
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTranslator>
+#include <numeric>
+#include <set>
 
 #include "chain/dialog/chain_dialog.h"
 #include "chain/dialog/shown_result.h"
 #include "language/translations.h"
 #include "notebook/dialog/notebook_dialog.h"
+#include "notebook/dialog/notebook_model.h"
+#include "notebook/dialog/review_dialog.h"
 #include "notebook/statistics/statistics_dialog.h"
 #include "program_fixture.h"
+#include "support/simplified_only.h"
+#include "view/board_view.h"
+#include "view/hint_bar.h"
+#include "view/target_list.h"
 #include "widgets/skinned_frame.h"
 
 namespace jadeink::main {
 namespace {
 
+using testing::DialogPlayer;
 using testing::TestProgram;
 
 // The texts as a person reads them: the mnemonic's "&" is not drawn.
@@ -137,6 +147,54 @@ QString Caption(const QWidget& window) {
   return Named<widgets::SkinnedFrame>(window, "suiForm1")->Style().Caption;
 }
 
+// The idioms the window shows, as a reader sees them: every cell's name on the board, each row of
+// the list, the hint line on each listed idiom, and an idiom cleared into the notebook as 成语本,
+// 复习 and the chain show it.
+// LANGUAGE as the test found it, unset when it was.
+void RestoreLanguage(const QByteArray& desktop) {
+  if (desktop.isNull()) {
+    qunsetenv("LANGUAGE");
+  } else {
+    qputenv("LANGUAGE", desktop);
+  }
+}
+
+QStringList ShownIdioms(MainWindow& window) {
+  QStringList shown;
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&window.Board());
+  for (int cell = 0; cell < engine::CellCount; ++cell) shown << board->child(cell)->text(QAccessible::Name);
+  EXPECT_EQ(engine::CellCount - engine::CountEmptyCells(window.Board().Shown()), 8);
+  view::TargetListBox& list = window.Targets();
+  EXPECT_GT(list.count(), 0);
+  for (int row = 0; row < list.count(); ++row) {
+    shown << list.item(row)->text() << list.item(row)->data(Qt::AccessibleTextRole).toString();
+    window.Hint().ShowExplanationOf(list.item(row)->data(Qt::UserRole).toInt(), window.Writing());
+    shown << window.Hint().lHint()->text();
+  }
+  const int record = list.item(0)->data(Qt::UserRole).toInt();
+  window.IdiomCleared(record);
+  const DialogPlayer<notebook::dialog::NotebookDialog> notebook(
+      [&shown](notebook::dialog::NotebookDialog& box) {
+        shown << box.Model().data(box.Model().index(0, 0), Qt::DisplayRole).toString()
+              << box.findChild<QTextEdit*>("entryPane")->toPlainText();
+      });
+  Named<QAction>(window, "notebookItem")->trigger();
+  const DialogPlayer<notebook::dialog::ReviewDialog> review([&shown](notebook::dialog::ReviewDialog& box) {
+    box.Reveal();
+    shown << box.findChild<QLabel*>("idiomLabel")->text()
+          << box.findChild<QTextEdit*>("explanationPane")->toPlainText();
+  });
+  Named<QAction>(window, "reviewItem")->trigger();
+  EXPECT_EQ(notebook.shown + review.shown, 2);
+  chain::dialog::ChainDialog& chain = window.Dialogs().ChainBox();
+  Named<QLineEdit>(chain, "eSJ")->setText("0");
+  Named<QLineEdit>(chain, "eNB")->setText("30");
+  chain.StartSearch();
+  chain.FinishSearch();
+  shown << Named<QPlainTextEdit>(chain, "mmHY")->toPlainText();
+  return shown;
+}
+
 class TranslationTest : public ::testing::Test {
  protected:
   static void ShowTable(TestProgram& program) {
@@ -229,7 +287,7 @@ TEST_F(TranslationTest, EnglishDesktopReadsTheChainResultLinesInEnglish) {
   EXPECT_TRUE(longest.startsWith(QStringLiteral("4136 idioms in all\n  我")))
       << longest.left(30).toStdString();
   EXPECT_TRUE(longest.endsWith("\nProven to be the longest"));
-  EXPECT_EQ(chain::dialog::ShownLongestResult(program.A().Game().Table, {{}, 5}),
+  EXPECT_EQ(chain::dialog::ShownLongestResult(program.A().Scripts(), dictionary::Script::Simplified, {{}, 5}),
             "0 idioms in all\n \nNo chain can be longer than 5");
 }
 
@@ -276,7 +334,8 @@ TEST_F(TranslationTest, ChineseDesktopReadsTheGameOwnTexts) {
       {Text(dialogs.ChainBox(), "Label3"), "最多个数"},
       {Text(dialogs.ChainBox(), "BitBtn1"), "接龙"},
       {Text(dialogs.ChainBox(), "BitBtn2"), "关闭"},
-      {chain::dialog::ShownLongestResult(window.Game().Table, {{}, 5}), "总共0个\n \n上限 5"},
+      {chain::dialog::ShownLongestResult(window.Scripts(), dictionary::Script::Simplified, {{}, 5}),
+       "总共0个\n \n上限 5"},
   };
   for (const auto& [shown, design] : texts) EXPECT_EQ(shown, design);
   ShowTable(program);
@@ -287,6 +346,38 @@ TEST_F(TranslationTest, UntranslatedDesktopReadsTheGameOwnTexts) {
   Speak({"de-DE", "de"}, QString());
   TestProgram program;
   EXPECT_EQ(Text(program.A(), "bHighScore"), "英雄榜");
+}
+
+// A Taiwan or a Hong Kong desktop reads no character that only simplified text uses: not in the
+// menus (字形 too), the dialogs, the board's cells as a screen reader names them, the list, the
+// hint line, nor the idioms of the notebook, the review and the chain.
+TEST_F(TranslationTest, TraditionalDesktopsReadNoCharacterOnlySimplifiedTextUses) {
+  const struct {
+    const char* language;
+    dictionary::Script script;
+  } regions[] = {{"zh_TW", dictionary::Script::Taiwan}, {"zh_HK", dictionary::Script::HongKong}};
+  const QByteArray desktop = qgetenv("LANGUAGE");
+  testing::EnsureApplication();
+  for (const auto& region : regions) {
+    SCOPED_TRACE(region.language);
+    TearDown();  // the translators of the region before
+    Speak({QString(region.language).replace('_', '-')}, region.language);
+    qputenv("LANGUAGE", region.language);
+    TestProgram program;
+    MainWindow& window = program.A();
+    testing::ShowRunning(window);
+    QStringList shown = ShownIdioms(window);
+    for (QWidget* each : Windows(program))
+      for (const ShownText& text : TextsOf(*each)) shown << text.text;
+    for (const QAction* item : Named<QMenu>(window, "scriptMenu")->actions()) shown << item->text();
+    EXPECT_TRUE(
+        Named<QAction>(window, region.script == dictionary::Script::Taiwan ? "taiwanItem" : "hongKongItem")
+            ->isChecked());
+    const std::set<std::string> found =
+        jadeink::testing::SimplifiedOnlyIn(shown.join('\n').toStdString(), region.script);
+    EXPECT_TRUE(found.empty()) << std::accumulate(found.begin(), found.end(), std::string());
+  }
+  RestoreLanguage(desktop);
 }
 
 }  // namespace
