@@ -80,6 +80,8 @@ MainWindow::MainWindow(Options options)
       audio_(settings_, options_.Audio, {options_.MakeEffects, options_.MakeMusicDevice}),
       links_(options_.Links, options_.Opener, options_.StartProgram, options_.Notify),
       dialogs_(keeper_, scripts_, AboutLinks()) {
+  // The window's own faces, made once, take the desktop's script's glyph shapes.
+  widgets::UseGlyphsOf(settings_.Script());
   BuildWindow();
   BuildComponents();
   PlaceComponents();

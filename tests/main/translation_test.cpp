@@ -376,6 +376,13 @@ TEST_F(TranslationTest, TraditionalDesktopsReadNoCharacterOnlySimplifiedTextUses
     const std::set<std::string> found =
         jadeink::testing::SimplifiedOnlyIn(shown.join('\n').toStdString(), region.script);
     EXPECT_TRUE(found.empty()) << std::accumulate(found.begin(), found.end(), std::string());
+    // In the region's glyph shapes: the board, the menus and a dialog made after the window.
+    const QString face = region.script == dictionary::Script::Taiwan ? "AR PL UMing TW" : "AR PL UMing HK";
+    for (const QFont& font : {window.Board().font(), Named<QMenu>(window, "G1")->font(),
+                              Named<QPlainTextEdit>(window.Dialogs().ChainBox(), "mmHY")->font()})
+      EXPECT_TRUE(font.families().indexOf(face) >= 0 &&
+                  font.families().indexOf(face) < font.families().indexOf("AR PL UMing CN"))
+          << font.families().join(',').toStdString();
   }
   RestoreLanguage(desktop);
 }
