@@ -748,7 +748,7 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     </message>
     <message>
         <source>没有到期的成语</source>
-        <translation>No idioms are due</translation>
+        <translation>Nothing is due</translation>
     </message>
     <message>
         <source>下一个到期：%1</source>
@@ -770,10 +770,13 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 · %n天</source>
+        <source>%1
+%n天</source>
         <translation>
-            <numerusform>%1 · %n day</numerusform>
-            <numerusform>%1 · %n days</numerusform>
+            <numerusform>%1
+%n day</numerusform>
+            <numerusform>%1
+%n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -765,9 +765,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 · %n天</source>
+        <source>%1
+%n天</source>
         <translation>
-            <numerusform>%1 · %n天</numerusform>
+            <numerusform>%1
+%n天</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -80,7 +80,7 @@ TEST_F(ReviewDialogTest, RevealsGradesAndTakesBackByKeyboardWritingEachGradeAtOn
   EXPECT_EQ(Text("pinyinLabel"), "yī xīn yī yì");
   EXPECT_EQ(Explanation(), "心思专一。");
   // A new card's intervals, as the scheduler gives them.
-  const QStringList names{"重来 · 1天", "困难 · 2天", "良好 · 3天", "容易 · 8天"};
+  const QStringList names{"重来\n1天", "困难\n2天", "良好\n3天", "容易\n8天"};
   for (int i = 0; i < 4; ++i) {
     QPushButton* grade = Button(("gradeButton" + std::to_string(i + 1)).c_str());
     EXPECT_TRUE(grade->isVisible());

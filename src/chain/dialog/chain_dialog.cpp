@@ -43,7 +43,7 @@ constexpr QRect SearchButtonGeometry{218, 52, 71, 25};
 constexpr QRect CloseButtonGeometry{218, 88, 71, 25};
 constexpr QRect MemoGeometry{12, 140, 277, 149};
 // Under 关闭, at the height of the count edit, whose reading it turns off.
-constexpr QRect LongestBoxGeometry{218, 118, 71, 17};
+constexpr QRect LongestBoxGeometry{218, 118, 75, 17};
 
 constexpr int StartBytes = 2;
 constexpr int TimeBytes = 2;

@@ -33,10 +33,10 @@ namespace {
 
 // The layout, in pixels from the frame's top-left corner.
 constexpr QSize DialogSize{520, 400};
-constexpr QRect SearchLabelRect{12, 38, 56, 22};
-constexpr QRect SearchRect{68, 38, 190, 22};
+constexpr QRect SearchLabelRect{12, 38, 60, 22};
+constexpr QRect SearchRect{72, 38, 186, 22};
 constexpr QRect DueRect{268, 38, 76, 22};
-constexpr QRect SortLabelRect{352, 38, 56, 22};
+constexpr QRect SortLabelRect{348, 38, 60, 22};
 constexpr QRect SortRect{408, 38, 100, 22};
 constexpr QRect ListRect{12, 68, 496, 156};
 constexpr QRect PaneRect{12, 230, 496, 116};

@@ -23,16 +23,18 @@ namespace {
 using review::Grade;
 
 // The layout, in pixels from the frame's top-left corner.
-constexpr QSize DialogSize{420, 332};
+constexpr QSize DialogSize{420, 344};
 constexpr QRect HeaderRect{12, 34, 396, 20};
 constexpr QRect IdiomRect{12, 58, 396, 72};
 constexpr QRect PinyinRect{12, 134, 396, 24};
 constexpr QRect PaneRect{12, 162, 396, 90};
-constexpr QRect ShowRect{12, 260, 396, 28};
+// As high as a grade button's two lines, its grade and its interval; the show button stands in
+// the same place.
+constexpr QRect ShowRect{12, 260, 396, 40};
 constexpr int GradeWidth = 93;
 constexpr int GradeStep = 101;
-constexpr QRect UndoRect{12, 298, 90, 25};
-constexpr QRect CloseRect{333, 298, 75, 25};
+constexpr QRect UndoRect{12, 310, 90, 25};
+constexpr QRect CloseRect{333, 310, 75, 25};
 
 constexpr const char* PaneStyle =
     "QTextEdit { background: #000080; color: white; border: 1px solid rgb(127,127,127); }";
@@ -248,7 +250,8 @@ void ReviewDialog::ShowGradeButtons() {
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     const QString name = GradeName(static_cast<Grade>(i + 1));
     const int days = outcomes[i].ScheduledDays;
-    gradeButtons_[i]->setText(tr("%1 · %n天", nullptr, days).arg(name));
+    // The interval on a line of its own: up to 36500 days, in every language, fits the button's width.
+    gradeButtons_[i]->setText(tr("%1\n%n天", nullptr, days).arg(name));
     gradeButtons_[i]->setAccessibleName(tr("%1：%n 天后再复习", nullptr, days).arg(name));
   }
 }
