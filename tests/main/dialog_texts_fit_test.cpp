@@ -173,11 +173,13 @@ std::vector<notebook::NotebookEntry> WholeTable(const notebook::NotebookEntry& e
   return std::vector<notebook::NotebookEntry>(12000, entry);
 }
 
-// The translations for one desktop language, installed for one pass and removed after it.
+// A desktop in one language for one pass: LANGUAGE, which the idioms' script and the faces' glyph
+// shapes follow, and the translations installed; both as they were after it.
 class SpokenLanguage {
  public:
-  explicit SpokenLanguage(const QStringList& desktop) {
+  SpokenLanguage(const char* name, const QStringList& desktop) : previous_(qgetenv("LANGUAGE")) {
     testing::EnsureApplication();
+    qputenv("LANGUAGE", name);
     chosen = language::InstallTranslations(*QCoreApplication::instance(), desktop);
   }
   ~SpokenLanguage() {
@@ -185,11 +187,19 @@ class SpokenLanguage {
       QCoreApplication::removeTranslator(translator);
       delete translator;
     }
+    if (previous_.isNull()) {
+      qunsetenv("LANGUAGE");
+    } else {
+      qputenv("LANGUAGE", previous_);
+    }
   }
   SpokenLanguage(const SpokenLanguage&) = delete;
   SpokenLanguage& operator=(const SpokenLanguage&) = delete;
 
   QString chosen;
+
+ private:
+  QByteArray previous_;
 };
 
 // Each dialog the menu opens, in each state that shows other texts, with the longest realistic
@@ -197,7 +207,7 @@ class SpokenLanguage {
 TEST(DialogTextsFit, EveryTextOfEveryDialogFitsInEveryLanguage) {
   for (const Language& language : Languages) {
     SCOPED_TRACE(language.name);
-    const SpokenLanguage spoken(language.desktop);
+    const SpokenLanguage spoken(language.name, language.desktop);
     ASSERT_EQ(spoken.chosen, QString(language.translation));
     QTemporaryDir notebookFolder;
     const std::int64_t reviewTime = NotebookAtLongestInterval(notebookFolder.path());
