@@ -72,10 +72,12 @@ Fit LabelFit(const QLabel& label) {
 }
 
 // The style's own margins, borders and padding (the dialogs' style sheet included) are left out of
-// a button's contents; an icon stands before the text.
+// a button's contents, those of the thicker edge it wears with the keyboard's focus too, which
+// any button may take; an icon stands before the text.
 Fit ButtonFit(const QAbstractButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
+  option.state |= QStyle::State_HasFocus;
   option.text = button.text();
   option.icon = button.icon();
   option.iconSize = button.iconSize();
