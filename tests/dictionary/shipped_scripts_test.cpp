@@ -10,42 +10,25 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "assets/builtin_table.h"
 #include "dictionary/idiom_scripts.h"
+#include "support/shipped_table.h"
 #include "support/simplified_only.h"
 
 namespace jadeink::dictionary {
 namespace {
 
+using jadeink::testing::ShippedScripts;
+
+using jadeink::testing::ShippedTable;
 using testing::SimplifiedOnly;
 using testing::Utf8Characters;
-
-const IdiomTable& ShippedTable() {
-  static const IdiomTable table = [] {
-    std::ostringstream err;
-    std::optional<IdiomTable> builtin = assets::LoadBuiltinTable(err);
-    if (!builtin) throw std::runtime_error(err.str());
-    return std::move(*builtin);
-  }();
-  return table;
-}
-
-const IdiomScripts& Shipped() {
-  static const IdiomScripts scripts = [] {
-    std::ostringstream err;
-    std::optional<IdiomScripts> builtin = assets::LoadBuiltinScripts(ShippedTable(), err);
-    if (!builtin) throw std::runtime_error(err.str());
-    return *builtin;
-  }();
-  return scripts;
-}
 
 // Every record of the idiom: the table holds a few idioms twice.
 std::vector<int> RecordsOf(const std::string& simplified) {
   static const std::unordered_map<std::string, std::vector<int>> records = [] {
     std::unordered_map<std::string, std::vector<int>> all;
     for (int record = 0; record < ShippedTable().RecordCount(); ++record)
-      all[Shipped().Idiom(record, Script::Simplified)].push_back(record);
+      all[ShippedScripts().Idiom(record, Script::Simplified)].push_back(record);
     return all;
   }();
   const auto found = records.find(simplified);
@@ -76,8 +59,8 @@ TEST(ShippedScripts, ShowEveryReviewedCorrection) {
       bool shown = false;
       for (int record : records)
         shown |= fields.size() == 3
-                     ? Shipped().Idiom(record, region) == fields[2]
-                     : Shipped().Explanation(record, region).find(fields[3]) != std::string::npos;
+                     ? ShippedScripts().Idiom(record, region) == fields[2]
+                     : ShippedScripts().Explanation(record, region).find(fields[3]) != std::string::npos;
       EXPECT_TRUE(shown) << (region == Script::Taiwan ? "taiwan" : "hongkong");
     }
     ++checked;
@@ -105,11 +88,11 @@ TEST(ShippedScripts, WriteASampleOfIdiomsAsEachRegionDoes) {
     SCOPED_TRACE(sample.simplified);
     const std::vector<int> records = RecordsOf(std::string(sample.simplified));
     ASSERT_FALSE(records.empty());
-    EXPECT_EQ(Shipped().Idiom(records[0], Script::Taiwan), sample.taiwan);
-    EXPECT_EQ(Shipped().Idiom(records[0], Script::HongKong), sample.hongKong);
+    EXPECT_EQ(ShippedScripts().Idiom(records[0], Script::Taiwan), sample.taiwan);
+    EXPECT_EQ(ShippedScripts().Idiom(records[0], Script::HongKong), sample.hongKong);
   }
   const std::vector<int> record = RecordsOf("一锤定音");
-  EXPECT_NE(Shipped().Explanation(record[0], Script::Taiwan).find("做事乾脆"), std::string::npos);
+  EXPECT_NE(ShippedScripts().Explanation(record[0], Script::Taiwan).find("做事乾脆"), std::string::npos);
 }
 
 TEST(ShippedScripts, HoldNoCharacterThatOnlySimplifiedTextUses) {
@@ -118,7 +101,8 @@ TEST(ShippedScripts, HoldNoCharacterThatOnlySimplifiedTextUses) {
     ASSERT_GT(simplifiedOnly.size(), 2000u);
     ASSERT_TRUE(simplifiedOnly.contains("发") && simplifiedOnly.contains("钧"));
     for (int record = 0; record < ShippedTable().RecordCount(); ++record)
-      for (const std::string& text : {Shipped().Idiom(record, region), Shipped().Explanation(record, region)})
+      for (const std::string& text :
+           {ShippedScripts().Idiom(record, region), ShippedScripts().Explanation(record, region)})
         for (const std::string& character : Utf8Characters(text))
           EXPECT_FALSE(simplifiedOnly.contains(character)) << record << ": " << text;
   }

@@ -1,4 +1,6 @@
 // The idiom table the program ships with, as embedded by the build.
+#include "support/shipped_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,20 +22,11 @@
 namespace jadeink::dictionary {
 namespace {
 
-// As the program loads it: with the keys and index the build computed.
-const IdiomTable& Shipped() {
-  static const IdiomTable table = [] {
-    std::ostringstream err;
-    std::optional<IdiomTable> builtin = assets::LoadBuiltinTable(err);
-    if (!builtin) throw std::runtime_error(err.str());
-    return std::move(*builtin);
-  }();
-  return table;
-}
+using jadeink::testing::ShippedTable;
 
 int Find(std::string_view utf8) {
   const std::string gbk = *Utf8ToGbk(utf8);
-  return Shipped().FindIdiom(CharAt(gbk, 0), CharAt(gbk, 1), CharAt(gbk, 2), CharAt(gbk, 3));
+  return ShippedTable().FindIdiom(CharAt(gbk, 0), CharAt(gbk, 1), CharAt(gbk, 2), CharAt(gbk, 3));
 }
 
 TEST(BuiltinTable, ReportsALoadErrorAndGivesNothing) {
@@ -52,17 +45,17 @@ TEST(Assets, FindsTheTableByNameIgnoringCase) {
 }
 
 TEST(ShippedTable, HoldsTheIdiomsTheGameQuotes) {
-  EXPECT_EQ(Shipped().RecordCount(), 12000);
+  EXPECT_EQ(ShippedTable().RecordCount(), 12000);
   for (std::string_view idiom : {"阿党相为", "安邦定国", "定国安邦", "好自为之", "一心一意"}) {
     const int record = Find(idiom);
     ASSERT_GE(record, 0) << idiom;
     // 定国安邦 shares its key with 安邦定国, which may come first.
     if (idiom != "定国安邦") {
-      EXPECT_EQ(GbkToUtf8(Shipped().IdiomText(record)), std::string(idiom));
+      EXPECT_EQ(GbkToUtf8(ShippedTable().IdiomText(record)), std::string(idiom));
     }
   }
   EXPECT_EQ(Find("定国安邦"), Find("安邦定国"));
-  EXPECT_EQ(GbkToUtf8(Shipped().Pinyin(Find("阿党相为"))), "ē dǎng xiāng wéi");
+  EXPECT_EQ(GbkToUtf8(ShippedTable().Pinyin(Find("阿党相为"))), "ē dǎng xiāng wéi");
 }
 
 // Every field decodes, fits its room, and is followed only by zero bytes.
@@ -72,7 +65,7 @@ TEST(ShippedTable, EveryRecordIsWellFormed) {
     const auto* base = bytes.data() + static_cast<std::size_t>(record) * RecordSize;
     return std::all_of(base + offset, base + end, [](std::byte b) { return b == std::byte{0}; });
   };
-  const IdiomTable& table = Shipped();
+  const IdiomTable& table = ShippedTable();
   for (int i = 0; i < table.RecordCount(); ++i) {
     SCOPED_TRACE(i);
     const std::string_view idiom = table.IdiomText(i);
@@ -90,7 +83,7 @@ TEST(ShippedTable, EveryRecordIsWellFormed) {
 
 // The build's keys and index against the ones computed from the records by Load.
 TEST(ShippedTable, PrebuiltKeysAndIndexAgreeWithTheRecords) {
-  const IdiomTable& table = Shipped();
+  const IdiomTable& table = ShippedTable();
   const IdiomTable computed = std::get<IdiomTable>(IdiomTable::Load(assets::FindAsset("cy_tab")));
   ASSERT_EQ(computed.RecordCount(), table.RecordCount());
   EXPECT_EQ(table.IdiomText(0).data(), computed.IdiomText(0).data());
@@ -106,7 +99,7 @@ TEST(ShippedTable, PrebuiltKeysAndIndexAgreeWithTheRecords) {
 }
 
 TEST(ShippedTable, RecordsOfTheSameFirstCharacterLieTogether) {
-  const IdiomTable& table = Shipped();
+  const IdiomTable& table = ShippedTable();
   std::unordered_set<CharCode> finished;
   for (int i = 1; i < table.RecordCount(); ++i) {
     const CharCode previous = table.Character(i - 1, 0);
@@ -119,7 +112,7 @@ TEST(ShippedTable, RecordsOfTheSameFirstCharacterLieTogether) {
 // Four characters that are mostly near an idiom: all of one (shuffled), three of one and a
 // stranger, or four strangers; now and then an empty cell.
 std::array<CharCode, 4> RandomLine(std::mt19937& random, const std::vector<CharCode>& characters) {
-  const IdiomTable& table = Shipped();
+  const IdiomTable& table = ShippedTable();
   const int record = static_cast<int>(random() % static_cast<unsigned>(table.RecordCount()));
   std::array<CharCode, 4> line{};
   for (int p = 0; p < 4; ++p) line[static_cast<std::size_t>(p)] = table.Character(record, p);
@@ -141,7 +134,7 @@ std::array<CharCode, 4> RandomLine(std::mt19937& random, const std::vector<CharC
 }
 
 TEST(ShippedTable, FindIdiomAgreesWithTheLinearScan) {
-  const IdiomTable& table = Shipped();
+  const IdiomTable& table = ShippedTable();
   std::set<CharCode> distinct;
   for (int i = 0; i < table.RecordCount(); ++i)
     for (int p = 0; p < 4; ++p) distinct.insert(table.Character(i, p));

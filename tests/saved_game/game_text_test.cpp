@@ -11,18 +11,15 @@
 #include <string>
 #include <variant>
 
-#include "assets/builtin_table.h"
 #include "cli/selfplay_player.h"
 #include "engine/bead_origins.h"
 #include "engine/operations.h"
+#include "support/shipped_table.h"
 
 namespace jadeink::saved_game {
 namespace {
 
-const dictionary::IdiomTable& Table() {
-  static const dictionary::IdiomTable table = *assets::LoadBuiltinTable(std::cerr);
-  return table;
-}
+using jadeink::testing::ShippedTable;
 
 // One step of the selfplay player, through the operations the window's input uses; a game the
 // player can take no further is dealt anew, from a seed the state decides.
@@ -80,10 +77,10 @@ TEST(GameText, AGameReadBackPlaysOnAsTheUnbrokenGame) {
       engine::SetLevel(game.State, row.level);
       engine::NewGame(game, row.seed);
     };
-    engine::Game unbroken{Table(), hooks, {}};
+    engine::Game unbroken{ShippedTable(), hooks, {}};
     cli::SelfplayPlayer unbrokenPlayer(row.seed);
     start(unbroken);
-    engine::Game first{Table(), hooks, {}};
+    engine::Game first{ShippedTable(), hooks, {}};
     cli::SelfplayPlayer player(row.seed);
     start(first);
     for (int step = 0; step < row.before; ++step) {
@@ -91,12 +88,12 @@ TEST(GameText, AGameReadBackPlaysOnAsTheUnbrokenGame) {
       Step(first, player);
     }
 
-    const std::string text = GameText(first.State, Table());
-    auto read = ReadGame(text, Table());
+    const std::string text = GameText(first.State, ShippedTable());
+    auto read = ReadGame(text, ShippedTable());
     ASSERT_TRUE(std::holds_alternative<engine::GameState>(read)) << std::get<std::string>(read) << '\n'
                                                                  << text;
-    engine::Game resumed{Table(), hooks, std::get<engine::GameState>(read)};
-    EXPECT_EQ(GameText(resumed.State, Table()), text);
+    engine::Game resumed{ShippedTable(), hooks, std::get<engine::GameState>(read)};
+    EXPECT_EQ(GameText(resumed.State, ShippedTable()), text);
     EXPECT_EQ(resumed.State.SelectedCell, -1);
     EXPECT_TRUE(resumed.State.MovePath.Empty());
 
@@ -115,11 +112,11 @@ TEST(GameText, AGameReadBackPlaysOnAsTheUnbrokenGame) {
 // A sound text of a game some moves in, as JSON to spoil.
 nlohmann::json SoundGame() {
   engine::GameHooks hooks;
-  engine::Game game{Table(), hooks, {}};
+  engine::Game game{ShippedTable(), hooks, {}};
   engine::NewGame(game, 31);
   cli::SelfplayPlayer player(31);
   for (int step = 0; step < 12; ++step) Step(game, player);
-  return nlohmann::json::parse(GameText(game.State, Table()));
+  return nlohmann::json::parse(GameText(game.State, ShippedTable()));
 }
 
 struct Damage {
@@ -238,11 +235,11 @@ TEST(GameText, ATextThatCannotBeAGameIsRefusedWithItsReason) {
        }},
   };
   const nlohmann::json sound = SoundGame();
-  ASSERT_TRUE(std::holds_alternative<engine::GameState>(ReadGame(Dumped(sound), Table())));
+  ASSERT_TRUE(std::holds_alternative<engine::GameState>(ReadGame(Dumped(sound), ShippedTable())));
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     nlohmann::json game = sound;
-    const auto read = ReadGame(damage.spoil(game), Table());
+    const auto read = ReadGame(damage.spoil(game), ShippedTable());
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
     EXPECT_EQ(std::get<std::string>(read), damage.reason);
   }
@@ -260,18 +257,18 @@ TEST(GameText, AGameWithoutFittingOriginsLoadsWithTheLikeliest) {
     for (nlohmann::json& origin : row)
       if (!origin.is_null()) origin = {origin[0].get<int>() + 1, origin[1]};
   for (const nlohmann::json& game : {earlier, moved}) {
-    const auto read = ReadGame(Dumped(game), Table());
+    const auto read = ReadGame(Dumped(game), ShippedTable());
     ASSERT_TRUE(std::holds_alternative<engine::GameState>(read));
     const auto& state = std::get<engine::GameState>(read);
     int beads = 0;
     for (engine::CellIndex cell = 0; cell < engine::CellCount; ++cell) {
       if (state.Board.IsEmpty(cell)) continue;
       ++beads;
-      EXPECT_TRUE(engine::OriginFits(Table(), state.Board.At(cell))) << cell;
+      EXPECT_TRUE(engine::OriginFits(ShippedTable(), state.Board.At(cell))) << cell;
     }
     EXPECT_GT(beads, 0);
     for (int entry = 0; entry < state.CharacterPool.Count; ++entry)
-      EXPECT_TRUE(engine::OriginFits(Table(), state.CharacterPool.At(entry))) << entry;
+      EXPECT_TRUE(engine::OriginFits(ShippedTable(), state.CharacterPool.At(entry))) << entry;
   }
 }
 

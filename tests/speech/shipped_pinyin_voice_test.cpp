@@ -10,30 +10,22 @@
 #include <variant>
 #include <vector>
 
-#include "assets/builtin_table.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_table.h"
 #include "speech/program_run.h"
 #include "speech/spoken_idiom.h"
 #include "speech/voice.h"
+#include "support/shipped_table.h"
 
 namespace jadeink::speech {
 namespace {
 
-const dictionary::IdiomTable& Shipped() {
-  static const dictionary::IdiomTable table = [] {
-    std::ostringstream err;
-    std::optional<dictionary::IdiomTable> builtin = assets::LoadBuiltinTable(err);
-    if (!builtin) throw std::runtime_error(err.str());
-    return std::move(*builtin);
-  }();
-  return table;
-}
+using jadeink::testing::ShippedTable;
 
 // Every syllable any idiom is spoken with, after the tone changes.
 std::set<std::string> SpokenSyllablesOfTheTable() {
   std::set<std::string> spoken;
-  const dictionary::IdiomTable& table = Shipped();
+  const dictionary::IdiomTable& table = ShippedTable();
   for (int record = 0; record < table.RecordCount(); ++record) {
     const std::string idiom = *dictionary::GbkToUtf8(table.IdiomText(record));
     const std::string pinyin = *dictionary::GbkToUtf8(table.Pinyin(record));

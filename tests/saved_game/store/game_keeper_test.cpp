@@ -11,24 +11,21 @@
 #include <csignal>
 #include <iostream>
 
-#include "assets/builtin_table.h"
 #include "engine/operations.h"
 #include "file_bytes.h"
+#include "support/shipped_table.h"
 
 namespace jadeink::saved_game::store {
 namespace {
 
+using jadeink::testing::ShippedTable;
+
 using jadeink::testing::ReadFileBytes;
 using jadeink::testing::WriteFileBytes;
 
-const dictionary::IdiomTable& Table() {
-  static const dictionary::IdiomTable table = *assets::LoadBuiltinTable(std::cerr);
-  return table;
-}
-
 engine::GameState Dealt(std::uint64_t seed) {
   engine::GameHooks hooks;
-  engine::Game game{Table(), hooks, {}};
+  engine::Game game{ShippedTable(), hooks, {}};
   engine::NewGame(game, seed);
   return game.State;
 }
@@ -37,7 +34,7 @@ class GameKeeperTest : public ::testing::Test {
  protected:
   GameKeeper Keeper() {
     return GameKeeper(
-        folder_, Table(), [this](const QString& notice) { notices_ << notice; },
+        folder_, ShippedTable(), [this](const QString& notice) { notices_ << notice; },
         [] { return QDate(2026, 12, 13); });
   }
   QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
