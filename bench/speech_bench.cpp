@@ -1,10 +1,10 @@
-// The time from a click on a speaker to the first samples of the idiom reaching the sound output:
-// the voice's run on the speech thread and the hand-over, with the real espeak-ng.
+// The time from a click on the hint line's speaker to the first samples of the idiom reaching the
+// sound output: the voice's run on the speech thread and the hand-over, with the real espeak-ng.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
+#include <QToolButton>
 #include <atomic>
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "qt_application.h"
 #include "speech/program_run.h"
 #include "speech/voice.h"
+#include "view/hint_bar.h"
 
 namespace {
 
@@ -39,9 +40,13 @@ void BM_SpeakerClickToFirstSample(benchmark::State& state) {
   }
   std::atomic<int> arrived = 0;
   audio::SpeechPlayer player(voice, [&arrived] { return std::make_unique<FirstSampleOutput>(arrived); });
-  QPushButton speaker;
-  QObject::connect(&speaker, &QPushButton::clicked,
+  // The hint line's own speaker, showing an idiom, wired to the player as the window wires it.
+  view::HintBar hint(QStringLiteral("翰墨方阵"));
+  hint.SetVoice(true, QStringLiteral("F3"));
+  hint.ShowIdiom(QStringLiteral("千钧一发：qiān jūn yī fà"));
+  QObject::connect(&hint, &view::HintBar::SpeakRequested,
                    [&player] { player.SpeakNow("千钧一发", "qiān jūn yī fà"); });
+  QToolButton& speaker = *hint.SpeakButton();
   for (auto _ : state) {
     const int before = arrived.load(std::memory_order_acquire);
     QElapsedTimer clock;

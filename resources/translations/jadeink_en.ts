@@ -262,6 +262,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>提示</source>
         <translation>Hint line</translation>
     </message>
+    <message>
+        <source>提示行中的成语</source>
+        <translation>the idiom on the hint line</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -369,6 +373,10 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <source>繁體（香港）</source>
         <translation>Traditional (Hong Kong)</translation>
     </message>
+    <message>
+        <source>消除时朗读(&amp;P)</source>
+        <translation>S&amp;peak Cleared Idioms</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -456,6 +464,21 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>最小化</source>
         <translation>Minimise</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakControl</name>
+    <message>
+        <source>朗读</source>
+        <translation>Speak</translation>
+    </message>
+    <message>
+        <source>朗读%1（%2键）</source>
+        <translation>Speak %1 (key %2)</translation>
+    </message>
+    <message>
+        <source>朗读需要语音软件包 %1，它没有安装</source>
+        <translation>Speaking needs the voice package %1, which is not installed</translation>
     </message>
 </context>
 <context>
@@ -644,6 +667,14 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
         <extracomment>The deck the study program files the cards under.</extracomment>
         <translation>Jade Ink Board</translation>
     </message>
+    <message>
+        <source>朗读(&amp;R)</source>
+        <translation>Speak (&amp;R)</translation>
+    </message>
+    <message>
+        <source>选中的成语</source>
+        <translation>the selected idiom</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookModel</name>
@@ -793,6 +824,22 @@ Please install pavucontrol (PulseAudio Volume Control).</translation>
     <message>
         <source>重来的成语再看一遍，这次评分不改复习安排</source>
         <translation>Again once more: this grade changes no schedule</translation>
+    </message>
+    <message>
+        <source>朗读</source>
+        <translation>Speak</translation>
+    </message>
+    <message>
+        <source>显示答案时朗读</source>
+        <translation>Speak answers</translation>
+    </message>
+    <message>
+        <source>每显示一个答案就朗读它的成语</source>
+        <translation>Speaks each idiom as its answer shows</translation>
+    </message>
+    <message>
+        <source>这个成语</source>
+        <translation>this idiom</translation>
     </message>
 </context>
 <context>

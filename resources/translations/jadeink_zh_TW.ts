@@ -261,6 +261,10 @@
         <source>提示</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>提示行中的成语</source>
+        <translation>提示行中的成語</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -368,6 +372,10 @@
         <source>繁體（香港）</source>
         <translation>繁體（香港）</translation>
     </message>
+    <message>
+        <source>消除时朗读(&amp;P)</source>
+        <translation>消除時朗讀(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -455,6 +463,21 @@
     <message>
         <source>最小化</source>
         <translation>最小化</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakControl</name>
+    <message>
+        <source>朗读</source>
+        <translation>朗讀</translation>
+    </message>
+    <message>
+        <source>朗读%1（%2键）</source>
+        <translation>朗讀%1（%2鍵）</translation>
+    </message>
+    <message>
+        <source>朗读需要语音软件包 %1，它没有安装</source>
+        <translation>朗讀需要語音套件 %1，它沒有安裝</translation>
     </message>
 </context>
 <context>
@@ -640,6 +663,14 @@
         <extracomment>The deck the study program files the cards under.</extracomment>
         <translation>翰墨方陣</translation>
     </message>
+    <message>
+        <source>朗读(&amp;R)</source>
+        <translation>朗讀(&amp;R)</translation>
+    </message>
+    <message>
+        <source>选中的成语</source>
+        <translation>選中的成語</translation>
+    </message>
 </context>
 <context>
     <name>jadeink::notebook::dialog::NotebookModel</name>
@@ -785,6 +816,22 @@
     <message>
         <source>重来的成语再看一遍，这次评分不改复习安排</source>
         <translation>重來的成語再看一遍，這次評分不改複習安排</translation>
+    </message>
+    <message>
+        <source>朗读</source>
+        <translation>朗讀</translation>
+    </message>
+    <message>
+        <source>显示答案时朗读</source>
+        <translation>顯示答案時朗讀</translation>
+    </message>
+    <message>
+        <source>每显示一个答案就朗读它的成语</source>
+        <translation>每顯示一個答案就朗讀它的成語</translation>
+    </message>
+    <message>
+        <source>这个成语</source>
+        <translation>這個成語</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,8 @@ const std::initializer_list<DropDownMenu> MenuTable{
       {&MainMenu::miResume, "miResume", QT_TRANSLATE_NOOP("MainMenu", "继续上次的棋局(&G)"), Kind::Check},
       {&MainMenu::dealDueItem, "dealDueItem", QT_TRANSLATE_NOOP("MainMenu", "多出到期的成语(&U)"),
        Kind::Check},
+      {&MainMenu::speakClearedItem, "speakClearedItem", QT_TRANSLATE_NOOP("MainMenu", "消除时朗读(&P)"),
+       Kind::Check},
       {&MainMenu::volumeItem, "V1", QT_TRANSLATE_NOOP("MainMenu", "音量控制(&V)"), Kind::Plain},
       {nullptr, "N4", "-", Kind::Separator},
       {&MainMenu::miLevel1, "miLevel1", QT_TRANSLATE_NOOP("MainMenu", "难度 - 低"), Kind::Level, 1},

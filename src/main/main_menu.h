@@ -25,9 +25,10 @@ struct MainMenu {
   QMenu* optionsMenu = nullptr;       // O1
   QAction* miSound = nullptr;
   QAction* miMusic = nullptr;
-  QAction* miResume = nullptr;     // the game in progress kept between runs
-  QAction* dealDueItem = nullptr;  // the notebook's due idioms dealt more often
-  QAction* volumeItem = nullptr;   // V1
+  QAction* miResume = nullptr;          // the game in progress kept between runs
+  QAction* dealDueItem = nullptr;       // the notebook's due idioms dealt more often
+  QAction* speakClearedItem = nullptr;  // each idiom cleared on the board spoken
+  QAction* volumeItem = nullptr;        // V1
   QAction* miLevel1 = nullptr;
   QAction* miLevel2 = nullptr;
   QAction* miLevel3 = nullptr;

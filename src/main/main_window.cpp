@@ -26,6 +26,7 @@
 #include "main/maker.h"
 #include "main/menu_commands.h"
 #include "main/terminal_report.h"
+#include "main/window_speech.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/entries_in_script.h"
 #include "notebook/store/notebook_opening.h"
@@ -77,7 +78,8 @@ MainWindow::MainWindow(Options options)
       scripts_(LoadIdiomScripts(table_)),
       game_{table_, hooks_, engine::GameState()},
       keeper_(options_.Records.value_or(records::store::DefaultRecordPaths())),
-      audio_(settings_, options_.Audio, {options_.MakeEffects, options_.MakeMusicDevice}),
+      audio_(settings_, options_.Audio,
+             {options_.MakeEffects, options_.MakeMusicDevice, options_.Voice, options_.MakeSpeech}),
       links_(options_.Links, options_.Opener, options_.StartProgram, options_.Notify),
       dialogs_(keeper_, scripts_, AboutLinks()) {
   // The window's own faces, made once, take the desktop's script's glyph shapes.
@@ -196,6 +198,8 @@ void MainWindow::PlaceComponents() {
 void MainWindow::ConnectEvents() {
   connect(tickTimer_, &QTimer::timeout, this, &MainWindow::AdvanceScoreAndHint);
   connect(targetList_, &view::TargetListBox::BonusRequested, this, &MainWindow::SpendBonusOnRow);
+  speech_ = new WindowSpeech(*this, table_, settings_, audio_, *hintBar_);
+  dialogs_.SetSpeaker(speech_->Speaker());
   FollowTurns();
   // Tab goes from the board, where the keys play, to the idiom list and the two buttons, and back.
   setTabOrder(board_, targetList_);
@@ -217,8 +221,10 @@ void MainWindow::FollowTurns() {
             targetList_->SetEntries(writing_, entries);
           });
   connect(&playback, &view::TurnPlayback::BonusCountChanged, this, &MainWindow::ShowBonusCount);
-  connect(&playback, &view::TurnPlayback::ExplanationShown, this,
-          [this](int record) { hintBar_->ShowExplanationOf(record, writing_); });
+  connect(&playback, &view::TurnPlayback::ExplanationShown, this, [this](int record) {
+    hintBar_->ShowExplanationOf(record, writing_);
+    speech_->IdiomShown(record);
+  });
   connect(&playback, &view::TurnPlayback::EffectPlayed, this, &MainWindow::PlayEffect);
   connect(controller_, &view::BoardController::HintNote, hintBar_, &view::HintBar::ShowExplanation);
   connect(controller_, &view::BoardController::TurnShown, this, &MainWindow::TurnShown);
@@ -230,6 +236,7 @@ view::TurnPlayback& MainWindow::Playback() { return controller_->Playback(); }
 void MainWindow::TurnShown(bool gameOver) {
   NoteDealtDueIdioms();
   if (!unshownNotice_.isEmpty()) hintBar_->ShowExplanation(std::exchange(unshownNotice_, QString()));
+  speech_->TurnShown();
   if (gameOver) {
     hintBar_->ShowExplanation(
         QCoreApplication::translate("MainWindow", "游戏结束，得分 %1").arg(game_.State.Score));
@@ -262,6 +269,7 @@ void MainWindow::FollowSettings() {
   connect(&settings_, &Settings::ResumeChanged, menu_.miResume, &QAction::setChecked);
   connect(&settings_, &Settings::DealDueChanged, menu_.dealDueItem, &QAction::setChecked);
   connect(&settings_, &Settings::ScriptChanged, this, &MainWindow::WriteIn);
+  connect(&settings_, &Settings::SpeakChanged, menu_.speakClearedItem, &QAction::setChecked);
   connect(&settings_, &Settings::ResumeChanged, this, [this](bool on) {
     if (on) KeepGame();
   });

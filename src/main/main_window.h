@@ -49,6 +49,7 @@ class SkinnedFrame;
 namespace jadeink::main {
 
 class MenuCommands;
+class WindowSpeech;
 
 // Creating the window loads the idiom table and throws std::runtime_error when it cannot.
 // The first show runs the start-up steps up to the bead images and starts making the effects
@@ -91,6 +92,9 @@ class MainWindow : public QWidget {
     Notifier Notify = ShowNotice;
     EffectsMaker MakeEffects = MakeSoundEffects;
     MusicDeviceMaker MakeMusicDevice = jadeink::main::MakeMusicDevice;
+    // The voice that speaks the idioms (none: every speak control is greyed) and where it speaks.
+    std::optional<std::string> Voice = FindVoice();
+    SpeechOutputMaker MakeSpeech = MakeSpeechSink;
   };
 
   // How far the window has come; each stage has every step of the ones before it done.
@@ -265,6 +269,8 @@ class MainWindow : public QWidget {
   QTimer* tickTimer_ = nullptr;       // Timer1: 50 ms, the score's count-up and the hint's scroll
   // Made once every component exists; a child of the window.
   MenuCommands* commands_ = nullptr;
+  // The hint line's speaker and key and the cleared idioms spoken; a child of the window.
+  WindowSpeech* speech_ = nullptr;
 };
 
 }  // namespace jadeink::main

@@ -35,6 +35,7 @@ void MenuCommands::Connect(const MainMenu& menu, QAbstractButton& newGameButton,
   bind(menu.miMusic, &MenuCommands::ToggleMusic);
   bind(menu.miResume, &MenuCommands::ToggleResume);
   bind(menu.dealDueItem, &MenuCommands::ToggleDealDue);
+  bind(menu.speakClearedItem, &MenuCommands::ToggleSpeakCleared);
   bind(menu.volumeItem, &MenuCommands::OpenVolumeControl);
   bind(menu.helpItem, &MenuCommands::OpenHelp);
   bind(menu.homePageItem, &MenuCommands::OpenHomePage);
@@ -73,6 +74,8 @@ void MenuCommands::OpenVolumeControl() { links_.OpenVolumeControl(); }
 void MenuCommands::ToggleResume() { settings_.SetResume(!settings_.Resume()); }
 
 void MenuCommands::ToggleDealDue() { settings_.SetDealDue(!settings_.DealDue()); }
+
+void MenuCommands::ToggleSpeakCleared() { settings_.SetSpeak(!settings_.Speak()); }
 
 void MenuCommands::ChooseLevel(QAction* item) { window_.ChangeLevel(item->data().toInt()); }
 

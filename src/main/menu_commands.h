@@ -42,6 +42,8 @@ class MenuCommands : public QObject {
   void ToggleResume();
   // Whether the notebook's due idioms come to the board more often.
   void ToggleDealDue();
+  // Whether each idiom cleared on the board is spoken after its vanish.
+  void ToggleSpeakCleared();
   // The desktop's sound mixer, or a word on which one to install.
   void OpenVolumeControl();
   // Shared by the three level items: the level is the chosen item's Tag. The game goes on.

@@ -52,6 +52,13 @@ void Settings::SetScript(dictionary::Script script) {
   if (script != before) emit ScriptChanged(script);
 }
 
+void Settings::SetSpeak(bool on) {
+  if (kept_.Speak == on) return;
+  kept_.Speak = on;
+  records_.OptionsChanged();
+  emit SpeakChanged(on);
+}
+
 void Settings::Announce() {
   emit SoundChanged(kept_.Sound);
   emit MusicChanged(kept_.Music);
@@ -59,6 +66,7 @@ void Settings::Announce() {
   emit ResumeChanged(kept_.Resume);
   emit DealDueChanged(kept_.DealDue);
   emit ScriptChanged(Script());
+  emit SpeakChanged(kept_.Speak);
 }
 
 }  // namespace jadeink::main

@@ -8,10 +8,11 @@
 
 namespace jadeink::main {
 
-// The one value of the options Sound, Music, Level, Resume, DealDue and Script: it lives in the records,
-// which load it at the first show and save it at each change and at exit, and everything that shows or obeys
-// an option (the menu's checks, the effects, the music thread) follows it through the signals. Each setter
-// signals only a change; Announce tells every follower every value, as the records have just loaded them.
+// The one value of the options Sound, Music, Level, Resume, DealDue, Speak and Script: it lives in the
+// records, which load it at the first show and save it at each change and at exit, and everything that shows
+// or obeys an option (the menu's checks, the effects, the music thread) follows it through the signals. Each
+// setter signals only a change; Announce tells every follower every value, as the records have just loaded
+// them.
 class Settings : public QObject {
   Q_OBJECT
 
@@ -27,6 +28,8 @@ class Settings : public QObject {
   // The script the idioms are shown in: the player's choice, else the desktop's language's
   // (cli::ChooseScript, as for the command line).
   dictionary::Script Script() const;
+  // Each idiom cleared on the board is spoken.
+  bool Speak() const { return kept_.Speak; }
 
   void SetSound(bool on);
   void SetMusic(bool on);
@@ -35,6 +38,7 @@ class Settings : public QObject {
   void SetDealDue(bool on);
   // The player's choice, kept from now on even where it is what the desktop would choose.
   void SetScript(dictionary::Script script);
+  void SetSpeak(bool on);
   void Announce();
 
  signals:
@@ -44,6 +48,7 @@ class Settings : public QObject {
   void ResumeChanged(bool on);
   void DealDueChanged(bool on);
   void ScriptChanged(dictionary::Script script);
+  void SpeakChanged(bool on);
 
  private:
   records::store::RecordKeeper& records_;

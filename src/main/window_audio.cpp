@@ -9,7 +9,11 @@
 #include "audio/music_thread.h"
 #include "audio/play_effect.h"
 #include "audio/sound_effects.h"
+#include "audio/speech_player.h"
+#include "audio/speech_sink.h"
 #include "main/settings.h"
+#include "speech/program_run.h"
+#include "speech/voice.h"
 
 namespace jadeink::main {
 
@@ -19,9 +23,18 @@ std::unique_ptr<audio::EffectOutput> MakeSoundEffects(const std::string& exeFold
 
 std::unique_ptr<audio::MediaDevice> MakeMusicDevice() { return std::make_unique<audio::FluidSynthDevice>(); }
 
+std::unique_ptr<audio::SpeechOutput> MakeSpeechSink() { return std::make_unique<audio::SpeechSink>(); }
+
+std::optional<std::string> FindVoice() { return speech::FindProgramOnPath(speech::VoiceProgramName); }
+
 WindowAudio::WindowAudio(const Settings& settings, bool audible, Makers makers)
-    : settings_(settings), audible_(audible), makers_(std::move(makers)) {
+    : settings_(settings),
+      audible_(audible),
+      makers_(std::move(makers)),
+      speech_(std::make_unique<audio::SpeechPlayer>(audible ? makers_.Voice : std::nullopt, makers_.Speech)) {
+  speech_->SetSoundOn(settings_.Sound());
   connect(&settings_, &Settings::SoundChanged, this, [this](bool on) {
+    if (speech_) speech_->SetSoundOn(on);
     if (on) MakeEffects();
   });
   connect(&settings_, &Settings::MusicChanged, this, [this](bool on) {
@@ -58,9 +71,20 @@ void WindowAudio::StartMusic() {
       std::make_unique<audio::MusicThread>(makers_.MusicDevice(), musicList_, settings_.Music() ? 1 : 0);
 }
 
+bool WindowAudio::HasVoice() const { return speech_ && speech_->HasVoice(); }
+
+void WindowAudio::SpeakNow(const std::string& idiom, const std::string& pinyin) {
+  if (speech_) speech_->SpeakNow(idiom, pinyin);
+}
+
+void WindowAudio::SpeakAfter(const std::string& idiom, const std::string& pinyin) {
+  if (speech_) speech_->Enqueue(idiom, pinyin);
+}
+
 void WindowAudio::Stop() {
   musicThread_.reset();
   effects_.reset();
+  speech_.reset();
 }
 
 }  // namespace jadeink::main

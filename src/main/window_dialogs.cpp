@@ -33,17 +33,21 @@ chain::dialog::ChainDialog& WindowDialogs::ChainBox() {
 }
 
 notebook::dialog::NotebookDialog& WindowDialogs::NotebookBox() {
-  if (!notebookBox_)
+  if (!notebookBox_) {
     notebookBox_ = std::make_unique<notebook::dialog::NotebookDialog>(scripts_.Table().RecordCount());
+    notebookBox_->SetSpeaker(speaker_);
+  }
   return *notebookBox_;
 }
 
 notebook::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
-  if (!reviewBox_)
+  if (!reviewBox_) {
     reviewBox_ = std::make_unique<notebook::dialog::ReviewDialog>(
         [&scripts = scripts_, script = script_](notebook::NotebookEntry entry) {
           return std::move(notebook::EntriesInScript({std::move(entry)}, scripts, script).front());
         });
+    reviewBox_->SetSpeaker(speaker_);
+  }
   return *reviewBox_;
 }
 

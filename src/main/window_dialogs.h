@@ -7,6 +7,7 @@
 #include "dictionary/script.h"
 #include "main/about_dialog.h"
 #include "records/check_high_score.h"
+#include "widgets/speak_control.h"
 
 namespace jadeink::dictionary {
 class IdiomScripts;
@@ -55,6 +56,10 @@ class WindowDialogs final : public records::NameEntry {
   WindowDialogs(const WindowDialogs&) = delete;
   WindowDialogs& operator=(const WindowDialogs&) = delete;
 
+  // What the notebook and the review speak idioms with, given to each as it is made; empty
+  // without the voice.
+  void SetSpeaker(widgets::SpeakIdiom speaker) { speaker_ = std::move(speaker); }
+
   records::dialog::HighScoreDialog& HighScoreBox();
   AboutDialog& AboutBox();
   chain::dialog::ChainDialog& ChainBox();
@@ -74,6 +79,7 @@ class WindowDialogs final : public records::NameEntry {
   const dictionary::IdiomScripts& scripts_;
   dictionary::Script script_ = dictionary::Script::Simplified;
   AboutDialog::Links aboutLinks_;
+  widgets::SpeakIdiom speaker_;
   // Destroyed in the reverse order of this list, whatever order they were made in.
   std::unique_ptr<records::dialog::HighScoreDialog> hsBox_;
   std::unique_ptr<AboutDialog> aboutBox_;

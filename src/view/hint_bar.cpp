@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QPalette>
 #include <QRegion>
+#include <QStyle>
+#include <QToolButton>
 
 #include "widgets/fonts.h"
+#include "widgets/speak_control.h"
 
 namespace jadeink::view {
 namespace {
@@ -16,10 +19,13 @@ constexpr int BarHeight = 21;
 constexpr int LineTop = 2;
 constexpr int StartLeft = 484;
 constexpr int ExplanationLeft = 160;
+// The speaker fills the bar's height inside the border, at its left end.
+constexpr QRect SpeakerRect{1, 1, 19, 19};
 
 }  // namespace
 
-HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), hint_(new QLabel(this)) {
+HintBar::HintBar(const QString& initialText, QWidget* parent)
+    : QFrame(parent), hint_(new QLabel(this)), speakButton_(new QToolButton(this)) {
   setFixedSize(BarWidth, BarHeight);
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
@@ -37,6 +43,13 @@ HintBar::HintBar(const QString& initialText, QWidget* parent) : QFrame(parent), 
   hint_->setTextFormat(Qt::PlainText);
   hint_->setText(initialText);
   hint_->adjustSize();
+  speakButton_->setObjectName("bSpeak");
+  speakButton_->setGeometry(SpeakerRect);
+  speakButton_->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+  speakButton_->setAutoRaise(true);
+  speakButton_->setFocusPolicy(Qt::TabFocus);  // a click leaves the keys on the board
+  connect(speakButton_, &QToolButton::clicked, this, &HintBar::SpeakRequested);
+  SetVoice(false, QString());
   PlaceLine(StartLeft);
 }
 
@@ -45,12 +58,23 @@ void HintBar::ShowExplanation(const QString& text) {
   PlaceLine(ExplanationLeft);
   hint_->setText(text);
   hint_->adjustSize();
+  FollowSpeakable();
 }
 
 void HintBar::ShowExplanationOf(int record, const IdiomWriting& writing) {
   ShowExplanation(writing.ExplanationLine(record));
   record_ = record;
+  FollowSpeakable();
 }
+
+void HintBar::SetVoice(bool hasVoice, const QString& key) {
+  hasVoice_ = hasVoice;
+  widgets::DescribeSpeakControl(*speakButton_, hasVoice,
+                                QCoreApplication::translate("HintBar", "提示行中的成语"), key);
+  FollowSpeakable();
+}
+
+void HintBar::FollowSpeakable() { speakButton_->setEnabled(hasVoice_ && record_.has_value()); }
 
 void HintBar::Rewrite(const IdiomWriting& writing) {
   setFont(widgets::HintFont());
@@ -61,11 +85,12 @@ void HintBar::Rewrite(const IdiomWriting& writing) {
 
 void HintBar::Tick() { PlaceLine(hint_->x() < -hint_->width() ? width() : hint_->x() - 1); }
 
-// A child widget paints over its parent's frame; the mask keeps the line inside the border, so
-// that the text slides under it at both ends instead of breaking it.
+// A child widget paints over its parent's frame; the mask keeps the line inside the border and
+// right of the speaker, so that the text slides under them instead of over them.
 void HintBar::PlaceLine(int left) {
   hint_->move(left, LineTop);
-  hint_->setMask(QRegion(contentsRect().translated(-hint_->pos())));
+  const QRect lineArea = contentsRect().adjusted(SpeakerRect.right() + 1 - contentsRect().left(), 0, 0, 0);
+  hint_->setMask(QRegion(lineArea.translated(-hint_->pos())));
 }
 
 }  // namespace jadeink::view

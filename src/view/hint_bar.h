@@ -1,4 +1,4 @@
-// The hint bar pnlHint with the scrolling hint line lHint.
+// The hint bar pnlHint with the scrolling hint line lHint and the speaker that speaks its idiom.
 #pragma once
 
 #include <QFrame>
@@ -8,11 +8,14 @@
 #include "view/idiom_writing.h"
 
 class QLabel;
+class QToolButton;
 
 namespace jadeink::view {
 
 // Black, 498 x 21, a single 1-pixel border; lHint in lime 13-pixel Song type at top 2, sized to
-// its text, scrolling one pixel left per tick and coming back in at the bar's right edge.
+// its text, scrolling one pixel left per tick (under the speaker at its left) and coming back in
+// at the bar's right edge. The speaker ("bSpeak") asks for the idiom shown to be spoken
+// (SpeakRequested).
 class HintBar : public QFrame {
   Q_OBJECT
 
@@ -26,15 +29,28 @@ class HintBar : public QFrame {
   // Where the line stands, an idiom's explanation line as `writing` writes it now, and any text
   // in the hint font of the moment.
   void Rewrite(const IdiomWriting& writing);
+  // The idiom whose explanation line is shown; nothing while another text is.
+  std::optional<int> ShownRecord() const { return record_; }
+  // Whether the voice is there; without it the speaker is greyed for good, saying why; with it,
+  // it is enabled while an idiom is shown. `key` is the window's key that speaks too, named in
+  // the tooltip.
+  void SetVoice(bool hasVoice, const QString& key);
+  QToolButton* SpeakButton() const { return speakButton_; }
   // The ticker's step of the 50 ms tick.
   void Tick();
   QLabel* lHint() const { return hint_; }
 
+ signals:
+  void SpeakRequested();
+
  private:
   void PlaceLine(int left);
+  void FollowSpeakable();
 
   QLabel* hint_;
+  QToolButton* speakButton_;
   std::optional<int> record_;  // the idiom whose explanation line is shown
+  bool hasVoice_ = false;
 };
 
 }  // namespace jadeink::view

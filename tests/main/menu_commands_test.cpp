@@ -205,6 +205,8 @@ TEST(MenuCommands, TheSwitchesFlipBetweenZeroAndOneWithTheirChecks) {
       {"resume=0", "miResume", &Settings::Resume, false},
       {"dealdue=1", "dealDueItem", &Settings::DealDue, true},
       {"dealdue=0", "dealDueItem", &Settings::DealDue, false},
+      {"speak=1", "speakClearedItem", &Settings::Speak, true},
+      {"speak=0", "speakClearedItem", &Settings::Speak, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.profile);

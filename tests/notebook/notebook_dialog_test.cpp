@@ -149,6 +149,30 @@ TEST_F(NotebookDialogTest, TypingSearchesAndTheArrowsMoveInTheList) {
   EXPECT_EQ(pane->toPlainText(), QString());
 }
 
+// 朗读 and R speak the selected idiom with its pinyin; in the search field R is typed. Without
+// the voice 朗读 is greyed and names the package that brings it.
+TEST_F(NotebookDialogTest, SpeaksTheSelectedIdiomWhenThereIsAVoice) {
+  auto* speak = Control<QPushButton>("speakButton");
+  EXPECT_FALSE(speak->isEnabled());
+  EXPECT_TRUE(speak->toolTip().contains("espeak-ng"));
+  EXPECT_EQ(speak->accessibleName(), QStringLiteral("朗读"));
+  std::vector<std::string> spoken;
+  box.SetSpeaker([&spoken](const std::string& idiom, const std::string& pinyin) {
+    spoken.push_back(idiom + " " + pinyin);
+  });
+  ASSERT_TRUE(speak->isEnabled());
+  speak->click();
+  QTest::keyClick(search, Qt::Key_R);  // typed into the search, not spoken
+  EXPECT_EQ(search->text(), "r");
+  search->clear();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_R);
+  EXPECT_EQ(spoken, (std::vector<std::string>{"画龙点睛 huà lóng diǎn jīng", "安邦定国 ān bāng dìng guó"}));
+  search->setText("qq");  // nothing selected: nothing to speak
+  EXPECT_FALSE(speak->isEnabled());
+}
+
 TEST_F(NotebookDialogTest, EscCloses) {
   QTest::keyClick(search, Qt::Key_Escape);
   EXPECT_FALSE(box.isVisible());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
@@ -139,6 +140,36 @@ TEST_F(ReviewDialogTest, ShowsTheEntryAsItsWriterWritesItAndGradesTheKeptIdiom) 
 // An idiom graded 重来 comes back at the end of the sitting until it is graded otherwise; those
 // repeats write nothing, so the card keeps the schedule the 重来 gave it. Taking the 重来 back takes
 // its repeat away too.
+// Once the answer shows, R and 朗读 speak the idiom, and the answer speaks it as it shows unless
+// the option is off; before it, the sound would give the pinyin away. Without the voice both
+// controls are greyed and name the package.
+TEST_F(ReviewDialogTest, SpeaksTheIdiomOnceItsAnswerShows) {
+  const auto keeper = Keeper(2);
+  QPushButton* speak = Button("speakButton");
+  auto* onReveal = box.findChild<QCheckBox*>("speakOnRevealBox");
+  ASSERT_NE(onReveal, nullptr);
+  EXPECT_TRUE(onReveal->isChecked());
+  EXPECT_FALSE(onReveal->isEnabled());
+  EXPECT_TRUE(speak->toolTip().contains("espeak-ng"));
+  std::vector<std::string> spoken;
+  box.SetSpeaker([&spoken](const std::string& idiom, const std::string&) { spoken.push_back(idiom); });
+  Open(keeper.get());
+  EXPECT_FALSE(speak->isEnabled());
+  Press(Qt::Key_R);
+  EXPECT_TRUE(spoken.empty());
+  Press(Qt::Key_Space);  // the answer shows, and is spoken
+  EXPECT_TRUE(speak->isEnabled());
+  Press(Qt::Key_R);
+  speak->click();
+  EXPECT_EQ(spoken, (std::vector<std::string>{"一心一意", "一心一意", "一心一意"}));
+  onReveal->setChecked(false);
+  Press(Qt::Key_3);
+  Press(Qt::Key_Space);
+  EXPECT_EQ(spoken.size(), 3u);
+  Press(Qt::Key_R);
+  EXPECT_EQ(spoken.back(), "安邦定国");
+}
+
 TEST_F(ReviewDialogTest, AgainBringsTheIdiomBackAtTheEndWithoutChangingItsSchedule) {
   const auto keeper = Keeper(2);
   Open(keeper.get());

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <set>
 
 #include "view/hint_bar.h"
+#include "view/idiom_writing.h"
 #include "view/score_box.h"
 #include "view/view_fixture.h"
 
@@ -105,6 +108,33 @@ TEST(HintBar, TheLineStaysInsideTheBorder) {
   ASSERT_LT(bar.lHint()->x(), 0);
   ASSERT_GT(bar.lHint()->x() + bar.lHint()->width(), 0);
   EXPECT_EQ(borderRows(0), grey);
+}
+
+// The speaker speaks only an idiom's line, and only with the voice; without it, it says which
+// package brings the voice. The line slides under it, never over it.
+TEST(HintBar, TheSpeakerSpeaksTheIdiomShownWhenThereIsAVoice) {
+  HintBar bar(QString::fromUtf8("翰墨方阵"));
+  QToolButton* speaker = bar.findChild<QToolButton*>("bSpeak");
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_EQ(speaker->accessibleName(), QString::fromUtf8("朗读"));
+  EXPECT_FALSE(speaker->isEnabled());
+  EXPECT_TRUE(speaker->toolTip().contains("espeak-ng")) << speaker->toolTip().toStdString();
+  const IdiomWriting writing(testing::ListTable().Table());
+  bar.ShowExplanationOf(0, writing);
+  EXPECT_FALSE(speaker->isEnabled());
+  bar.SetVoice(true, "F3");
+  EXPECT_TRUE(speaker->isEnabled());
+  EXPECT_TRUE(speaker->toolTip().contains("F3")) << speaker->toolTip().toStdString();
+  EXPECT_EQ(speaker->accessibleDescription(), speaker->toolTip());
+  QSignalSpy asked(&bar, &HintBar::SpeakRequested);
+  speaker->click();
+  EXPECT_EQ(asked.count(), 1);
+  bar.ShowExplanation(QString::fromUtf8("没有奖励了"));
+  EXPECT_FALSE(speaker->isEnabled());
+  for (int tick = 0; tick < 150; ++tick) bar.Tick();  // the line's start is under the speaker
+  ASSERT_LT(bar.lHint()->x(), speaker->geometry().right());
+  const QRect shown = bar.lHint()->mask().boundingRect().translated(bar.lHint()->pos());
+  EXPECT_GT(shown.left(), speaker->geometry().right());
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
@@ -41,6 +43,7 @@ constexpr QRect SortRect{408, 38, 100, 22};
 constexpr QRect ListRect{12, 68, 496, 156};
 constexpr QRect PaneRect{12, 230, 496, 116};
 constexpr QRect CountRect{12, 359, 250, 20};
+constexpr QRect SpeakRect{267, 356, 75, 25};
 constexpr QRect ExportRect{350, 356, 75, 25};
 constexpr QRect CloseRect{433, 356, 75, 25};
 constexpr std::array ColumnWidths{80, 138, 40, 84, 84, 50};
@@ -145,7 +148,8 @@ NotebookDialog::NotebookDialog(int tableSize, SaveFileChooser chooser, QWidget* 
   setTabOrder(dueBox_, sortBox_);
   setTabOrder(sortBox_, idiomList_);
   setTabOrder(idiomList_, entryPane_);
-  setTabOrder(entryPane_, exportButton_);
+  setTabOrder(entryPane_, speakButton_);
+  setTabOrder(speakButton_, exportButton_);
   setTabOrder(exportButton_, closeButton_);
   ShowCount();
 }
@@ -227,6 +231,12 @@ void NotebookDialog::BuildFoot() {
   countLabel_ = new QLabel(Frame());
   countLabel_->setObjectName("countLabel");
   countLabel_->setGeometry(CountRect);
+  speakButton_ = MakeButton(Frame(), "speakButton", tr("朗读(&R)"), SpeakRect);
+  connect(speakButton_, &QPushButton::clicked, this, &NotebookDialog::SpeakSelected);
+  // R outside the search field; in it the letter is typed (the field takes its own keys first).
+  connect(new QShortcut(QKeySequence(Qt::Key_R), this), &QShortcut::activated, this,
+          &NotebookDialog::SpeakSelected);
+  SetSpeaker({});
   exportButton_ = MakeButton(Frame(), "exportButton", tr("导出…"), ExportRect);
   exportButton_->setToolTip(tr("把列表中的成语导出成抽认卡"));
   // An empty list has nothing to export.
@@ -261,12 +271,28 @@ void NotebookDialog::SelectFirstRow() {
 }
 
 void NotebookDialog::ShowSelectedEntry() {
-  const QModelIndex current = idiomList_->currentIndex();
-  if (current.isValid()) {
-    entryPane_->setPlainText(EntryText(model_->EntryAt(current.row())));
+  if (const NotebookEntry* entry = SelectedEntry()) {
+    entryPane_->setPlainText(EntryText(*entry));
   } else {
     entryPane_->setPlainText(model_->EntryCount() == 0 ? notice_ : QString());
   }
+  speakButton_->setEnabled(speaker_ && SelectedEntry());
+}
+
+const NotebookEntry* NotebookDialog::SelectedEntry() const {
+  const QModelIndex current = idiomList_->currentIndex();
+  return current.isValid() ? &model_->EntryAt(current.row()) : nullptr;
+}
+
+void NotebookDialog::SetSpeaker(widgets::SpeakIdiom speaker) {
+  speaker_ = std::move(speaker);
+  widgets::DescribeSpeakControl(*speakButton_, static_cast<bool>(speaker_), tr("选中的成语"), "R");
+  speakButton_->setEnabled(speaker_ && SelectedEntry());
+}
+
+void NotebookDialog::SpeakSelected() {
+  const NotebookEntry* entry = SelectedEntry();
+  if (speaker_ && entry) speaker_(entry->Idiom, entry->Pinyin);
 }
 
 // What the list shows is what is written, and the save dialog's title says so. The outcome is

@@ -8,6 +8,7 @@
 
 #include "notebook/entry.h"
 #include "widgets/skinned_dialog.h"
+#include "widgets/speak_control.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,9 +31,11 @@ QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& s
 
 // On the game's frame, shown modally with the entries of the moment. The
 // search field has the focus at opening and its arrow keys move in the list; Esc and 关闭 close.
-// 到期 beside the search shows only the idioms due now.
+// 到期 beside the search shows only the idioms due now. 朗读 (or R, outside the search field, where
+// it is typed, or Alt+R anywhere) speaks the selected idiom.
 // Controls carry object names for tests: "searchEdit", "dueBox", "sortBox", "idiomList", "entryPane",
-// "countLabel", "exportButton", "closeButton", and the export's outcome box "exportOutcome".
+// "countLabel", "speakButton", "exportButton", "closeButton", and the export's outcome box
+// "exportOutcome".
 class NotebookDialog : public widgets::SkinnedDialog {
   Q_OBJECT
 
@@ -47,6 +50,9 @@ class NotebookDialog : public widgets::SkinnedDialog {
   // The click of 导出…: the flash cards of the entries the list shows, in its order, into the
   // user's documents folder unless the player chooses another.
   void ExportButtonClick();
+  // What speaks the selected idiom; empty (the default) without the voice, when 朗读 is greyed.
+  void SetSpeaker(widgets::SpeakIdiom speaker);
+  void SpeakSelected();
 
   NotebookModel& Model() { return *model_; }
 
@@ -60,6 +66,7 @@ class NotebookDialog : public widgets::SkinnedDialog {
   void BuildFoot();
   void ShowCount();
   void ShowSelectedEntry();
+  const NotebookEntry* SelectedEntry() const;
   void SelectFirstRow();
   void Tell(QMessageBox::Icon icon, const QString& text);
 
@@ -74,6 +81,8 @@ class NotebookDialog : public widgets::SkinnedDialog {
   QTreeView* idiomList_ = nullptr;
   QTextEdit* entryPane_ = nullptr;
   QLabel* countLabel_ = nullptr;
+  widgets::SpeakIdiom speaker_;
+  QPushButton* speakButton_ = nullptr;
   QPushButton* exportButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The review dialog: its layout on the skinned frame, the keys, and the sitting shown.
 #include "notebook/dialog/review_dialog.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QKeySequence>
 #include <QLabel>
@@ -34,6 +35,8 @@ constexpr QRect ShowRect{12, 260, 396, 40};
 constexpr int GradeWidth = 93;
 constexpr int GradeStep = 101;
 constexpr QRect UndoRect{12, 310, 90, 25};
+constexpr QRect SpeakRect{108, 310, 75, 25};
+constexpr QRect SpeakOnRevealRect{191, 310, 136, 25};
 constexpr QRect CloseRect{333, 310, 75, 25};
 
 constexpr const char* PaneStyle =
@@ -113,6 +116,14 @@ void ReviewDialog::BuildButtons() {
   undoButton_->setAccessibleName(tr("撤销上一次评分"));
   undoButton_->setAccessibleDescription(tr("按 Ctrl+Z"));
   connect(undoButton_, &QPushButton::clicked, this, &ReviewDialog::TakeBackLast);
+  speakButton_ = MakeButton(Frame(), "speakButton", tr("朗读"), SpeakRect);
+  connect(speakButton_, &QPushButton::clicked, this, &ReviewDialog::SpeakCurrent);
+  speakOnRevealBox_ = new QCheckBox(tr("显示答案时朗读"), Frame());
+  speakOnRevealBox_->setObjectName("speakOnRevealBox");
+  speakOnRevealBox_->setGeometry(SpeakOnRevealRect);
+  speakOnRevealBox_->setChecked(true);
+  speakOnRevealBox_->setAccessibleDescription(tr("每显示一个答案就朗读它的成语"));
+  SetSpeaker({});
   closeButton_ = MakeButton(Frame(), "closeButton", tr("关闭"), CloseRect);
   closeButton_->setAccessibleName(tr("关闭复习"));
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -134,6 +145,23 @@ void ReviewDialog::BuildShortcuts() {
     connect(new QShortcut(QKeySequence(Qt::Key_1 + i), this), &QShortcut::activated, this,
             [this, i] { GradeCurrent(static_cast<Grade>(i + 1)); });
   connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &ReviewDialog::TakeBackLast);
+  connect(new QShortcut(QKeySequence(Qt::Key_R), this), &QShortcut::activated, this,
+          &ReviewDialog::SpeakCurrent);
+}
+
+void ReviewDialog::SetSpeaker(widgets::SpeakIdiom speaker) {
+  speaker_ = std::move(speaker);
+  widgets::DescribeSpeakControl(*speakButton_, static_cast<bool>(speaker_), tr("这个成语"), "R");
+  speakOnRevealBox_->setEnabled(static_cast<bool>(speaker_));
+  speakOnRevealBox_->setToolTip(speaker_ ? QString() : speakButton_->toolTip());
+  FollowSpeakable();
+}
+
+// Only an answer on show can be spoken: before, the sound would give its pinyin away.
+void ReviewDialog::FollowSpeakable() { speakButton_->setEnabled(speaker_ && revealed_ && !session_.Done()); }
+
+void ReviewDialog::SpeakCurrent() {
+  if (speakButton_->isEnabled()) speaker_(current_.Idiom, current_.Pinyin);
 }
 
 void ReviewDialog::Start(store::NotebookKeeper* keeper) {
@@ -152,7 +180,10 @@ void ReviewDialog::ShowReview(store::NotebookKeeper* keeper) {
 }
 
 void ReviewDialog::Reveal() {
-  if (!session_.Done()) ShowCurrent(true);
+  if (session_.Done()) return;
+  const bool wasRevealed = revealed_;
+  ShowCurrent(true);
+  if (!wasRevealed && speakOnRevealBox_->isChecked()) SpeakCurrent();
 }
 
 void ReviewDialog::GradeCurrent(Grade grade) {
@@ -175,6 +206,7 @@ void ReviewDialog::TakeBackLast() {
 
 void ReviewDialog::ShowCurrent(bool revealed) {
   revealed_ = revealed;
+  FollowSpeakable();
   undoButton_->setEnabled(session_.CanTakeBack());
   ShowHeader();
   if (session_.Done()) {
@@ -200,6 +232,7 @@ void ReviewDialog::ShowCurrent(bool revealed) {
 // The keeper has told why; the header says it too, and nothing can be graded until it is read.
 void ReviewDialog::ShowUnreadable() {
   revealed_ = false;
+  FollowSpeakable();
   headerLabel_->setText(keeper_->Notice());
   idiomLabel_->setText(QString::fromStdString(session_.Current()));
   pinyinLabel_->clear();

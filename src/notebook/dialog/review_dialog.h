@@ -10,7 +10,9 @@
 #include "notebook/store/notebook_keeper.h"
 #include "review/review_session.h"
 #include "widgets/skinned_dialog.h"
+#include "widgets/speak_control.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -20,9 +22,11 @@ namespace jadeink::notebook::dialog {
 // Shown modally over a keeper that grades, with the due idioms of the moment, most overdue first;
 // the sitting itself (the order, the repeats of 重来, the take-backs) is a review::ReviewSession.
 // Space or Enter shows the answer (and then presses the focused button), 1 to 4 grade, Ctrl+Z
-// takes back the sitting's last grade, Esc closes. Controls carry object names for tests:
-// "headerLabel", "idiomLabel", "pinyinLabel", "explanationPane", "showButton", "gradeButton1" to
-// "gradeButton4", "undoButton", "closeButton".
+// takes back the sitting's last grade, R or 朗读 speaks the idiom once its answer shows (its
+// pinyin is part of the answer), Esc closes; 显示答案时朗读 (on by default) speaks it as the
+// answer shows. Controls carry object names for tests: "headerLabel", "idiomLabel",
+// "pinyinLabel", "explanationPane", "showButton", "gradeButton1" to "gradeButton4", "undoButton",
+// "speakButton", "speakOnRevealBox", "closeButton".
 class ReviewDialog : public widgets::SkinnedDialog {
   Q_OBJECT
 
@@ -42,6 +46,9 @@ class ReviewDialog : public widgets::SkinnedDialog {
   void Reveal();
   void GradeCurrent(review::Grade grade);
   void TakeBackLast();
+  void SpeakCurrent();
+  // What speaks the idioms; empty (the default) without the voice, when every speak control is greyed.
+  void SetSpeaker(widgets::SpeakIdiom speaker);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,6 +63,7 @@ class ReviewDialog : public widgets::SkinnedDialog {
   void HideAnswer();
   void ShowHeader();
   void ShowGradeButtons();
+  void FollowSpeakable();
   std::int64_t Today() const;
 
   EntryWriter writer_;
@@ -72,6 +80,9 @@ class ReviewDialog : public widgets::SkinnedDialog {
   QPushButton* showButton_ = nullptr;
   std::array<QPushButton*, 4> gradeButtons_{};
   QPushButton* undoButton_ = nullptr;
+  widgets::SpeakIdiom speaker_;
+  QPushButton* speakButton_ = nullptr;
+  QCheckBox* speakOnRevealBox_ = nullptr;
   QPushButton* closeButton_ = nullptr;
 };
 
