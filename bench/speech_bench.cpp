@@ -9,10 +9,13 @@
 #include <memory>
 
 #include "audio/speech_player.h"
+#include "dictionary/gbk.h"
 #include "qt_application.h"
+#include "shipped_table.h"
 #include "speech/program_run.h"
 #include "speech/voice.h"
 #include "view/hint_bar.h"
+#include "view/idiom_writing.h"
 
 namespace {
 
@@ -43,9 +46,13 @@ void BM_SpeakerClickToFirstSample(benchmark::State& state) {
   // The hint line's own speaker, showing an idiom, wired to the player as the window wires it.
   view::HintBar hint(QStringLiteral("翰墨方阵"));
   hint.SetVoice(true, QStringLiteral("F3"));
-  hint.ShowIdiom(QStringLiteral("千钧一发：qiān jūn yī fà"));
-  QObject::connect(&hint, &view::HintBar::SpeakRequested,
-                   [&player] { player.SpeakNow("千钧一发", "qiān jūn yī fà"); });
+  const dictionary::IdiomTable& table = bench::ShippedTable();
+  const view::IdiomWriting writing(table);
+  const int record = 0;
+  hint.ShowExplanationOf(record, writing);
+  const std::string idiom = *dictionary::GbkToUtf8(table.IdiomText(record));
+  const std::string pinyin = *dictionary::GbkToUtf8(table.Pinyin(record));
+  QObject::connect(&hint, &view::HintBar::SpeakRequested, [&] { player.SpeakNow(idiom, pinyin); });
   QToolButton& speaker = *hint.SpeakButton();
   for (auto _ : state) {
     const int before = arrived.load(std::memory_order_acquire);
