@@ -193,6 +193,17 @@ def saved_game():
                Level=3, NextColour=7))
 
 
+def speech_wav():
+    # espeak-ng's stream: mono 16-bit PCM at 22050 Hz, its sizes left at their streamed maximum.
+    fmt = riff(b"fmt ", struct.pack("<HHIIHH", 1, 1, 22050, 44100, 2, 16))
+    samples = bytes(range(16)) * 4
+    write("speech_wav", "streamed.wav", b"RIFF" + struct.pack("<I", 0x7FFFFFFF) + b"WAVE" + fmt
+          + b"data" + struct.pack("<I", 0x7FFFFFFF) + samples)
+    write("speech_wav", "whole.wav", riff(b"RIFF", b"WAVE" + fmt + riff(b"LIST", b"INFOx") + b"\0" + riff(b"data", samples)))
+    write("speech_wav", "float.wav", riff(b"RIFF", b"WAVE" + riff(b"fmt ", struct.pack("<HHIIHH", 3, 1, 22050, 88200, 4, 32))
+                                          + riff(b"data", samples)))
+
+
 high_scores()
 profile()
 idiom_table()
@@ -200,3 +211,4 @@ midi()
 soundfont()
 notebook()
 saved_game()
+speech_wav()

@@ -13,7 +13,7 @@ shift $(($# < 2 ? $# : 2))
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
 # Every target of tests/fuzz/CMakeLists.txt.
-[ ${#targets[@]} -gt 0 ] || targets=(high_scores profile idiom_table midi soundfont notebook review_log saved_game)
+[ ${#targets[@]} -gt 0 ] || targets=(high_scores profile idiom_table midi soundfont notebook review_log saved_game speech_wav)
 
 findings="$build/fuzz_findings"
 mkdir -p "$findings"
