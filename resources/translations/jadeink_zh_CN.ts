@@ -545,6 +545,17 @@ that cannot be read or written), 2 for wrong arguments, 3 when --selfplay finds 
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>the game is already running; its window is brought to the front</source>
+        <translation>游戏已在运行，已把它的窗口调到前面</translation>
+    </message>
+    <message>
+        <source>the game is already running but does not answer; end it, then start the game again</source>
+        <translation>游戏已在运行，但没有回应；请结束它，再重新启动游戏</translation>
+    </message>
+</context>
+<context>
     <name>WindowCommands</name>
     <message>
         <source>saves the window, with a first game dealt from seed S, as a PNG at N (1 to 4) times its size, without showing it</source>

@@ -3,16 +3,20 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "language/translations.h"
 #include "main/app_icon.h"
+#include "main/game_instance.h"
 #include "main/guarded_application.h"
 #include "main/termination_watcher.h"
 #include "main/version.h"
 #include "saved_game/store/game_keeper.h"
+#include "texts/translate.h"
 
 namespace jadeink::main {
 
@@ -30,7 +34,40 @@ void EndOnTermination(TerminationWatcher& watcher, MainWindow& window) {
   });
 }
 
+// A window once closed stays closed: shown again, it would keep the program running, since the
+// program ends when its last window closes, and a termination that closed it asks only once. The
+// window may be gone before the lock is, while a failed save is shown.
+void ShowOnRequest(GameInstance& instance, QWidget& window) {
+  instance.AnswerWith([shown = QPointer<QWidget>(&window)] {
+    if (!shown || !shown->isVisible()) return false;
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+    shown->raise();
+    shown->activateWindow();
+    return true;
+  });
+}
+
 namespace {
+
+// A later start ends here, the running game's window brought to the front: 0 when it was asked,
+// 1 when it did not show it.
+std::optional<int> LeaveToRunningGame(GameInstance::Outcome outcome) {
+  if (outcome == GameInstance::Outcome::First) return std::nullopt;
+  if (outcome == GameInstance::Outcome::AskedToShow) {
+    std::cerr << "jadeink: "
+              << texts::Translate("StartUp",
+                                  "the game is already running; its window is brought to the front")
+              << std::endl;
+    return 0;
+  }
+  std::cerr << "jadeink: "
+            << texts::Translate(
+                   "StartUp",
+                   "the game is already running but does not answer; end it, then start the game "
+                   "again")
+            << std::endl;
+  return 1;
+}
 
 void ShowSaveFailure(const std::string& report) {
   QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
@@ -47,6 +84,8 @@ void ShowSaveFailure(const std::string& report) {
 int RunWindowProgram(int& argc, char** argv) {
   GuardedApplication application(argc, argv);
   SetUpApplication();
+  GameInstance instance;
+  if (const std::optional<int> status = LeaveToRunningGame(instance.Claim())) return *status;
   std::optional<std::string> saveFailure;
   bool terminated = false;
   try {
@@ -57,6 +96,7 @@ int RunWindowProgram(int& argc, char** argv) {
     options.GameFolder = saved_game::store::DefaultGameFolder();
     MainWindow window(std::move(options));
     EndOnTermination(watcher, window);
+    ShowOnRequest(instance, window);
     window.show();
     application.exec();
     terminated = window.Terminating();

@@ -113,7 +113,7 @@ game_catches_sigterm() {
 check_game_finds_its_folder() {
   local link=$prefix/bin/jadeink
   env -C "$work" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    "$link" &
+    XDG_RUNTIME_DIR="$work/run" "$link" &
   local pid=$! tries=0 program
   program=$(readlink -f "$program_folder/jadeink")
   until game_catches_sigterm "$pid" "$program"; do

@@ -60,6 +60,7 @@ TEST(AudioLogFilter, TheProgramWithoutASoundServerSaysSoOnce) {
   environment.insert("PULSE_SERVER", "unix:" + temp.filePath("no-server"));
   environment.insert("XDG_DATA_HOME", temp.filePath("share"));
   environment.insert("XDG_CONFIG_HOME", temp.filePath("config"));
+  environment.insert("XDG_RUNTIME_DIR", temp.filePath("run"));  // no other game's
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("LANGUAGE", "en");
   QProcess game;
