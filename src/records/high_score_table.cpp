@@ -24,10 +24,12 @@ std::string TableBytes(const HighScoreTable& table) {
 
 void CapNames(HighScoreTable& table) {
   for (HighScoreEntry& row : table.Rows) {
+    const bool cut = NameOf(row).size() > NameLimit;
     row.PlayerName[NameLimit] = '\0';
     // A cut through a double-byte character would leave a name that is no longer GBK text, and
-    // the next start would take the file this game saves for a damaged one.
-    row.PlayerName[FittingLength(NameOf(row))] = '\0';
+    // the next start would take the file this game saves for a damaged one. Names the cap does
+    // not cut stay byte for byte, whatever they hold.
+    if (cut) row.PlayerName[FittingLength(NameOf(row))] = '\0';
   }
 }
 
