@@ -29,7 +29,8 @@ bool CannotSetAnOption(std::string_view line) {
   if (first == std::string_view::npos) return true;
   const std::string_view rest = line.substr(first);
   return !rest.starts_with("sound") && !rest.starts_with("music") && !rest.starts_with("level") &&
-         !rest.starts_with("dealdue") && !rest.starts_with("resume") && !rest.starts_with("script");
+         !rest.starts_with("dealdue") && !rest.starts_with("resume") && !rest.starts_with("script") &&
+         !rest.starts_with("speak");
 }
 
 // Every such line of `before` is a line of `after`, in the same order.
