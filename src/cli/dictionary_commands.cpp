@@ -7,19 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "assets/builtin_table.h"
-#include "cli/command_line.h"
+#include "cli/typed_idiom.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_scripts.h"
-#include "dictionary/idiom_text.h"
 #include "texts/translate.h"
 
 namespace jadeink::cli {
 namespace {
-
-constexpr int ExitNotFound = 1;
 
 // The table's texts are checked GBK when the table is compiled; a failure here means the
 // asset was damaged, which must show rather than print a blank.
@@ -37,29 +33,10 @@ int DumpTable(std::ostream& out, std::ostream& err) {
 }
 
 int Lookup(const std::string& text, dictionary::Script script, std::ostream& out, std::ostream& err) {
-  if (std::holds_alternative<dictionary::IdiomTextError>(dictionary::EncodeIdiomText(text))) {
-    err << "jadeink: "
-        << texts::Filled(texts::Translate("DictionaryCommands",
-                                          "\"%1\" is not four Chinese characters that GBK can encode"),
-                         {text})
-        << '\n';
-    return ExitUsage;
-  }
-  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
-  if (!table) return ExitTableError;
-  const std::optional<dictionary::IdiomScripts> scripts = assets::LoadBuiltinScripts(*table, err);
-  if (!scripts) return ExitTableError;
-  const int record = dictionary::TypedIdiomIndex(*scripts).RecordOf(text);
-  if (record < 0) {
-    err << "jadeink: "
-        << texts::Filled(
-               texts::Translate("DictionaryCommands", "no idiom consists of the characters of \"%1\""),
-               {text})
-        << '\n';
-    return ExitNotFound;
-  }
-  out << record << '\t' << scripts->ExplanationLine(record, script) << '\n';
-  return 0;
+  return WithTypedIdiom(text, err, [&](const dictionary::IdiomScripts& scripts, int record) {
+    out << record << '\t' << scripts.ExplanationLine(record, script) << '\n';
+    return 0;
+  });
 }
 
 CommandRunner DeclareDumpTable(CLI::App& app) {

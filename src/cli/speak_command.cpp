@@ -6,12 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "assets/builtin_table.h"
-#include "cli/command_line.h"
 #include "cli/file_replacement.h"
+#include "cli/typed_idiom.h"
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_scripts.h"
-#include "dictionary/idiom_text.h"
 #include "speech/program_run.h"
 #include "speech/spoken_idiom.h"
 #include "speech/voice.h"
@@ -70,27 +68,13 @@ int SpeakSyllables(const SpeakRequest& request, const std::vector<speech::Syllab
 }  // namespace
 
 int Speak(const SpeakRequest& request, std::ostream& out, std::ostream& err) {
-  if (std::holds_alternative<dictionary::IdiomTextError>(dictionary::EncodeIdiomText(request.idiom))) {
-    err << "jadeink: "
-        << Filled(
-               Translate("DictionaryCommands", "\"%1\" is not four Chinese characters that GBK can encode"),
-               {request.idiom})
-        << '\n';
-    return ExitUsage;
-  }
-  const std::optional<dictionary::IdiomTable> table = assets::LoadBuiltinTable(err);
-  if (!table) return ExitTableError;
-  const std::optional<dictionary::IdiomScripts> scripts = assets::LoadBuiltinScripts(*table, err);
-  if (!scripts) return ExitTableError;
-  const int record = dictionary::TypedIdiomIndex(*scripts).RecordOf(request.idiom);
-  if (record < 0)
-    return Fail(err, Filled(Translate("DictionaryCommands", "no idiom consists of the characters of \"%1\""),
-                            {request.idiom}));
-  const std::optional<std::vector<speech::Syllable>> syllables = SyllablesOf(*table, record);
-  if (!syllables)
-    return Fail(err, Filled(Translate("SpeakCommand", "the table's pinyin of \"%1\" cannot be spoken"),
-                            {request.idiom}));
-  return SpeakSyllables(request, *syllables, out, err);
+  return WithTypedIdiom(request.idiom, err, [&](const dictionary::IdiomScripts& scripts, int record) {
+    const std::optional<std::vector<speech::Syllable>> syllables = SyllablesOf(scripts.Table(), record);
+    if (!syllables)
+      return Fail(err, Filled(Translate("SpeakCommand", "the table's pinyin of \"%1\" cannot be spoken"),
+                              {request.idiom}));
+    return SpeakSyllables(request, *syllables, out, err);
+  });
 }
 
 CommandRunner DeclareSpeak(CLI::App& app) {
