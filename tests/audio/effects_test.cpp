@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QThread>
 #include <future>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,12 +11,12 @@
 #include "audio/play_effect.h"
 #include "audio/sound_effects.h"
 #include "support/wait_until.h"
+#include "thread_log.h"
 
 namespace jadeink::audio {
 namespace {
 
 using engine::Effect;
-using Log = std::vector<std::string>;
 
 class RecordingOutput final : public EffectOutput {
  public:
@@ -59,26 +57,6 @@ QCoreApplication& App() {
   static QCoreApplication app(argc, argv);
   return app;
 }
-
-// Written down by an output that lives on the effect thread, read by the test's thread.
-class ThreadLog {
- public:
-  void Add(std::string entry) {
-    std::lock_guard lock(mutex_);
-    entries_.push_back(std::move(entry) + (QThread::currentThread() == App().thread() ? " (caller)" : ""));
-  }
-  Log Entries() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
-  bool WaitForSize(std::size_t size) const {
-    return testing::WaitUntil([&] { return Entries().size() >= size; });
-  }
-
- private:
-  mutable std::mutex mutex_;
-  Log entries_;
-};
 
 class ThreadOutput final : public EffectOutput {
  public:

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,12 @@
 #include "speech/voice.h"
 #include "speech/wav_data.h"
 #include "support/wait_until.h"
+#include "thread_log.h"
 
 namespace jadeink::audio {
 namespace {
 
 namespace fs = std::filesystem;
-using Log = std::vector<std::string>;
 
 int argc = 1;
 char appName[] = "speech_player_test";
@@ -31,30 +30,10 @@ QCoreApplication& App() {
   return app;
 }
 
-// Written down on the speech thread, read by the test's thread.
-class SharedLog {
- public:
-  void Add(std::string entry) {
-    std::lock_guard lock(mutex_);
-    entries_.push_back(std::move(entry));
-  }
-  Log Entries() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
-  bool WaitForSize(std::size_t size) const {
-    return testing::WaitUntil([&] { return Entries().size() >= size; });
-  }
-
- private:
-  mutable std::mutex mutex_;
-  Log entries_;
-};
-
 // The output as a log: "play" with the WAV's samples' size, or "stop"; and how often one was made.
 class RecordingSpeech final : public SpeechOutput {
  public:
-  explicit RecordingSpeech(SharedLog& log) : log_(log) {}
+  explicit RecordingSpeech(ThreadLog& log) : log_(log) {}
   void Enqueue(std::string wav) override {
     const auto layout = speech::ReadWavLayout(wav);
     const bool whole = layout && layout->samplesOffset + layout->samplesSize == wav.size();
@@ -63,7 +42,7 @@ class RecordingSpeech final : public SpeechOutput {
   void Stop() override { log_.Add("stop"); }
 
  private:
-  SharedLog& log_;
+  ThreadLog& log_;
 };
 
 class SpeechPlayerTest : public ::testing::Test {
@@ -99,7 +78,7 @@ class SpeechPlayerTest : public ::testing::Test {
 
   fs::path folder_;
   fs::path voice_;
-  SharedLog log_;
+  ThreadLog log_;
   std::atomic<int> made_ = 0;
 };
 
