@@ -12,7 +12,7 @@
 #include "chain/longest_chain.h"
 #include "chain/longest_survey.h"
 #include "chain/millisecond_clock.h"
-#include "shipped_table.h"
+#include "support/shipped_table.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class CountingClock final : public chain::MillisecondClock {
 };
 
 void BM_ChainFromWo(benchmark::State& state) {
-  const dictionary::IdiomTable& table = bench::ShippedTable();
+  const dictionary::IdiomTable& table = testing::ShippedTable();
   CountingClock clock;
   chain::ChainSearch search(table, clock);
   const chain::ChainEdits edits{"\xCE\xD2", "2", "9999"};  // 我
@@ -61,7 +61,7 @@ BENCHMARK(BM_ChainFromWo)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMilli
 void BM_LongestChainFromWo(benchmark::State& state) {
   const chain::CharCode wo = chain::StartCharacter("\xCE\xD2");  // 我
   chain::LongestChain longest;
-  for (auto _ : state) longest = chain::FindLongestChain(bench::ShippedTable(), wo);
+  for (auto _ : state) longest = chain::FindLongestChain(testing::ShippedTable(), wo);
   state.counters["length"] = longest.Length();
   state.counters["bound"] = longest.bound;
   state.counters["proven"] = longest.Proven();
@@ -71,7 +71,7 @@ BENCHMARK(BM_LongestChainFromWo)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Every character that begins an idiom as the start, once.
 void BM_LongestChainSurvey(benchmark::State& state) {
   chain::SurveyFigures figures;
-  for (auto _ : state) figures = chain::SurveyLongestChains(bench::ShippedTable());
+  for (auto _ : state) figures = chain::SurveyLongestChains(testing::ShippedTable());
   state.counters["starts"] = figures.starts;
   state.counters["proven_percent"] = 100.0 * figures.proven / figures.starts;
   state.counters["median_ms"] = figures.medianSeconds * 1000;

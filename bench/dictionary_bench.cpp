@@ -11,7 +11,7 @@
 #include "assets/assets.h"
 #include "assets/builtin_table.h"
 #include "dictionary/idiom_table.h"
-#include "shipped_table.h"
+#include "support/shipped_table.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using Line = std::array<CharCode, 4>;
 // A full 9 x 9 board dealt, as in play, from the characters of a dozen idioms, with three of
 // them lying whole along rows; its 180 lines of four are mostly misses with a few hits.
 std::vector<Line> FullBoardLines() {
-  const IdiomTable& table = jadeink::bench::ShippedTable();
+  const IdiomTable& table = jadeink::testing::ShippedTable();
   std::mt19937 random(20261212);
   std::vector<int> idioms;
   for (int i = 0; i < 12; ++i)
@@ -52,7 +52,7 @@ std::vector<Line> FullBoardLines() {
 
 template <int (IdiomTable::*Find)(CharCode, CharCode, CharCode, CharCode) const>
 void RunLookups(benchmark::State& state) {
-  const IdiomTable& table = jadeink::bench::ShippedTable();
+  const IdiomTable& table = jadeink::testing::ShippedTable();
   const std::vector<Line> lines = FullBoardLines();
   int hits = 0;
   for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include "engine/operations.h"
 #include "engine/path_search.h"
 #include "engine/turn_steps.h"
-#include "shipped_table.h"
+#include "support/shipped_table.h"
 
 namespace {
 
@@ -19,22 +19,22 @@ engine::GameState FullBoard(int idioms) {
   engine::GameState state;
   engine::Random random(20261212);
   std::vector<int> records;
-  for (int i = 0; i < 12; ++i) records.push_back(random.Next() % bench::ShippedTable().RecordCount());
+  for (int i = 0; i < 12; ++i) records.push_back(random.Next() % testing::ShippedTable().RecordCount());
   for (std::size_t cell = 0; cell < engine::CellCount; ++cell) {
-    state.Board.Chars[cell] = bench::ShippedTable().Character(
+    state.Board.Chars[cell] = testing::ShippedTable().Character(
         records[static_cast<std::size_t>(random.Next() % 12)], random.Next() % 4);
     state.Board.Colours[cell] = 1 + random.Next() % 7;
   }
   for (int row = 0; row < idioms; ++row)
     for (int p = 0; p < 4; ++p)
       state.Board.Chars[static_cast<std::size_t>(engine::CellOf(row * 3, p))] =
-          bench::ShippedTable().Character(records[static_cast<std::size_t>(row)], p);
+          testing::ShippedTable().Character(records[static_cast<std::size_t>(row)], p);
   return state;
 }
 
 void BM_ClearIdiomsFullBoardNoIdiom(benchmark::State& bench) {
   engine::GameHooks hooks;
-  engine::Game game{bench::ShippedTable(), hooks, FullBoard(0)};
+  engine::Game game{testing::ShippedTable(), hooks, FullBoard(0)};
   engine::TurnRecord record;
   if (engine::ClearIdioms(game, record) != 0) bench.SkipWithError("the board holds an idiom");
   for (auto _ : bench) benchmark::DoNotOptimize(engine::ClearIdioms(game, record));
@@ -46,7 +46,7 @@ BENCHMARK(BM_ClearIdiomsFullBoardNoIdiom);
 void BM_ClearIdiomsFullBoardThreeIdioms(benchmark::State& bench) {
   engine::GameHooks hooks;
   const engine::GameState full = FullBoard(3);
-  engine::Game game{bench::ShippedTable(), hooks, full};
+  engine::Game game{testing::ShippedTable(), hooks, full};
   for (auto _ : bench) {
     game.State.Board = full.Board;
     engine::TurnRecord record;
@@ -84,7 +84,7 @@ BENCHMARK(BM_FindPathCrowdedBoard);
 // Whole games of the selfplay player; items are completed moves.
 void BM_SelfplayTurns(benchmark::State& bench) {
   cli::SelfplayRecorder recorder;
-  engine::Game game{bench::ShippedTable(), recorder, {}};
+  engine::Game game{testing::ShippedTable(), recorder, {}};
   long long turns = 0;
   int number = 0;
   for (auto _ : bench) {

@@ -18,14 +18,14 @@
 #include "notebook/store/notebook_keeper.h"
 #include "qt_application.h"
 #include "review/card.h"
-#include "shipped_table.h"
+#include "support/shipped_table.h"
 
 namespace {
 
 using namespace jadeink;
 
 notebook::ClearedIdiom Clearing(int record) {
-  const dictionary::IdiomTable& table = bench::ShippedTable();
+  const dictionary::IdiomTable& table = testing::ShippedTable();
   return {*dictionary::GbkToUtf8(table.IdiomText(record)), *dictionary::GbkToUtf8(table.Pinyin(record)),
           *dictionary::GbkToUtf8(table.Explanation(record)), record % 3 + 1};
 }
@@ -36,7 +36,7 @@ struct BenchNotebook {
     bench::EnsureQtApplication();
     auto opened = notebook::store::NotebookDatabase::Open(folder.filePath("notebook.sqlite"));
     database = std::move(std::get<std::unique_ptr<notebook::store::NotebookDatabase>>(opened));
-    for (int record = 0; full && record < bench::ShippedTable().RecordCount(); ++record)
+    for (int record = 0; full && record < testing::ShippedTable().RecordCount(); ++record)
       database->Record(Clearing(record), record);
   }
   QTemporaryDir folder;
@@ -77,7 +77,7 @@ BENCHMARK(BM_NotebookRecordClearing)->Unit(benchmark::kMicrosecond);
 // From the menu item to the first frame: read every entry, fill the dialog, show and paint it.
 void BM_NotebookOpenDialogFull(benchmark::State& state) {
   BenchNotebook notebook(true);
-  notebook::dialog::NotebookDialog box(bench::ShippedTable().RecordCount(), {});
+  notebook::dialog::NotebookDialog box(testing::ShippedTable().RecordCount(), {});
   for (auto _ : state) {
     box.SetEntries(Entries(*notebook.database));
     ShowFirstFrame(state, box);
@@ -89,7 +89,7 @@ BENCHMARK(BM_NotebookOpenDialogFull)->Unit(benchmark::kMillisecond);
 // One keystroke in the search field over a full notebook, with the list repainted.
 void BM_NotebookSearchKeystroke(benchmark::State& state) {
   BenchNotebook notebook(true);
-  notebook::dialog::NotebookDialog box(bench::ShippedTable().RecordCount(), {});
+  notebook::dialog::NotebookDialog box(testing::ShippedTable().RecordCount(), {});
   box.SetEntries(Entries(*notebook.database));
   box.show();
   QApplication::processEvents();
@@ -107,7 +107,7 @@ BENCHMARK(BM_NotebookSearchKeystroke)->Unit(benchmark::kMillisecond);
 // line of the log, in one transaction, over a full notebook.
 void BM_NotebookGrade(benchmark::State& state) {
   BenchNotebook notebook(true);
-  const dictionary::IdiomTable& table = bench::ShippedTable();
+  const dictionary::IdiomTable& table = testing::ShippedTable();
   std::vector<std::string> idioms;
   for (int record = 0; record < table.RecordCount(); record += 7) idioms.push_back(Clearing(record).Idiom);
   std::int64_t time = table.RecordCount();
@@ -124,7 +124,7 @@ BENCHMARK(BM_NotebookGrade)->Unit(benchmark::kMicrosecond);
 // notebook kept for years.
 void BM_NotebookDueIdioms(benchmark::State& state) {
   BenchNotebook notebook(true);
-  const std::int64_t now = bench::ShippedTable().RecordCount();
+  const std::int64_t now = testing::ShippedTable().RecordCount();
   std::size_t due = 0;
   for (auto _ : state) {
     const auto idioms = notebook.database->DueIdioms(now);
@@ -140,7 +140,7 @@ BENCHMARK(BM_NotebookDueIdioms)->Unit(benchmark::kMillisecond);
 void BM_ReviewOpenDialogFull(benchmark::State& state) {
   BenchNotebook notebook(true);
   notebook.database.reset();  // the keeper opens the file as the game does
-  const std::int64_t now = bench::ShippedTable().RecordCount();
+  const std::int64_t now = testing::ShippedTable().RecordCount();
   notebook::store::NotebookKeeper keeper(
       notebook.folder.path(), [now] { return now; }, nullptr);
   notebook::dialog::ReviewDialog box;

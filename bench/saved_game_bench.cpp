@@ -7,7 +7,7 @@
 #include "cli/selfplay_player.h"
 #include "engine/operations.h"
 #include "saved_game/store/game_keeper.h"
-#include "shipped_table.h"
+#include "support/shipped_table.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace jadeink;
 // A game eighty steps into play, its target list as long as play makes it.
 engine::GameState GameUnderWay() {
   engine::GameHooks hooks;
-  engine::Game game{bench::ShippedTable(), hooks, {}};
+  engine::Game game{testing::ShippedTable(), hooks, {}};
   engine::NewGame(game, 4242);
   cli::SelfplayPlayer player(4242);
   for (int step = 0; step < 80; ++step) {
@@ -28,7 +28,7 @@ engine::GameState GameUnderWay() {
 }
 
 saved_game::store::GameKeeper Keeper(const QTemporaryDir& folder) {
-  return saved_game::store::GameKeeper(folder.path(), bench::ShippedTable(), [](const QString&) {});
+  return saved_game::store::GameKeeper(folder.path(), testing::ShippedTable(), [](const QString&) {});
 }
 
 void BM_SaveGame(benchmark::State& state) {

@@ -11,9 +11,9 @@
 #include "audio/speech_player.h"
 #include "dictionary/gbk.h"
 #include "qt_application.h"
-#include "shipped_table.h"
 #include "speech/program_run.h"
 #include "speech/voice.h"
+#include "support/shipped_table.h"
 #include "view/hint_bar.h"
 #include "view/idiom_writing.h"
 
@@ -46,7 +46,7 @@ void BM_SpeakerClickToFirstSample(benchmark::State& state) {
   // The hint line's own speaker, showing an idiom, wired to the player as the window wires it.
   view::HintBar hint(QStringLiteral("翰墨方阵"));
   hint.SetVoice(true, QStringLiteral("F3"));
-  const dictionary::IdiomTable& table = bench::ShippedTable();
+  const dictionary::IdiomTable& table = testing::ShippedTable();
   const view::IdiomWriting writing(table);
   const int record = 0;
   hint.ShowExplanationOf(record, writing);
