@@ -12,30 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <sstream>
-#include <stdexcept>
 
-#include "assets/assets.h"
-#include "assets/builtin_table.h"
+#include "support/shipped_table.h"
 
 namespace jadeink::chain::dialog {
 namespace {
 
-const dictionary::IdiomTable& ShippedTable() {
-  static const dictionary::IdiomTable table =
-      std::get<dictionary::IdiomTable>(dictionary::IdiomTable::Load(assets::FindAsset("cy_tab")));
-  return table;
-}
-
-const dictionary::IdiomScripts& ShippedScripts() {
-  static const dictionary::IdiomScripts scripts = [] {
-    std::ostringstream err;
-    std::optional<dictionary::IdiomScripts> builtin = assets::LoadBuiltinScripts(ShippedTable(), err);
-    if (!builtin) throw std::runtime_error(err.str());
-    return *builtin;
-  }();
-  return scripts;
-}
+using testing::ShippedScripts;
 
 // Key presses carrying each character, as a keyboard or an input method delivers them.
 void Type(QWidget* widget, const QString& text) {
