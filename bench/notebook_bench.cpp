@@ -12,6 +12,7 @@
 
 #include "dictionary/gbk.h"
 #include "dictionary/idiom_table.h"
+#include "first_frame.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/dialog/review_dialog.h"
 #include "notebook/store/notebook_database.h"
@@ -47,17 +48,6 @@ std::vector<notebook::NotebookEntry> Entries(notebook::store::NotebookDatabase& 
   return std::get<std::vector<notebook::NotebookEntry>>(database.Entries());
 }
 
-// Shows the dialog up to its first frame, timed; hides it again untimed, so that the next
-// iteration shows it anew.
-void ShowFirstFrame(benchmark::State& state, QWidget& box) {
-  box.show();
-  QApplication::processEvents();
-  state.PauseTiming();
-  box.hide();
-  QApplication::processEvents();
-  state.ResumeTiming();
-}
-
 // One clearing, as the vanish animation waits for it: the idioms come round again, so most
 // clearings add to an entry, as in a long-kept notebook.
 void BM_NotebookRecordClearing(benchmark::State& state) {
@@ -80,7 +70,7 @@ void BM_NotebookOpenDialogFull(benchmark::State& state) {
   notebook::dialog::NotebookDialog box(testing::ShippedTable().RecordCount(), {});
   for (auto _ : state) {
     box.SetEntries(Entries(*notebook.database));
-    ShowFirstFrame(state, box);
+    bench::ShowFirstFrame(state, box);
   }
   state.counters["entries"] = static_cast<double>(Entries(*notebook.database).size());
 }
@@ -146,7 +136,7 @@ void BM_ReviewOpenDialogFull(benchmark::State& state) {
   notebook::dialog::ReviewDialog box;
   for (auto _ : state) {
     box.Start(&keeper);
-    ShowFirstFrame(state, box);
+    bench::ShowFirstFrame(state, box);
   }
   state.counters["due"] = static_cast<double>(keeper.DueIdioms().size());
 }

@@ -2,7 +2,6 @@
 // 200,000 reviews): the dialog opened to its first frame, and what `jadeink --stats` does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -11,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "first_frame.h"
 #include "notebook/statistics/statistics_dialog.h"
 #include "notebook/store/notebook_database.h"
 #include "notebook/store/notebook_keeper.h"
@@ -114,12 +114,7 @@ void BM_StatisticsOpenDialog(benchmark::State& state) {
   notebook::statistics::StatisticsDialog box;
   for (auto _ : state) {
     box.SetFigures(keeper.Statistics());
-    box.show();
-    QApplication::processEvents();
-    state.PauseTiming();
-    box.hide();
-    QApplication::processEvents();
-    state.ResumeTiming();
+    bench::ShowFirstFrame(state, box);
   }
 }
 BENCHMARK(BM_StatisticsOpenDialog)->Unit(benchmark::kMillisecond);
