@@ -1,9 +1,11 @@
-// The engine's speed: a ClearIdioms pass on a full board, FindPath, and selfplay turns per second.
+// The engine's speed: a ClearIdioms pass on a full board, FindPath, the deal forecast of a move, and
+// selfplay turns per second.
 #include <benchmark/benchmark.h>
 
 #include <variant>
 
 #include "cli/selfplay_game.h"
+#include "engine/deal_forecast.h"
 #include "engine/operations.h"
 #include "engine/path_search.h"
 #include "engine/turn_steps.h"
@@ -80,6 +82,24 @@ void BM_FindPathCrowdedBoard(benchmark::State& bench) {
   for (auto _ : bench) benchmark::DoNotOptimize(search.FindPath(board, 0, 0, 8, 8));
 }
 BENCHMARK(BM_FindPathCrowdedBoard);
+
+// What the window pays before each release to know whether the move will deal (and so whether to
+// ask the notebook for the due idioms): a move of a new game tried on a copy of it.
+void BM_WouldDealMove(benchmark::State& bench) {
+  engine::GameHooks hooks;
+  engine::Game game{testing::ShippedTable(), hooks, {}};
+  engine::NewGame(game, 2026);
+  engine::CellIndex bead = 0;
+  while (game.State.Board.IsEmpty(bead)) ++bead;
+  engine::CellIndex target = engine::CellCount - 1;
+  while (!game.State.Board.IsEmpty(target)) --target;
+  engine::PickUp(game, bead);
+  engine::PreviewPath(game, target);
+  if (game.State.MovePath.Empty()) bench.SkipWithError("the bead cannot reach the cell");
+  const auto move = [target](engine::Game& tried) { engine::CompleteMoveTo(tried, target); };
+  for (auto _ : bench) benchmark::DoNotOptimize(engine::WouldDeal(game, move));
+}
+BENCHMARK(BM_WouldDealMove)->Unit(benchmark::kMicrosecond);
 
 // Whole games of the selfplay player; items are completed moves.
 void BM_SelfplayTurns(benchmark::State& bench) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/deal_forecast.h"
 #include "view/board_view.h"
 
 namespace jadeink::view {
@@ -25,6 +26,12 @@ BoardController::BoardController(engine::Game& game, BoardView& board)
 }
 
 void BoardController::TakeDueRecords() { game_.DueRecords = due_ ? due_() : std::vector<int>{}; }
+
+// Asking is a database query of a few milliseconds, too slow for every release, while trying the
+// operation on a copy takes microseconds; a turn that deals nothing does not read the list.
+void BoardController::TakeDueRecordsIfDealing(const std::function<void(engine::Game&)>& operation) {
+  if (engine::WouldDeal(game_, operation)) TakeDueRecords();
+}
 
 void BoardController::Play(const engine::TurnRecord& record) {
   if (record.Empty()) return;
@@ -55,7 +62,7 @@ void BoardController::ResumeGame(engine::GameState kept) {
 
 void BoardController::SpendBonus(int entry) {
   board_.WhenIdle([this, entry] {
-    TakeDueRecords();
+    TakeDueRecordsIfDealing([entry](engine::Game& game) { engine::UseBonus(game, entry); });
     Play(engine::UseBonus(game_, entry));
   });
 }
@@ -83,7 +90,7 @@ void BoardController::PreviewOver(engine::CellIndex cell) {
 void BoardController::Release(engine::CellIndex cell) { Move(cell); }
 
 engine::MoveOutcome BoardController::Move(engine::CellIndex cell) {
-  TakeDueRecords();
+  TakeDueRecordsIfDealing([cell](engine::Game& game) { engine::CompleteMoveTo(game, cell); });
   engine::MoveResult result = engine::CompleteMoveTo(game_, cell);
   if (result.Outcome == engine::MoveOutcome::Moved) Play(result.Record);
   return result.Outcome;

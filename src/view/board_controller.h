@@ -18,8 +18,9 @@ class BoardView;
 // Not a widget: it listens to the board's requests (press, movement, release, the keyboard's
 // press and put-back) and to the window's (a bonus, a new or resumed game, undo), calls the engine,
 // and hands each turn's record to the playback; the board only paints. Before an operation that
-// may deal, the game is handed the due idioms of the moment. A request made while a turn plays
-// waits until it has played. The keyboard's pick shows lit until the bead moves or is put back.
+// will deal, the game is handed the due idioms of the moment; otherwise it keeps the last ones. A
+// request made while a turn plays waits until it has played. The keyboard's pick shows lit until
+// the bead moves or is put back.
 class BoardController : public QObject {
   Q_OBJECT
 
@@ -30,7 +31,7 @@ class BoardController : public QObject {
   BoardController(engine::Game& game, BoardView& board);
 
   TurnPlayback& Playback() { return playback_; }
-  // Where the due idioms come from before each deal; none by default.
+  // Where the due idioms come from before each deal, asked only when one is coming; none by default.
   void SetDueSource(DueSource due) { due_ = std::move(due); }
 
   void StartNewGame(std::uint64_t seed);
@@ -56,6 +57,7 @@ class BoardController : public QObject {
   void PutBack();
   engine::MoveOutcome Move(engine::CellIndex cell);
   void TakeDueRecords();
+  void TakeDueRecordsIfDealing(const std::function<void(engine::Game&)>& operation);
   void Play(const engine::TurnRecord& record);
   // The board shows the state once a turn has played (a safety net: the frames drew the same).
   void ShowState(bool gameOver);
