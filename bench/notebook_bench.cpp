@@ -15,6 +15,7 @@
 #include "first_frame.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/dialog/review_dialog.h"
+#include "notebook/entries_in_script.h"
 #include "notebook/store/notebook_database.h"
 #include "notebook/store/notebook_keeper.h"
 #include "qt_application.h"
@@ -109,6 +110,16 @@ void BM_NotebookGrade(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NotebookGrade)->Unit(benchmark::kMicrosecond);
+
+// Each card of a review sitting shown in the player's script, as the window's review writes it:
+// one lookup in the index of the table's idioms built when the dialog was made.
+void BM_ReviewEntryWritten(benchmark::State& state) {
+  const notebook::EntryScriptWriter writer(testing::ShippedScripts(), dictionary::Script::Taiwan);
+  notebook::NotebookEntry entry;
+  entry.Idiom = "千钧一发";
+  for (auto _ : state) benchmark::DoNotOptimize(writer.Written(entry));
+}
+BENCHMARK(BM_ReviewEntryWritten)->Unit(benchmark::kMicrosecond);
 
 // The due query over a full notebook in which every card is due, as after the upgrade of a
 // notebook kept for years.

@@ -42,10 +42,11 @@ notebook::dialog::NotebookDialog& WindowDialogs::NotebookBox() {
 
 notebook::dialog::ReviewDialog& WindowDialogs::ReviewBox() {
   if (!reviewBox_) {
+    // One index of the table's idioms for every card of every sitting, until a change of script
+    // makes the dialog anew; shared, since the dialog's writer is a copyable function.
     reviewBox_ = std::make_unique<notebook::dialog::ReviewDialog>(
-        [&scripts = scripts_, script = script_](notebook::NotebookEntry entry) {
-          return std::move(notebook::EntriesInScript({std::move(entry)}, scripts, script).front());
-        });
+        [writer = std::make_shared<const notebook::EntryScriptWriter>(scripts_, script_)](
+            notebook::NotebookEntry entry) { return writer->Written(std::move(entry)); });
     reviewBox_->SetSpeaker(speaker_);
   }
   return *reviewBox_;

@@ -1,27 +1,33 @@
-// EntriesInScript: each stored idiom's record, then its texts in the scripts.
+// EntryScriptWriter: each stored idiom's record, then its texts in the scripts.
 #include "notebook/entries_in_script.h"
 
-#include "dictionary/idiom_text_index.h"
+#include <utility>
 
 namespace jadeink::notebook {
+
+EntryScriptWriter::EntryScriptWriter(const dictionary::IdiomScripts& scripts, dictionary::Script script)
+    : scripts_(&scripts), script_(script), index_(scripts.Table()) {}
+
+NotebookEntry EntryScriptWriter::Written(NotebookEntry entry) const {
+  using dictionary::Script;
+  const int record = index_.RecordOf(entry.Idiom);
+  if (record < 0) return entry;
+  // The simplified texts are the notebook's own, as kept.
+  if (script_ != Script::Simplified) {
+    entry.Idiom = scripts_->Idiom(record, script_);
+    entry.Explanation = scripts_->Explanation(record, script_);
+  }
+  entry.OtherScripts.clear();
+  for (const Script other : {Script::Simplified, Script::Taiwan, Script::HongKong})
+    if (other != script_) entry.OtherScripts.push_back(scripts_->Idiom(record, other));
+  return entry;
+}
 
 std::vector<NotebookEntry> EntriesInScript(std::vector<NotebookEntry> entries,
                                            const dictionary::IdiomScripts& scripts,
                                            dictionary::Script script) {
-  using dictionary::Script;
-  const dictionary::IdiomTextIndex index(scripts.Table());
-  for (NotebookEntry& entry : entries) {
-    const int record = index.RecordOf(entry.Idiom);
-    if (record < 0) continue;
-    // The simplified texts are the notebook's own, as kept.
-    if (script != Script::Simplified) {
-      entry.Idiom = scripts.Idiom(record, script);
-      entry.Explanation = scripts.Explanation(record, script);
-    }
-    entry.OtherScripts.clear();
-    for (const Script other : {Script::Simplified, Script::Taiwan, Script::HongKong})
-      if (other != script) entry.OtherScripts.push_back(scripts.Idiom(record, other));
-  }
+  const EntryScriptWriter writer(scripts, script);
+  for (NotebookEntry& entry : entries) entry = writer.Written(std::move(entry));
   return entries;
 }
 
