@@ -165,11 +165,19 @@ def notebook():
 def saved_game():
     # Games as the game keeps them, over the fuzz target's made-up idioms (records 0 to 4:
     # 一二三四, 甲乙丙丁, 四三二一, 东南西北, 春夏秋冬).
-    def game(rows, colours, targets, pool, pool_colours, **counters):
-        text = {"Format": 1, "Board": {"Characters": rows, "Colours": colours},
+    # Origins, where given, are the optional fields the game writes since beads carry them: per
+    # board row a list of nine, per pool character one, each [record, position] or null.
+    def game(rows, colours, targets, pool, pool_colours, board_origins=None, pool_origins=None, **counters):
+        board = {"Characters": rows, "Colours": colours}
+        character_pool = {"Characters": pool, "Colours": pool_colours}
+        if board_origins is not None:
+            board["Origins"] = board_origins
+        if pool_origins is not None:
+            character_pool["Origins"] = pool_origins
+        text = {"Format": 1, "Board": board,
                 "TargetList": [{"Idiom": idiom, "Record": record, "Colour": colour}
                                for idiom, record, colour in targets],
-                "CharacterPool": {"Characters": pool, "Colours": pool_colours},
+                "CharacterPool": character_pool,
                 "PoolCapacity": 8, "PoolAtLevelChange": 8, "NextColour": 5, "Score": 120, "ChainScore": 20,
                 "BonusMark": 0, "BonusCount": 3, "Level": 2, "Random": "853c49e6748fea9b"}
         text.update(counters)
@@ -177,13 +185,22 @@ def saved_game():
 
     empty = ["........."] * 9
     no_colours = ["000000000"] * 9
-    under_way = game(["..一二....", "........甲", ".........", "....东南...", ".........", ".........", ".........",
-                      "四........", "........."],
-                     ["001100000", "000000002", "000000000", "000044000", "000000000", "000000000", "000000000",
-                      "300000000", "000000000"],
-                     [("一二三四", 0, 1), ("甲乙丙丁", 1, 2), ("东南西北", 3, 4)],
-                     "三四乙丙丁西北", "1122244")
+    under_way_board = (["..一二.....", "........甲", ".........", "....东南...", ".........", ".........",
+                        ".........", "四........", "........."],
+                       ["001100000", "000000002", "000000000", "000044000", "000000000", "000000000",
+                        "000000000", "300000000", "000000000"])
+    under_way_list = ([("一二三四", 0, 1), ("甲乙丙丁", 1, 2), ("东南西北", 3, 4)], "三四乙丙丁西北", "1122244")
+    under_way = game(*under_way_board, *under_way_list)
     write("saved_game", "under_way.json", under_way)
+    # The same game with its beads' origins: most fitting, one unknown (the board's 四) and one
+    # naming another character (the pool's 丁 as 一), which the reader forgets and fills in.
+    origin_rows = [[None] * 9 for _ in range(9)]
+    origin_rows[0][2:4] = [[0, 0], [0, 1]]
+    origin_rows[1][8] = [1, 0]
+    origin_rows[3][4:6] = [[3, 0], [3, 1]]
+    write("saved_game", "with_origins.json",
+          game(*under_way_board, *under_way_list, board_origins=origin_rows,
+               pool_origins=[[0, 2], [0, 3], [1, 1], [1, 2], [0, 0], [3, 2], [3, 3]]))
     write("saved_game", "cut_short.json", under_way[:len(under_way) // 2])
     write("saved_game", "full_board.json",
           game(["春夏秋冬春夏秋冬春"] * 9, ["123456712"] * 9, [("春夏秋冬", 4, 7)], "春夏秋冬", "7777",
