@@ -53,7 +53,9 @@ void GameInstance::Listen() {
 }
 
 // The answer tells the later start whether the window came to the front; the connection closes
-// once it has been written.
+// once it has been written. What a local peer sends is only searched for the fixed request word
+// (QByteArray::contains), never parsed: no length, field or number is read from it, which is why
+// this reader of outside bytes has no fuzz target.
 void GameInstance::Answer(QLocalSocket& peer) {
   if (peer.readAll().contains(ShowRequest) && showWindow_ && showWindow_()) peer.write(ShownAnswer);
   peer.disconnectFromServer();
