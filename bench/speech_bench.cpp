@@ -44,7 +44,7 @@ void BM_SpeakerClickToFirstSample(benchmark::State& state) {
   std::atomic<int> arrived = 0;
   audio::SpeechPlayer player(voice, [&arrived] { return std::make_unique<FirstSampleOutput>(arrived); });
   // The hint line's own speaker, showing an idiom, wired to the player as the window wires it.
-  view::HintBar hint(QStringLiteral("翰墨方阵"));
+  view::HintBar hint;
   hint.SetVoice(true, QStringLiteral("F3"));
   const dictionary::IdiomTable& table = testing::ShippedTable();
   const view::IdiomWriting writing(table);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 #include "language/language_choice.h"
 
@@ -24,8 +25,11 @@ QString QtChineseFor(const QStringList& uiLanguages) {
   return QString::fromLatin1(ChineseName);
 }
 
+// Each translator installed here is a child of the application named after its file
+// ("jadeink_zh_TW", "qtbase_zh_TW"), so that FollowScript sees which are installed.
 bool Install(QCoreApplication& application, const QString& file, const QString& folder) {
   auto* translator = new QTranslator(&application);
+  translator->setObjectName(file);
   if (translator->load(file, folder)) {
     QCoreApplication::installTranslator(translator);
     return true;
@@ -35,6 +39,44 @@ bool Install(QCoreApplication& application, const QString& file, const QString& 
 }
 
 bool IsChinese(const QString& translation) { return translation.startsWith(QLatin1String("zh")); }
+
+// The game's translation and Qt's own for `chosen`, or for the game's Chinese texts with Qt's
+// Chinese in `qtChinese`.
+void InstallChosen(QCoreApplication& application, const std::optional<QString>& chosen,
+                   const QString& qtChinese) {
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!chosen) {
+    Install(application, "qtbase_" + qtChinese, qtFolder);
+    return;
+  }
+  // Qt has no Hong Kong translation of its own; Taiwan's is the nearest.
+  if (!Install(application, "qtbase_" + *chosen, qtFolder) && *chosen == QLatin1String("zh_HK"))
+    Install(application, QStringLiteral("qtbase_zh_TW"), qtFolder);
+  Install(application, Prefix + *chosen, Folder);
+}
+
+QList<QTranslator*> Installed(QCoreApplication& application) {
+  return application.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The game's translation installed now: nothing for its own Chinese texts.
+std::optional<QString> InstalledTranslation(QCoreApplication& application) {
+  for (const QTranslator* translator : Installed(application))
+    if (translator->objectName().startsWith(Prefix)) return translator->objectName().mid(Prefix.size());
+  return std::nullopt;
+}
+
+std::optional<QString> TranslationOf(dictionary::Script script) {
+  switch (script) {
+    case dictionary::Script::Simplified:
+      return std::nullopt;
+    case dictionary::Script::Taiwan:
+      return QStringLiteral("zh_TW");
+    case dictionary::Script::HongKong:
+      return QStringLiteral("zh_HK");
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -48,16 +90,23 @@ QStringList ShippedTranslations() {
 
 QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages) {
   const std::optional<QString> chosen = ChooseTranslation(uiLanguages, ShippedTranslations());
-  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!chosen) {
-    Install(application, "qtbase_" + QtChineseFor(uiLanguages), qtFolder);
-    return QString();
+  InstallChosen(application, chosen, QtChineseFor(uiLanguages));
+  return chosen.value_or(QString());
+}
+
+// A desktop that reads the game in Chinese (its own texts, or Taiwan's or Hong Kong's) reads it in
+// the script of the idioms; one that reads another language keeps it.
+bool FollowScript(QCoreApplication& application, dictionary::Script script) {
+  const std::optional<QString> installed = InstalledTranslation(application);
+  if (installed && !IsChinese(*installed)) return false;
+  const std::optional<QString> wanted = TranslationOf(script);
+  if (wanted == installed) return false;
+  for (QTranslator* translator : Installed(application)) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
   }
-  // Qt has no Hong Kong translation of its own; Taiwan's is the nearest.
-  if (!Install(application, "qtbase_" + *chosen, qtFolder) && *chosen == QLatin1String("zh_HK"))
-    Install(application, QStringLiteral("qtbase_zh_TW"), qtFolder);
-  Install(application, Prefix + *chosen, Folder);
-  return *chosen;
+  InstallChosen(application, wanted, QString::fromLatin1(ChineseName));
+  return true;
 }
 
 // For English the chosen file holds none of these texts, so they stay as the sources write them.

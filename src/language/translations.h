@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "dictionary/script.h"
 #include "texts/translate.h"
 
 class QCoreApplication;
@@ -22,6 +23,13 @@ QStringList ShippedTranslations();
 // Returns the chosen translation, empty for Chinese. Call it once, before any window is built.
 // The terminal's texts have their own translator (TerminalTranslator).
 QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages);
+
+// Where the game speaks Chinese (its own texts, or Taiwan's or Hong Kong's translation, are
+// installed), replaces the installed translations with those of `script`'s region: the game's own
+// simplified texts with Qt's simplified Chinese, or Taiwan's, or Hong Kong's; a translation into
+// another language (English) stays. Returns whether the translations changed: then every text
+// made before must be made again. Windows and widgets already shown are not renamed here.
+bool FollowScript(QCoreApplication& application, dictionary::Script script);
 
 // Translates the texts the program writes to the terminal, English in the sources, into the
 // language that `uiLanguages` asks for: simplified Chinese (from jadeink_zh_CN) wherever the game

@@ -2,6 +2,7 @@
 #include "main/help_window.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPointer>
@@ -39,6 +40,13 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   resize(size);
+}
+
+// The title follows a new translation at once; the page shown stays until help is asked for
+// again, which opens the page of the new language.
+void HelpWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("帮助"));
+  QWidget::changeEvent(event);
 }
 
 HelpWindow& HelpWindow::ShowPage(const QString& page) {

@@ -21,6 +21,9 @@ class HelpWindow : public QWidget {
 
   QTextBrowser& Browser() const { return *browser_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   HelpWindow();
 

@@ -1,5 +1,5 @@
-// The main menu as data: each menu with its items in order, then one function that builds it.
-// Captions are the game's Chinese, translated as the menu is built.
+// The main menu as data: each menu with its items in order, then one function that builds it and
+// one that names its menus and items. Captions are the game's Chinese, translated as they are named.
 #include "main/main_menu.h"
 
 #include <QAction>
@@ -96,13 +96,13 @@ const std::array<ScriptEntry, 3> ScriptEntries{{
 // 选项 → 字形: the three scripts as radio items; each item's data() is its Script.
 void AddScriptMenu(MainMenu& built, const QFont& font) {
   built.optionsMenu->addSeparator();
-  built.scriptMenu = built.optionsMenu->addMenu(Translated(ScriptMenuCaption));
+  built.scriptMenu = built.optionsMenu->addMenu(QString());
   built.scriptMenu->setObjectName("scriptMenu");
   built.scriptMenu->setFont(font);
   built.Scripts = new QActionGroup(built.scriptMenu);
   built.Scripts->setExclusive(true);
   for (const ScriptEntry& item : ScriptEntries) {
-    QAction* action = built.scriptMenu->addAction(Translated(item.caption));
+    QAction* action = built.scriptMenu->addAction(QString());
     action->setObjectName(item.name);
     action->setCheckable(true);
     action->setData(static_cast<int>(item.script));
@@ -112,8 +112,7 @@ void AddScriptMenu(MainMenu& built, const QFont& font) {
 }
 
 QAction* AddItem(QMenu& menu, const MenuItem& item, QActionGroup& levels) {
-  QAction* action =
-      item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(Translated(item.caption));
+  QAction* action = item.kind == Kind::Separator ? menu.addSeparator() : menu.addAction(QString());
   action->setObjectName(item.name);
   if (item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
   if (item.kind == Kind::Check || item.kind == Kind::Level) {
@@ -136,7 +135,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   built.Levels = new QActionGroup(&bar);
   built.Levels->setExclusive(true);
   for (const DropDownMenu& menuEntry : MenuTable) {
-    QMenu* menu = bar.addMenu(Translated(menuEntry.caption));
+    QMenu* menu = bar.addMenu(QString());
     menu->setObjectName(menuEntry.name);
     menu->setFont(font);
     built.*menuEntry.field = menu;
@@ -147,7 +146,18 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   }
   AddScriptMenu(built, font);
   built.undoItem->setEnabled(false);  // until a turn has been played
+  NameMainMenu(built);
   return built;
+}
+
+void NameMainMenu(const MainMenu& menu) {
+  for (const DropDownMenu& menuEntry : MenuTable) {
+    (menu.*menuEntry.field)->setTitle(Translated(menuEntry.caption));
+    for (const MenuItem& item : menuEntry.items)
+      if (item.field) (menu.*item.field)->setText(Translated(item.caption));
+  }
+  menu.scriptMenu->setTitle(Translated(ScriptMenuCaption));
+  for (const ScriptEntry& item : ScriptEntries) (menu.*item.field)->setText(Translated(item.caption));
 }
 
 QAction* ScriptItem(const MainMenu& menu, dictionary::Script script) {

@@ -51,6 +51,10 @@ struct MainMenu {
 // 选项 → 字形 with its radio items, none checked until the settings say which.
 MainMenu BuildMainMenu(QMenuBar& bar);
 
+// Gives every menu and item its caption in the language of the moment: as the menu is built, and
+// again when the translation changes.
+void NameMainMenu(const MainMenu& menu);
+
 // The item of the script.
 QAction* ScriptItem(const MainMenu& menu, dictionary::Script script);
 

@@ -22,6 +22,7 @@
 #include "assets/builtin_table.h"
 #include "dictionary/gbk.h"
 #include "engine/operations.h"
+#include "language/translations.h"
 #include "main/main_window_layout.h"
 #include "main/maker.h"
 #include "main/menu_commands.h"
@@ -87,10 +88,10 @@ MainWindow::MainWindow(Options options)
   BuildWindow();
   BuildComponents();
   PlaceComponents();
+  NameControls();
   ConnectEvents();
   FollowSettings();
   WriteIn(settings_.Script());
-  ShowBonusCount(game_.State.BonusCount);
 }
 
 // The records are saved first: ending the audio may wait for an audio start still under way.
@@ -118,7 +119,6 @@ dictionary::IdiomScripts MainWindow::LoadIdiomScripts(const dictionary::IdiomTab
 }
 
 void MainWindow::BuildWindow() {
-  setWindowTitle(QCoreApplication::translate("MainWindow", "翰墨方阵"));
   setFixedSize(WindowWidth, WindowHeight);
   setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
   setAutoFillBackground(true);
@@ -127,7 +127,7 @@ void MainWindow::BuildWindow() {
   setFont(widgets::SansSerifFont(13, false));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  frame_ = new widgets::SkinnedFrame(this, {.Caption = QCoreApplication::translate("MainWindow", " 翰墨方阵"),
+  frame_ = new widgets::SkinnedFrame(this, {.Caption = QString(),
                                             .CaptionFont = widgets::TahomaFont(12, true),
                                             .CaptionColour = QColor(255, 0, 0),
                                             .MinimiseButton = true,
@@ -136,7 +136,7 @@ void MainWindow::BuildWindow() {
 }
 
 void MainWindow::BuildComponents() {
-  scoreLabel_ = new QLabel(QCoreApplication::translate("MainWindow", "Score"), frame_);
+  scoreLabel_ = new QLabel(frame_);
   bonusLabel_ = new QLabel(frame_);
   for (QLabel* label : {scoreLabel_, bonusLabel_}) {
     label->setFont(widgets::TahomaFont(15, true));
@@ -150,8 +150,8 @@ void MainWindow::BuildComponents() {
   SetPaletteColour(*scorePanel_, QPalette::Window, Qt::black);
   scoreBox_ = new view::ScoreBox(images_, scorePanel_);
 
-  newGameButton_ = new QPushButton(QCoreApplication::translate("MainWindow", "新游戏"), frame_);
-  highScoreButton_ = new QPushButton(QCoreApplication::translate("MainWindow", "英雄榜"), frame_);
+  newGameButton_ = new QPushButton(frame_);
+  highScoreButton_ = new QPushButton(frame_);
   for (QPushButton* button : {newGameButton_, highScoreButton_}) {
     button->setFont(widgets::SansSerifFont(13, true));
     SetPaletteColour(*button, QPalette::ButtonText, Olive);
@@ -170,7 +170,7 @@ void MainWindow::BuildComponents() {
   controller_ = new view::BoardController(game_, *board_);
   controller_->SetDueSource([this] { return DueRecords(); });
 
-  hintBar_ = new view::HintBar(InitialHint(), frame_);
+  hintBar_ = new view::HintBar(frame_);
 
   tickTimer_ = new QTimer(this);
   tickTimer_->setObjectName("Timer1");
@@ -186,8 +186,6 @@ void MainWindow::PlaceComponents() {
                                                 static_cast<int>(MainWindowLayout[i].name.size())));
     widgets[i]->setGeometry(MainWindowLayout[i].rect);
   }
-  SizeLabelToText(*scoreLabel_);
-  SizeLabelToText(*bonusLabel_);
   scoreBox_->setObjectName("pbScore");
   scoreBox_->setGeometry(ScoreBoxInPanel);
   board_->setObjectName("pb");
@@ -275,11 +273,37 @@ void MainWindow::FollowSettings() {
   });
 }
 
+// The window's own texts in the language of the moment: as it is built, and again when the
+// translation changes. The name of the game is the application's too, which message boxes show.
+void MainWindow::NameControls() {
+  const QString name = QCoreApplication::translate("MainWindow", "翰墨方阵");
+  QGuiApplication::setApplicationDisplayName(name);
+  setWindowTitle(name);
+  frame_->SetCaption(QCoreApplication::translate("MainWindow", " 翰墨方阵"));
+  NameMainMenu(menu_);
+  scoreLabel_->setText(QCoreApplication::translate("MainWindow", "Score"));
+  SizeLabelToText(*scoreLabel_);
+  ShowBonusCount(game_.State.BonusCount);
+  newGameButton_->setText(QCoreApplication::translate("MainWindow", "新游戏"));
+  highScoreButton_->setText(QCoreApplication::translate("MainWindow", "英雄榜"));
+  hintBar_->ShowFirstText(InitialHint());
+}
+
+// Qt tells every widget once the translators have changed (language::FollowScript); each of the
+// window's parts names itself.
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) NameControls();
+  QWidget::changeEvent(event);
+}
+
 // The game goes on: only what is shown changes. The faces follow first, so that everything
-// rewritten below, and every dialog made from now on, takes the region's glyph shapes.
+// rewritten below, and every dialog made from now on, takes the region's glyph shapes; so does the
+// translation, where the game speaks Chinese, so that the rows' colours and every dialog made
+// from now on read in the script too.
 void MainWindow::WriteIn(dictionary::Script script) {
   ScriptItem(menu_, script)->setChecked(true);
   widgets::UseGlyphsOf(script);
+  language::FollowScript(*QCoreApplication::instance(), script);
   writing_.SetScript(script);
   board_->WriteIn(writing_);
   targetList_->Rewrite(writing_);

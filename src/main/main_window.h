@@ -177,6 +177,7 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -188,6 +189,7 @@ class MainWindow : public QWidget {
   void BuildWindow();
   void BuildComponents();
   void PlaceComponents();
+  void NameControls();
   void ConnectEvents();
   void FollowSettings();
   void FollowTurns();

@@ -2,6 +2,7 @@
 #include "view/hint_bar.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QRegion>
@@ -24,7 +25,7 @@ constexpr QRect SpeakerRect{1, 1, 19, 19};
 
 }  // namespace
 
-HintBar::HintBar(const QString& initialText, QWidget* parent)
+HintBar::HintBar(QWidget* parent)
     : QFrame(parent), hint_(new QLabel(this)), speakButton_(new QToolButton(this)) {
   setFixedSize(BarWidth, BarHeight);
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -39,10 +40,7 @@ HintBar::HintBar(const QString& initialText, QWidget* parent)
   QPalette lineColours = colours;
   lineColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
   hint_->setPalette(lineColours);
-  setAccessibleName(QCoreApplication::translate("HintBar", "提示"));
   hint_->setTextFormat(Qt::PlainText);
-  hint_->setText(initialText);
-  hint_->adjustSize();
   speakButton_->setObjectName("bSpeak");
   speakButton_->setGeometry(SpeakerRect);
   speakButton_->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
@@ -53,7 +51,14 @@ HintBar::HintBar(const QString& initialText, QWidget* parent)
   PlaceLine(StartLeft);
 }
 
+void HintBar::ShowFirstText(const QString& text) {
+  if (!showsFirstText_) return;
+  hint_->setText(text);
+  hint_->adjustSize();
+}
+
 void HintBar::ShowExplanation(const QString& text) {
+  showsFirstText_ = false;
   record_.reset();
   PlaceLine(ExplanationLeft);
   hint_->setText(text);
@@ -69,9 +74,21 @@ void HintBar::ShowExplanationOf(int record, const IdiomWriting& writing) {
 
 void HintBar::SetVoice(bool hasVoice, const QString& key) {
   hasVoice_ = hasVoice;
-  widgets::DescribeSpeakControl(*speakButton_, hasVoice,
-                                QCoreApplication::translate("HintBar", "提示行中的成语"), key);
+  speakKey_ = key;
+  NameForReaders();
   FollowSpeakable();
+}
+
+// The bar's and the speaker's names and the speaker's tooltip, in the language of the moment.
+void HintBar::NameForReaders() {
+  setAccessibleName(QCoreApplication::translate("HintBar", "提示"));
+  widgets::DescribeSpeakControl(*speakButton_, hasVoice_,
+                                QCoreApplication::translate("HintBar", "提示行中的成语"), speakKey_);
+}
+
+void HintBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) NameForReaders();
+  QFrame::changeEvent(event);
 }
 
 void HintBar::FollowSpeakable() { speakButton_->setEnabled(hasVoice_ && record_.has_value()); }

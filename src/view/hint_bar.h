@@ -20,7 +20,11 @@ class HintBar : public QFrame {
   Q_OBJECT
 
  public:
-  explicit HintBar(const QString& initialText, QWidget* parent = nullptr);
+  explicit HintBar(QWidget* parent = nullptr);
+
+  // The text the line scrolls before any other (the game's credits), in the language of the
+  // moment: a later call, after the translation changed, replaces it until another text is shown.
+  void ShowFirstText(const QString& text);
 
   // A text in the explanation's place (a notice, the game's end): the line restarts at left 160.
   void ShowExplanation(const QString& text);
@@ -43,7 +47,11 @@ class HintBar : public QFrame {
  signals:
   void SpeakRequested();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void NameForReaders();
   void PlaceLine(int left);
   void FollowSpeakable();
 
@@ -51,6 +59,8 @@ class HintBar : public QFrame {
   QToolButton* speakButton_;
   std::optional<int> record_;  // the idiom whose explanation line is shown
   bool hasVoice_ = false;
+  QString speakKey_;
+  bool showsFirstText_ = true;  // until another text is shown
 };
 
 }  // namespace jadeink::view

@@ -2,6 +2,7 @@
 #include "view/target_list.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -104,6 +105,14 @@ TargetListBox::TargetListBox(const BeadImages& images, QWidget* parent)
   setUniformItemSizes(true);
   setItemDelegate(delegate_);
   setAccessibleName(QCoreApplication::translate("TargetList", "目标成语"));
+}
+
+// The rows' names for screen readers (with their colours) follow in Rewrite, which the window
+// calls whenever the translation changes with the script.
+void TargetListBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    setAccessibleName(QCoreApplication::translate("TargetList", "目标成语"));
+  QListWidget::changeEvent(event);
 }
 
 // The list changes by entries leaving it and new ones joining at its end, so the entries that stay

@@ -61,6 +61,7 @@ class TargetListBox : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   int RowAfterChange(const std::vector<engine::TargetEntry>& entries) const;

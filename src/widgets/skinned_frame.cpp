@@ -84,13 +84,11 @@ SkinnedFrame::SkinnedFrame(QWidget* window, FrameStyle style)
 
   auto* close = new TitleButton(Glyph::Close, this);
   close->setObjectName("closeButton");
-  close->setAccessibleName(QCoreApplication::translate("SkinnedFrame", "关闭"));
   connect(close, &QAbstractButton::clicked, window_, &QWidget::close);
   closeButton_ = close;
   if (style_.MinimiseButton) {
     auto* minimise = new TitleButton(Glyph::Minimise, this);
     minimise->setObjectName("minimiseButton");
-    minimise->setAccessibleName(QCoreApplication::translate("SkinnedFrame", "最小化"));
     connect(minimise, &QAbstractButton::clicked, window_, &QWidget::showMinimized);
     minimiseButton_ = minimise;
   }
@@ -99,7 +97,25 @@ SkinnedFrame::SkinnedFrame(QWidget* window, FrameStyle style)
     menuBar_->setNativeMenuBar(false);
     menuBar_->setStyleSheet(MenuStyleSheet);
   }
+  NameTitleButtons();
   FollowWindowSize();
+}
+
+void SkinnedFrame::SetCaption(const QString& caption) {
+  style_.Caption = caption;
+  update();
+}
+
+// The buttons' names are for screen readers, which read them in the language of the moment.
+void SkinnedFrame::NameTitleButtons() {
+  closeButton_->setAccessibleName(QCoreApplication::translate("SkinnedFrame", "关闭"));
+  if (minimiseButton_)
+    minimiseButton_->setAccessibleName(QCoreApplication::translate("SkinnedFrame", "最小化"));
+}
+
+void SkinnedFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) NameTitleButtons();
+  QWidget::changeEvent(event);
 }
 
 int SkinnedFrame::ContentTop() const { return 1 + TitleBarHeight + (menuBar_ ? MenuBarHeight : 0); }

@@ -47,9 +47,12 @@ class SkinnedFrame : public QWidget {
   // The first row below the title bar and the menu bar.
   int ContentTop() const;
   const FrameStyle& Style() const { return style_; }
+  // The window's caption in the language of the moment.
+  void SetCaption(const QString& caption);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -57,6 +60,7 @@ class SkinnedFrame : public QWidget {
 
  private:
   void FollowWindowSize();
+  void NameTitleButtons();
   void PlaceTitleButtons();
   void PaintTitleBar(QPainter& painter) const;
   bool InTitleBar(QPoint point) const;

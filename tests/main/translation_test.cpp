@@ -18,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTranslator>
 #include <numeric>
 #include <set>
@@ -383,6 +384,57 @@ TEST_F(TranslationTest, TraditionalDesktopsReadNoCharacterOnlySimplifiedTextUses
       EXPECT_TRUE(font.families().indexOf(face) >= 0 &&
                   font.families().indexOf(face) < font.families().indexOf("AR PL UMing CN"))
           << font.families().join(',').toStdString();
+  }
+  RestoreLanguage(desktop);
+}
+
+// A script chosen in 选项 → 字形, or kept in the profile, takes the interface along wherever the game
+// speaks Chinese: the window renames itself at once (menus, buttons, the hint line's first text,
+// what screen readers hear), dialogs made afterwards read in the script, and going back to 简体
+// brings the game's own texts back. An English desktop keeps English.
+TEST_F(TranslationTest, ChosenScriptTakesTheChineseInterfaceAlong) {
+  const struct {
+    const char* desktop;
+    const char* profile;  // the script kept before the start, or nothing
+    const char* item;     // the script item chosen once the game runs, or nothing
+    dictionary::Script script;
+    const char* gameMenu;
+    const char* title;
+  } cases[] = {
+      {"zh_CN", nullptr, "taiwanItem", dictionary::Script::Taiwan, "遊戲(&G)", "翰墨方陣"},
+      {"zh_CN", nullptr, "hongKongItem", dictionary::Script::HongKong, "遊戲(&G)", "翰墨方陣"},
+      {"zh_CN", "script=taiwan", nullptr, dictionary::Script::Taiwan, "遊戲(&G)", "翰墨方陣"},
+      {"zh_TW", nullptr, "simplifiedItem", dictionary::Script::Simplified, "游戏(&G)", "翰墨方阵"},
+      {"en", nullptr, "taiwanItem", dictionary::Script::Taiwan, "&Game", "Jade Ink Board"},
+  };
+  const QByteArray desktop = qgetenv("LANGUAGE");
+  testing::EnsureApplication();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.desktop) + ' ' + (test.profile ? test.profile : test.item));
+    TearDown();  // the translators of the case before
+    language::InstallTranslations(*QCoreApplication::instance(), {QString(test.desktop).replace('_', '-')});
+    qputenv("LANGUAGE", test.desktop);
+    TestProgram program;
+    MainWindow& window = program.A();
+    if (test.profile) program.WriteProfile(QByteArray("[JadeInkBoard]\n") + test.profile + "\n");
+    testing::ShowRunning(window);
+    if (test.item) Named<QAction>(window, test.item)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(window.PlayerSettings().Script(), test.script);
+    EXPECT_EQ(Named<QMenu>(window, "G1")->title().toStdString(), test.gameMenu);
+    EXPECT_EQ(window.windowTitle().toStdString(), test.title);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), test.title);
+    EXPECT_TRUE(window.Hint().lHint()->text().startsWith(QString::fromUtf8(test.title)))
+        << window.Hint().lHint()->text().toStdString();
+    if (test.script == dictionary::Script::Simplified || QString(test.desktop) == "en") continue;
+    QStringList shown{window.Hint().accessibleName(), window.Hint().SpeakButton()->toolTip(),
+                      window.Targets().accessibleName(),
+                      Named<QWidget>(window, "closeButton")->accessibleName()};
+    for (QWidget* each : Windows(program))
+      for (const ShownText& text : TextsOf(*each)) shown << text.text;
+    const std::set<std::string> found =
+        jadeink::testing::SimplifiedOnlyIn(shown.join('\n').toStdString(), test.script);
+    EXPECT_TRUE(found.empty()) << std::accumulate(found.begin(), found.end(), std::string());
   }
   RestoreLanguage(desktop);
 }

@@ -115,7 +115,7 @@ TEST(AccessibleText, ScoreListAndHintLineAreReadable) {
   EXPECT_EQ(listInterface->child(0)->text(QAccessible::Name), QString::fromUtf8("画龙点睛 绿色"));
   EXPECT_EQ(listInterface->child(1)->text(QAccessible::Name), QString::fromUtf8("一心一意 红色"));
 
-  HintBar hint(QString::fromUtf8("翰墨方阵"));
+  HintBar hint;
   hint.ShowExplanation(QString::fromUtf8("画龙点睛 huà lóng diǎn jīng"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&hint)->text(QAccessible::Name), QString::fromUtf8("提示"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(hint.lHint())->text(QAccessible::Name),

@@ -74,7 +74,7 @@ TEST_F(IdiomWritingTest, TheBoardTheListAndTheHintLineAreRewrittenAtOnce) {
   board.WriteIn(writing);
   TargetListBox list(testing::PreparedImages());
   list.SetEntries(writing, {{1, 2}});
-  HintBar hint{QString()};
+  HintBar hint;
   hint.ShowExplanationOf(0, writing);
 
   writing.SetScript(Script::Taiwan);

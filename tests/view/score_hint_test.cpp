@@ -70,7 +70,8 @@ TEST(ScoreBox, ASixthDigitShowsItsFirstTwoColumns) {
 }
 
 TEST(HintBar, ScrollsLeftAndComesBackInAtTheRightEdge) {
-  HintBar bar(QString::fromUtf8("翰墨方阵  notice"));
+  HintBar bar;
+  bar.ShowFirstText(QString::fromUtf8("翰墨方阵  notice"));
   QLabel* line = bar.lHint();
   ASSERT_EQ(bar.size(), QSize(498, 21));
   EXPECT_EQ(line->pos(), QPoint(484, 2));
@@ -79,6 +80,8 @@ TEST(HintBar, ScrollsLeftAndComesBackInAtTheRightEdge) {
 
   bar.ShowExplanation(QString::fromUtf8("一心一意 yī xīn yī yì 形容专心"));
   EXPECT_EQ(line->pos(), QPoint(160, 2));
+  EXPECT_EQ(line->text(), QString::fromUtf8("一心一意 yī xīn yī yì 形容专心"));
+  bar.ShowFirstText(QString::fromUtf8("翰墨方陣  notice"));  // a new translation covers no later text
   EXPECT_EQ(line->text(), QString::fromUtf8("一心一意 yī xīn yī yì 形容专心"));
   const int width = line->width();
   EXPECT_GT(width, 100);
@@ -93,7 +96,8 @@ TEST(HintBar, ScrollsLeftAndComesBackInAtTheRightEdge) {
 
 // The line enters under the right border and leaves under the left one; it never paints over them.
 TEST(HintBar, TheLineStaysInsideTheBorder) {
-  HintBar bar(QString::fromUtf8("翰墨方阵翰墨方阵翰墨方阵翰墨方阵"));
+  HintBar bar;
+  bar.ShowFirstText(QString::fromUtf8("翰墨方阵翰墨方阵翰墨方阵翰墨方阵"));
   const auto borderRows = [&bar](int column) {
     const QImage image = bar.grab().toImage();
     std::set<QRgb> shades;
@@ -113,7 +117,8 @@ TEST(HintBar, TheLineStaysInsideTheBorder) {
 // The speaker speaks only an idiom's line, and only with the voice; without it, it says which
 // package brings the voice. The line slides under it, never over it.
 TEST(HintBar, TheSpeakerSpeaksTheIdiomShownWhenThereIsAVoice) {
-  HintBar bar(QString::fromUtf8("翰墨方阵"));
+  HintBar bar;
+  bar.ShowFirstText(QString::fromUtf8("翰墨方阵"));
   QToolButton* speaker = bar.findChild<QToolButton*>("bSpeak");
   ASSERT_NE(speaker, nullptr);
   EXPECT_EQ(speaker->accessibleName(), QString::fromUtf8("朗读"));
