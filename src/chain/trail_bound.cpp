@@ -48,11 +48,18 @@ class TrailNetwork {
   }
 
  private:
+  // The nodes are made in a fixed order, first character before last: the order of a call's
+  // arguments is the compiler's choice, and node numbers steer which of several equally long
+  // chains the simplex method finds, so an amd64 and an arm64 build would print different ones.
   Digraph::Arc AddIdiom(CharCode first, CharCode last) {
-    if (first != last) return digraph_.addArc(Node(first), Node(last));
+    const Digraph::Node from = Node(first);
+    if (first != last) {
+      const Digraph::Node to = Node(last);
+      return digraph_.addArc(from, to);
+    }
     const Digraph::Node between = digraph_.addNode();
-    digraph_.addArc(between, Node(first));
-    return digraph_.addArc(Node(first), between);
+    digraph_.addArc(between, from);
+    return digraph_.addArc(from, between);
   }
 
   Digraph::Node Node(CharCode character) {
