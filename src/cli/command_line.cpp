@@ -64,6 +64,13 @@ const Command* SelectedCommand(const std::vector<Command>& commands, const std::
   return nullptr;
 }
 
+// The parser would take a --help that stands where an option's value goes (--lookup --help) as that
+// value; no idiom, count or file name is spelled so, so the word always asks for help.
+bool AsksForHelp(const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(),
+                     [](const std::string& word) { return word == "--help" || word == "-h"; });
+}
+
 int UsageError(const std::vector<Command>& commands, const CLI::ParseError& error, std::ostream& err) {
   err << ProgramName << ": " << ParseErrorText(error) << '\n';
   PrintUsage(commands, err);
@@ -109,6 +116,10 @@ std::optional<int> RunCommandLine(const std::vector<Command>& commands, CommandC
     run = command->declare(app);
   else
     DeclareUsage(app, commands);
+  if (AsksForHelp(words)) {
+    context.out << app.help();
+    return 0;
+  }
   std::reverse(words.begin(), words.end());  // the parser takes the words last first
   try {
     app.parse(words);

@@ -29,6 +29,26 @@ TEST(CommandLine, HelpAfterACommandListsThatCommandsOptions) {
   EXPECT_NE(run.out.find("a whole number from 1 to 9999"), std::string::npos) << run.out;
 }
 
+// --help right after a command's option, or in the place of an option's value, is the call for help and
+// never the idiom, the count or the file name that option takes.
+TEST(CommandLine, HelpAnywhereAfterACommandPrintsThatCommandsHelp) {
+  std::vector<std::vector<std::string>> lines;
+  for (const Command& command : HeadlessCommands())
+    for (const char* help : {"--help", "-h"}) lines.push_back({command.option, help});
+  lines.push_back({"--speak", "一心一意", "--wav", "--help"});
+  lines.push_back({"--selfplay", "2", "--trace", "-h"});
+  lines.push_back({"--chain", "我", "--seconds", "--help"});
+  for (const std::vector<std::string>& words : lines) {
+    SCOPED_TRACE(words.front() + ' ' + words.back());
+    const CommandRun run = RunCommand(words);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find("Usage: jadeink"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(words.front()), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Commands:"), std::string::npos) << "the whole usage instead:\n" << run.out;
+  }
+}
+
 TEST(CommandLine, VersionPrintsTheProgramsNameAndVersion) {
   const CommandRun run = RunCommand({"--version"});
   EXPECT_EQ(run.status, 0);

@@ -21,5 +21,16 @@ TEST(WindowCommands, AreReadAfterTheHeadlessOnesAndListedInTheUsage) {
   EXPECT_EQ(cli::RunCommand({}, ProgramCommands()).status, std::nullopt);
 }
 
+// The window program's commands take --help as the call for help too, not as the file they need.
+TEST(WindowCommands, HelpAfterTheirOptionPrintsTheirHelp) {
+  for (const char* option : {"--notebook-export", "--screenshot", "--play-music", "--notebook", "--stats"}) {
+    SCOPED_TRACE(option);
+    const cli::CommandRun run = cli::RunCommand({option, "--help"}, ProgramCommands());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find(std::string(option) + ' '), std::string::npos) << run.out;
+  }
+}
+
 }  // namespace
 }  // namespace jadeink::main
