@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <memory>
 
 namespace jadeink::main {
 namespace {
@@ -17,6 +18,8 @@ constexpr char ShownAnswer[] = "shown\n";
 constexpr int ListenWaitMs = 3000;
 constexpr int AnswerWaitMs = 10000;
 constexpr int RetryMs = 100;
+// A request may arrive in pieces; a peer that sends this much without it asks for nothing.
+constexpr qsizetype MaxRequestBytes = 256;
 
 }  // namespace
 
@@ -45,7 +48,8 @@ void GameInstance::Listen() {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* peer = server_.nextPendingConnection()) {
-      connect(peer, &QLocalSocket::readyRead, peer, [this, peer] { Answer(*peer); });
+      auto received = std::make_shared<QByteArray>();
+      connect(peer, &QLocalSocket::readyRead, peer, [this, peer, received] { Answer(*peer, *received); });
       connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
     }
   });
@@ -53,11 +57,15 @@ void GameInstance::Listen() {
 }
 
 // The answer tells the later start whether the window came to the front; the connection closes
-// once it has been written. What a local peer sends is only searched for the fixed request word
-// (QByteArray::contains), never parsed: no length, field or number is read from it, which is why
-// this reader of outside bytes has no fuzz target.
-void GameInstance::Answer(QLocalSocket& peer) {
-  if (peer.readAll().contains(ShowRequest) && showWindow_ && showWindow_()) peer.write(ShownAnswer);
+// once it has been written. What a local peer sends is kept, at most MaxRequestBytes of it, until
+// it holds the request, since one write of the peer may arrive in several reads here. It is only
+// searched for the fixed request word (QByteArray::contains), never parsed: no length, field or
+// number is read from it, which is why this reader of outside bytes has no fuzz target.
+void GameInstance::Answer(QLocalSocket& peer, QByteArray& received) {
+  received += peer.read(MaxRequestBytes + 1 - received.size());
+  const bool requested = received.contains(ShowRequest);
+  if (!requested && received.size() <= MaxRequestBytes) return;  // the rest is still on its way
+  if (requested && showWindow_ && showWindow_()) peer.write(ShownAnswer);
   peer.disconnectFromServer();
 }
 

@@ -1,6 +1,7 @@
 // One game per user: a second start brings the running game's window to the front instead.
 #pragma once
 
+#include <QByteArray>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -40,7 +41,7 @@ class GameInstance : public QObject {
  private:
   bool AskRunningGame() const;
   void Listen();
-  void Answer(QLocalSocket& peer);
+  void Answer(QLocalSocket& peer, QByteArray& received);
 
   QString socketPath_;
   QLockFile lock_;

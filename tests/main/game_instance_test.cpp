@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <chrono>
 #include <future>
+#include <vector>
 
 #include "main/startup.h"
 #include "test_application.h"
@@ -23,16 +26,38 @@ namespace {
 
 using Outcome = GameInstance::Outcome;
 
-// A later start in `folder`, made on a thread of its own, as it waits for the running game's answer
-// while this thread's loop lets the running game give it.
+// Runs `work` on a thread of its own, as it waits for the running game's answer while this thread's
+// loop lets the running game give it.
+template <typename Work>
+auto OnItsOwnThread(Work work) {
+  auto result = std::async(std::launch::async, std::move(work));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
+  return result.get();
+}
+
+// A later start in `folder`.
 Outcome LaterStart(const QString& folder) {
-  std::future<Outcome> outcome = std::async(std::launch::async, [folder] {
+  return OnItsOwnThread([folder] {
     GameInstance later(folder);
     return later.Claim();
   });
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000));
-  return outcome.get();
+}
+
+// What the running game in `folder` answers a peer that writes `pieces` with a pause after each.
+QByteArray AnswerToPieces(const QString& folder, const std::vector<QByteArray>& pieces) {
+  return OnItsOwnThread([folder, pieces] {
+    QLocalSocket socket;
+    socket.connectToServer(QDir(folder).filePath("jadeink.socket"));
+    if (!socket.waitForConnected(5000)) return QByteArray("not connected");
+    for (const QByteArray& piece : pieces) {
+      socket.write(piece);
+      socket.waitForBytesWritten(5000);
+      QThread::msleep(200);
+    }
+    socket.waitForReadyRead(2000);
+    return socket.readAll();
+  });
 }
 
 TEST(GameInstance, ALaterStartIsToldWhetherTheRunningGameShowedItsWindowAndTheLockIsFreedAtItsEnd) {
@@ -62,6 +87,20 @@ TEST(GameInstance, ALaterStartIsToldWhetherTheRunningGameShowedItsWindowAndTheLo
   blocker.close();
   GameInstance unguarded(folder.filePath("blocked"));
   EXPECT_EQ(unguarded.Claim(), Outcome::First);
+}
+
+// One write of a later start may arrive in several reads; a peer that sends much else is dropped.
+TEST(GameInstance, ARequestThatArrivesInPiecesIsAnsweredButEndlessNoiseIsNot) {
+  testing::EnsureApplication();
+  QTemporaryDir folder;
+  GameInstance running(folder.path());
+  ASSERT_EQ(running.Claim(), Outcome::First);
+  int asked = 0;
+  running.AnswerWith([&] { return ++asked > 0; });
+  EXPECT_EQ(AnswerToPieces(folder.path(), {"sh", "ow\n"}), "shown\n");
+  EXPECT_EQ(AnswerToPieces(folder.path(), {QByteArray(1000, 'x'), "show\n"}), "");
+  EXPECT_EQ(AnswerToPieces(folder.path(), {QByteArray(100, 'x'), QByteArray(100, 'y'), "show\n"}), "shown\n");
+  EXPECT_EQ(asked, 2);
 }
 
 // A termination closes the window and asks only once: a request that came meanwhile must not open
