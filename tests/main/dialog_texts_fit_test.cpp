@@ -265,6 +265,11 @@ TEST(DialogTextsFit, EveryTextOfEveryDialogFitsInEveryLanguage) {
            auto& box = static_cast<notebook::statistics::StatisticsDialog&>(dialog);
            box.SetFigures(LongestFigures(review::LocalDay(reviewTime)));
            check("ten years of reviews");
+           // SQLite's text, which can be any length, is cut on the line and whole in the tooltip.
+           const QString reason = QString("database disk image is malformed ").repeated(6);
+           box.SetFigures(reason);
+           check("a long failure notice");
+           EXPECT_TRUE(box.findChild<QLabel*>("totalsLabel")->toolTip().contains(reason));
          }},
     };
     for (const auto& test : dialogs) {

@@ -241,12 +241,40 @@ TEST_F(ReviewDialogTest, AnIdiomThatCannotBeReadIsNotGraded) {
   Press(Qt::Key_Space);
   EXPECT_EQ(Text("idiomLabel"), "一心一意");
   EXPECT_EQ(Text("pinyinLabel"), "");
-  EXPECT_EQ(box.findChild<QLabel*>("headerLabel")->text(), keeper->Notice());
+  // SQLite's text makes the notice longer than the header's line: the pane holds it whole.
+  EXPECT_TRUE(Text("headerLabel").starts_with("成语本：无法读取")) << Text("headerLabel");
+  EXPECT_EQ(Explanation(), keeper->Notice().toStdString());
   EXPECT_FALSE(keeper->Notice().isEmpty());
   EXPECT_FALSE(Button("gradeButton3")->isVisible());
   Press(Qt::Key_3);
   EXPECT_TRUE(keeper->ReviewDays().empty());
   EXPECT_FALSE(Button("undoButton")->isEnabled());
+}
+
+// SQLite's text may be longer than the header's line: the line is cut, and the whole notice, with
+// a markup-like file name as it is, is in its tooltip and its accessible name.
+TEST_F(ReviewDialogTest, AGradeThatCannotBeWrittenSaysWhyInFull) {
+  const auto keeper = Keeper(1);
+  Open(keeper.get());
+  const QString reason = "cannot write <b>/home/player/.local/share/jadeink/notebook.sqlite</b>: " +
+                         QString("the disk is full ").repeated(8);
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(notebook::store::NotebookPath(folder.path()));
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON reviews BEGIN SELECT RAISE(ABORT, '" + reason + "'); END"));
+  }
+  QSqlDatabase::removeDatabase("other");
+  Press(Qt::Key_Space);
+  Press(Qt::Key_3);
+  ASSERT_TRUE(keeper->Notice().contains(reason)) << keeper->Notice().toStdString();
+  const QLabel& header = *box.findChild<QLabel*>("headerLabel");
+  EXPECT_TRUE(header.text().endsWith(QChar(0x2026))) << header.text().toStdString();
+  EXPECT_LE(header.fontMetrics().horizontalAdvance(header.text()), header.contentsRect().width());
+  EXPECT_TRUE(header.toolTip().contains(keeper->Notice().toHtmlEscaped())) << header.toolTip().toStdString();
+  EXPECT_EQ(header.accessibleName(), keeper->Notice());
+  EXPECT_EQ(header.textFormat(), Qt::PlainText);
 }
 
 }  // namespace

@@ -154,6 +154,19 @@ TEST(StatisticsDialogTest, AnEmptyNotebookSaysHowToFillItAndAFailureSaysWhy) {
   EXPECT_EQ(Text(dialog, "totalsLabel"), "成语本：无法读取（disk I/O error）。");
   EXPECT_TRUE(Text(dialog, "hintLabel").isEmpty());
   EXPECT_EQ(Description(dialog, "dailyChart"), "每日复习：过去 30 天共 0 次，今天 0 次");
+
+  // SQLite's text may be longer than the line: the line is cut and the whole is in its tooltip, until
+  // figures come again.
+  const QString reason = QString("database disk image is malformed ").repeated(6);
+  dialog.SetFigures(reason);
+  const QLabel& totals = *dialog.findChild<QLabel*>("totalsLabel");
+  EXPECT_TRUE(totals.text().endsWith(QChar(0x2026))) << totals.text().toStdString();
+  EXPECT_LE(totals.fontMetrics().horizontalAdvance(totals.text()), totals.contentsRect().width());
+  EXPECT_TRUE(totals.toolTip().contains("成语本：无法读取（" + reason + "）。"))
+      << totals.toolTip().toStdString();
+  dialog.SetFigures(StudyFigures(20'800));
+  EXPECT_TRUE(totals.toolTip().isEmpty());
+  EXPECT_TRUE(totals.accessibleName().isEmpty());
 }
 
 }  // namespace

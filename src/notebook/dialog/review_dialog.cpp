@@ -16,6 +16,7 @@
 #include "review/local_day.h"
 #include "review/scheduler.h"
 #include "widgets/dialog_button_style.h"
+#include "widgets/elided_line.h"
 #include "widgets/fonts.h"
 
 namespace jadeink::notebook::dialog {
@@ -189,7 +190,7 @@ void ReviewDialog::Reveal() {
 void ReviewDialog::GradeCurrent(Grade grade) {
   if (!revealed_ || session_.Done() || !keeper_) return;
   if (!session_.GradeCurrent(*keeper_, grade)) {
-    headerLabel_->setText(keeper_->Notice());
+    widgets::ShowElided(*headerLabel_, keeper_->Notice());
     return;
   }
   ShowCurrent(false);
@@ -198,7 +199,7 @@ void ReviewDialog::GradeCurrent(Grade grade) {
 void ReviewDialog::TakeBackLast() {
   if (!session_.CanTakeBack() || !keeper_) return;
   if (!session_.TakeBackLast(*keeper_)) {
-    headerLabel_->setText(keeper_->Notice());
+    widgets::ShowElided(*headerLabel_, keeper_->Notice());
     return;
   }
   ShowCurrent(true);
@@ -229,14 +230,16 @@ void ReviewDialog::ShowCurrent(bool revealed) {
   (revealed ? gradeButtons_[2] : showButton_)->setFocus();
 }
 
-// The keeper has told why; the header says it too, and nothing can be graded until it is read.
+// The keeper has told why; the header says it too, and the pane whole, and nothing can be graded
+// until it is read.
 void ReviewDialog::ShowUnreadable() {
   revealed_ = false;
   FollowSpeakable();
-  headerLabel_->setText(keeper_->Notice());
+  widgets::ShowElided(*headerLabel_, keeper_->Notice());
   idiomLabel_->setText(QString::fromStdString(session_.Current()));
   pinyinLabel_->clear();
   HideAnswer();
+  explanationPane_->setPlainText(keeper_->Notice());
 }
 
 // A notebook that cannot be read is not an empty one: the pane then gives the reason the keeper
@@ -266,13 +269,13 @@ void ReviewDialog::HideAnswer() {
 
 void ReviewDialog::ShowHeader() {
   if (session_.CurrentIsRepeat()) {
-    headerLabel_->setText(tr("重来的成语再看一遍，这次评分不改复习安排"));
+    widgets::ShowUncut(*headerLabel_, tr("重来的成语再看一遍，这次评分不改复习安排"));
     return;
   }
   const review::ReviewTally& tally = session_.Tally();
-  headerLabel_->setText(tr("到期 %1 · 今天已复习 %2 · 连续 %n 天", nullptr, tally.DaysInARow())
-                            .arg(session_.Remaining())
-                            .arg(tally.Today));
+  widgets::ShowUncut(*headerLabel_, tr("到期 %1 · 今天已复习 %2 · 连续 %n 天", nullptr, tally.DaysInARow())
+                                        .arg(session_.Remaining())
+                                        .arg(tally.Today));
 }
 
 // Each button names its grade and the interval it would give, from the card as it stands.

@@ -12,6 +12,7 @@
 #include "review/fsrs.h"
 #include "review/local_day.h"
 #include "widgets/dialog_button_style.h"
+#include "widgets/elided_line.h"
 #include "widgets/fonts.h"
 
 namespace jadeink::notebook::statistics {
@@ -106,7 +107,7 @@ void StatisticsDialog::SetFigures(const std::variant<StudyFigures, QString>& rea
   ShowRetention(shown);
   ShowTotals(shown);
   if (!figures) {
-    totalsLabel_->setText(tr("成语本：无法读取（%1）。").arg(std::get<QString>(read)));
+    widgets::ShowElided(*totalsLabel_, tr("成语本：无法读取（%1）。").arg(std::get<QString>(read)));
     hintLabel_->clear();
   }
 }
@@ -175,10 +176,10 @@ void StatisticsDialog::ShowRetention(const StudyFigures& figures) {
 }
 
 void StatisticsDialog::ShowTotals(const StudyFigures& figures) {
-  totalsLabel_->setText(tr("见过 %1 个成语 · 复习过 %2 个 · 长期记住 %3 个")
-                            .arg(figures.Met)
-                            .arg(figures.Reviewed)
-                            .arg(figures.Mature));
+  widgets::ShowUncut(*totalsLabel_, tr("见过 %1 个成语 · 复习过 %2 个 · 长期记住 %3 个")
+                                        .arg(figures.Met)
+                                        .arg(figures.Reviewed)
+                                        .arg(figures.Mature));
   if (!figures.Days.empty())
     hintLabel_->clear();
   else if (figures.Met == 0)
