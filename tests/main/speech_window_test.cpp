@@ -7,20 +7,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "audio/recording_device.h"
 #include "audio/speech_output.h"
+#include "audio/thread_log.h"
 #include "main/window_speech.h"
 #include "notebook/dialog/notebook_dialog.h"
 #include "notebook/dialog/review_dialog.h"
 #include "program_fixture.h"
-#include "support/wait_until.h"
 #include "view/hint_bar.h"
 #include "view/target_list.h"
 
@@ -32,33 +30,17 @@ using testing::MenuItem;
 using testing::ShowRunning;
 using testing::TestProgram;
 
-// What reached the speech output, written on the speech thread and read by the test's.
-class SpokenLog {
- public:
-  void Add() {
-    std::lock_guard lock(mutex_);
-    ++count_;
-  }
-  int Count() const {
-    std::lock_guard lock(mutex_);
-    return count_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  int count_ = 0;
-};
-
+// Writes down what reached the speech output, on the speech thread.
 class RecordingSpeech final : public audio::SpeechOutput {
  public:
-  explicit RecordingSpeech(SpokenLog& log) : log_(log) {}
+  explicit RecordingSpeech(audio::ThreadLog& log) : log_(log) {}
   void Enqueue(std::string wav) override {
-    if (!wav.empty()) log_.Add();
+    if (!wav.empty()) log_.Add("spoken");
   }
   void Stop() override {}
 
  private:
-  SpokenLog& log_;
+  audio::ThreadLog& log_;
 };
 
 // A voice that gives a WAV of one sample for whatever it is asked; audible, with quiet effects.
@@ -88,7 +70,7 @@ struct SpeakingProgram {
 
   std::filesystem::path folder;
   audio::RecordingDevice device;
-  SpokenLog spoken;
+  audio::ThreadLog spoken;
   TestProgram program;
 };
 
@@ -100,9 +82,7 @@ void ClearTheFirstListedIdiom(MainWindow& window) {
 
 // The speech thread works in order: once `count` utterances are in, whatever was asked before
 // the last of them is in too.
-bool WaitForSpoken(const SpokenLog& log, int count) {
-  return jadeink::testing::WaitUntil([&] { return log.Count() >= count; });
-}
+bool WaitForSpoken(const audio::ThreadLog& log, std::size_t count) { return log.WaitForSize(count); }
 
 TEST(WindowSpeech, TheSpeakerAndItsKeySpeakTheHintLinesIdiomWhileSoundIsOn) {
   SpeakingProgram speaking(true);
@@ -113,7 +93,7 @@ TEST(WindowSpeech, TheSpeakerAndItsKeySpeakTheHintLinesIdiomWhileSoundIsOn) {
   EXPECT_TRUE(speaker->toolTip().contains(SpeakKey));
   ClearTheFirstListedIdiom(window);
   ASSERT_TRUE(speaker->isEnabled());
-  EXPECT_EQ(speaking.spoken.Count(), 0) << "消除时朗读 is off by default";
+  EXPECT_TRUE(speaking.spoken.Entries().empty()) << "消除时朗读 is off by default";
   speaker->click();
   ASSERT_TRUE(WaitForSpoken(speaking.spoken, 1));
   QTest::keyClick(&window, Qt::Key_F3);
@@ -126,7 +106,7 @@ TEST(WindowSpeech, TheSpeakerAndItsKeySpeakTheHintLinesIdiomWhileSoundIsOn) {
   speaker->click();
   ASSERT_TRUE(WaitForSpoken(speaking.spoken, 3));
   speaking.program.DestroyWindows();  // waits for the speech thread: nothing else was on its way
-  EXPECT_EQ(speaking.spoken.Count(), 3);
+  EXPECT_EQ(speaking.spoken.Entries(), audio::Log(3, "spoken"));
 }
 
 TEST(WindowSpeech, ClearedIdiomsAreSpokenWhileTheOptionIsOnAndTheOptionIsKept) {
@@ -146,7 +126,7 @@ TEST(WindowSpeech, ClearedIdiomsAreSpokenWhileTheOptionIsOnAndTheOptionIsKept) {
   Control<QToolButton>(window, "bSpeak")->click();  // the last thing asked: once it is in, all is
   ASSERT_TRUE(WaitForSpoken(speaking.spoken, 2));
   speaking.program.DestroyWindows();
-  EXPECT_EQ(speaking.spoken.Count(), 2);
+  EXPECT_EQ(speaking.spoken.Entries(), audio::Log(2, "spoken"));
 }
 
 TEST(WindowSpeech, WithoutTheVoiceEverySpeakControlIsGreyedAndSaysWhy) {
@@ -165,7 +145,7 @@ TEST(WindowSpeech, WithoutTheVoiceEverySpeakControlIsGreyedAndSaysWhy) {
     EXPECT_TRUE(speak->toolTip().contains("espeak-ng"));
   }
   speaking.program.DestroyWindows();
-  EXPECT_EQ(speaking.spoken.Count(), 0);
+  EXPECT_TRUE(speaking.spoken.Entries().empty());
 }
 
 }  // namespace

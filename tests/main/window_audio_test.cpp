@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "audio/recording_device.h"
+#include "audio/thread_log.h"
 #include "program_fixture.h"
 #include "support/wait_until.h"
 #include "view/target_list.h"
@@ -27,16 +27,8 @@ using testing::TestProgram;
 
 // Written down by the window's effect output, which plays on a thread of its own; an effect
 // start may be held back until the test lets it go.
-class EffectLog {
+class EffectLog : public audio::ThreadLog {
  public:
-  void Add(std::string entry) {
-    std::lock_guard lock(mutex_);
-    entries_.push_back(std::move(entry));
-  }
-  std::vector<std::string> Entries() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
-  }
   void HoldStart() { held_ = true; }
   void ReleaseStart() { release_.set_value(); }
   void WaitIfHeld() const {
@@ -44,8 +36,6 @@ class EffectLog {
   }
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> entries_;
   bool held_ = false;
   std::promise<void> release_;
   std::shared_future<void> released_ = release_.get_future().share();
@@ -119,7 +109,7 @@ TEST(WindowAudio, EffectsAreMadeOnlyOnceSoundIsOn) {
   MenuItem(window, "miSound")->trigger();
   ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return window.EffectsReady(); }));
   EnterButton(Control<QPushButton>(window, "bHighScore"));
-  ASSERT_TRUE(jadeink::testing::WaitUntil([&] { return sounding.effects.Entries().size() >= 2; }));
+  ASSERT_TRUE(sounding.effects.WaitForSize(2));
   const std::string button = "start " + std::to_string(static_cast<int>(engine::Effect::Button));
   EXPECT_EQ(sounding.effects.Entries(), std::vector<std::string>({"stop", button}));
 }
