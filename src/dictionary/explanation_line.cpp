@@ -5,17 +5,17 @@
 
 namespace jadeink::dictionary {
 namespace {
-constexpr std::string_view FullWidthColon = "\xA3\xBA";
-constexpr std::string_view FullStop = "\xA1\xA3";
+constexpr std::string_view GbkFullWidthColon = "\xA3\xBA";
+constexpr std::string_view GbkFullStop = "\xA1\xA3";
 }  // namespace
 
 std::string ExplanationLine(const IdiomTable& table, int record) {
   const std::string_view explanation = table.Explanation(record);
   std::string line;
   line.reserve(IdiomTextSize + PinyinFieldSize + ExplanationFieldSize + 8);
-  line.append(table.IdiomText(record)).append(FullWidthColon).append(table.Pinyin(record));
+  line.append(table.IdiomText(record)).append(GbkFullWidthColon).append(table.Pinyin(record));
   line.append(", ").append(explanation);
-  if (!explanation.ends_with(FullStop)) line.append(FullStop);
+  if (!explanation.ends_with(GbkFullStop)) line.append(GbkFullStop);
   return line;
 }
 

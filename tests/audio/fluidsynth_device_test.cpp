@@ -45,7 +45,7 @@ TEST(FluidSynthDevice, EachOfOurPiecesReachesItsLengthInOneToThreeMinutes) {
 }
 
 TEST(FluidSynthDevice, FilesThatAreNotMidiFailToOpen) {
-  const std::string textFile = testing::TempDir() + "not_midi.mid";
+  const std::string textFile = ::testing::TempDir() + "not_midi.mid";
   std::ofstream(textFile) << "this is not a MIDI file\n";
   FluidSynthDevice device(DefaultSoundFont, AudioOutput::Buffer);
   for (const std::string& path : {textFile, std::string("/nonexistent/piece.mid"), std::string("")}) {
@@ -77,7 +77,7 @@ std::vector<std::int16_t> RenderWhole(FluidSynthDevice& device, const std::strin
 }
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

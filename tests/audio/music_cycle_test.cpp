@@ -62,7 +62,7 @@ TEST(MusicCycle, SwitchingOffDuringAPieceStopsItAndTheNextPieceFollows) {
 
 TEST(MusicCycle, NothingIsOpenedWhileTheMusicIsOffOrTheListEmpty) {
   for (const auto& [list, music] : {std::pair{MusicList{"A"}, 0}, std::pair{MusicList{}, 1}}) {
-    SCOPED_TRACE(testing::Message() << "list size " << list.size() << ", music " << music);
+    SCOPED_TRACE(::testing::Message() << "list size " << list.size() << ", music " << music);
     CycleFixture fixture(list, music);
     fixture.Run(10);
     EXPECT_TRUE(fixture.device.Log().empty());

@@ -12,12 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MusicFilesTest : public testing::Test {
+class MusicFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     exeFolder_ =
-        fs::path(testing::TempDir()) /
-        ("music_files_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::path(::testing::TempDir()) /
+        ("music_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(exeFolder_);
     fs::create_directories(exeFolder_);
   }

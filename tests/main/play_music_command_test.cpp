@@ -29,7 +29,7 @@ TEST(PlayMusicCommand, BadArgumentsExitTwoWithUsage) {
       {"--play-music", "a.mid", "--loud"},
   };
   for (const auto& words : cases) {
-    SCOPED_TRACE(testing::PrintToString(words));
+    SCOPED_TRACE(::testing::PrintToString(words));
     const cli::CommandRun outcome = RunCommand(words);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_NE(outcome.err.find("Usage: jadeink"), std::string::npos);
@@ -56,7 +56,7 @@ TEST(PlayMusicCommand, AFileWithNoMusicExitsOneSayingWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const std::string path = testing::TempDir() + "play_music_" + c.Name + ".mid";
+    const std::string path = ::testing::TempDir() + "play_music_" + c.Name + ".mid";
     std::filesystem::remove(path);
     if (c.Bytes) std::ofstream(path, std::ios::binary) << *c.Bytes;
     const cli::CommandRun outcome = RunCommand({"--play-music", path, "--seconds", "1"});

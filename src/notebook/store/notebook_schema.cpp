@@ -49,7 +49,7 @@ constexpr const char* Version3[] = {
 };
 
 template <std::size_t N>
-bool Run(QSqlQuery& query, const char* const (&statements)[N], std::int64_t now) {
+bool RunAll(QSqlQuery& query, const char* const (&statements)[N], std::int64_t now) {
   for (const char* statement : statements) {
     if (!query.prepare(statement)) return false;
     if (QString(statement).contains(":now")) query.bindValue(":now", static_cast<qlonglong>(now));
@@ -61,9 +61,9 @@ bool Run(QSqlQuery& query, const char* const (&statements)[N], std::int64_t now)
 }  // namespace
 
 bool UpgradeSchema(QSqlQuery& query, int version, std::int64_t now) {
-  if (version < 1 && !(Run(query, Version1, now) && query.exec("PRAGMA user_version=1"))) return false;
-  if (version < 2 && !(Run(query, Version2, now) && query.exec("PRAGMA user_version=2"))) return false;
-  if (version < 3 && !(Run(query, Version3, now) && query.exec("PRAGMA user_version=3"))) return false;
+  if (version < 1 && !(RunAll(query, Version1, now) && query.exec("PRAGMA user_version=1"))) return false;
+  if (version < 2 && !(RunAll(query, Version2, now) && query.exec("PRAGMA user_version=2"))) return false;
+  if (version < 3 && !(RunAll(query, Version3, now) && query.exec("PRAGMA user_version=3"))) return false;
   return true;
 }
 
