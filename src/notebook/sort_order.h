@@ -14,7 +14,8 @@ enum class SortOrder {
   Due,          // the review due soonest (the most overdue) first
 };
 
-// Sorts in place; ties fall back to the idiom's text, so every order is total.
+// Sorts in place; ties fall back to the idiom's text, then to the rest of the entry, so every order
+// is total.
 void SortEntries(std::vector<NotebookEntry>& entries, SortOrder order);
 
 }  // namespace jadeink::notebook

@@ -158,6 +158,24 @@ def notebook():
                 ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干", 1, 1765100000000, 1765100000000, 1, 1765900000000),
             ])
     database.close()
+    # A damaged notebook of this version whose table lost its key and holds one idiom twice, the
+    # copies told apart only by their pinyin and explanation; the commands read it as it is.
+    twice = CORPUS / "notebook" / "idiom_twice.sqlite"
+    twice.unlink(missing_ok=True)
+    with sqlite3.connect(twice) as database:
+        database.executescript(
+            "CREATE TABLE idioms (idiom TEXT, pinyin TEXT, explanation TEXT, times INTEGER, first_cleared INTEGER,"
+            " last_cleared INTEGER, best_level INTEGER, state INTEGER, stability REAL, difficulty REAL, due INTEGER,"
+            " reps INTEGER, lapses INTEGER, last_review INTEGER, last_dealt INTEGER);"
+            "CREATE TABLE reviews (id INTEGER PRIMARY KEY, idiom TEXT, time INTEGER, grade INTEGER,"
+            " elapsed_days INTEGER, scheduled_days INTEGER);"
+            "PRAGMA user_version=3;")
+        database.executemany("INSERT INTO idioms VALUES (?, ?, ?, 1, 5, 5, 1, 0, 0, 0, 5, 0, 0, NULL, NULL)", [
+            ("一二三四", "yi er san si", "数字"),
+            ("一二三四", "yī èr sān sì", "数字"),
+            ("一二三四", "yī èr sān sì", "另一"),
+        ])
+    database.close()
     write("notebook", "entries.tsv",
           "一二三四\tyī èr sān sì\t数字\t3\t1\t2\t1\n甲乙丙丁\tJiǎ Yǐ\t\"天干\"\n绿女\tlǜ nǚ\t<b>&</b>\n".encode())
 

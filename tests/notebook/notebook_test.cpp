@@ -1,6 +1,7 @@
 // The notebook's pure parts: the search, the three orders, and the tab-separated output.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "notebook/notebook_search.h"
@@ -96,6 +97,34 @@ TEST(SortEntries, OrdersByRecencyCountPinyinOrDueDate) {
     std::vector<std::string> got;
     for (const NotebookEntry& entry : sorted) got.push_back(entry.Idiom);
     EXPECT_EQ(got, idioms);
+  }
+}
+
+// A damaged notebook file may hold an idiom twice: the copies sort alike whatever order they were
+// read in, even when they differ only in what no order looks at (a stability that is not a number).
+TEST(SortEntries, AnIdiomHeldTwiceSortsAlikeFromEveryStartingOrder) {
+  std::vector<NotebookEntry> entries = Entries;
+  NotebookEntry copy = Entries[0];
+  copy.Pinyin = "an bang ding guo";  // the same key without tones
+  entries.push_back(copy);
+  copy.Explanation = "另一释义";
+  entries.push_back(copy);
+  copy.Card.Stability = std::numeric_limits<double>::quiet_NaN();
+  entries.push_back(copy);
+  const auto texts = [](const std::vector<NotebookEntry>& sorted) {
+    std::vector<std::string> got;
+    for (const NotebookEntry& entry : sorted)
+      got.push_back(entry.Idiom + entry.Pinyin + entry.Explanation + std::to_string(entry.Card.Stability));
+    return got;
+  };
+  for (const SortOrder order :
+       {SortOrder::MostRecent, SortOrder::MostCleared, SortOrder::Pinyin, SortOrder::Due}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    std::vector<NotebookEntry> forward = entries;
+    std::vector<NotebookEntry> backward(entries.rbegin(), entries.rend());
+    SortEntries(forward, order);
+    SortEntries(backward, order);
+    EXPECT_EQ(texts(forward), texts(backward));
   }
 }
 
