@@ -117,65 +117,66 @@ def profile():
           b"[JadeInkBoard]\nlevel=3\n[JadeInkBoard ]\nlevel=1\n[JadeInk%42oard]\nlevel=1\n\\vsound=0\n\xef\xbb\xbfmusic=0\n")
 
 
-def notebook():
-    # A notebook with the game's schema and three made-up entries; the fuzz target reads the same
-    # bytes as tab-separated entries too.
-    path = CORPUS / "notebook" / "three_entries.sqlite"
+def sqlite_seed(target, name, script, insert, rows, closing=""):
+    # A new database file: the script, the rows through the insert statement, then the closing script.
+    path = CORPUS / target / name
     path.parent.mkdir(parents=True, exist_ok=True)
     path.unlink(missing_ok=True)
     with sqlite3.connect(path) as database:
-        database.execute(
-            "CREATE TABLE idioms (idiom TEXT PRIMARY KEY NOT NULL, pinyin TEXT NOT NULL, explanation TEXT NOT NULL,"
-            " times INTEGER NOT NULL, first_cleared INTEGER NOT NULL, last_cleared INTEGER NOT NULL,"
-            " best_level INTEGER NOT NULL) WITHOUT ROWID")
-        database.executemany("INSERT INTO idioms VALUES (?, ?, ?, ?, ?, ?, ?)", [
+        database.executescript(script)
+        database.executemany(insert, rows)
+        database.executescript(closing)
+    database.close()
+
+
+def notebook():
+    # A notebook with the game's schema and three made-up entries; the fuzz target reads the same
+    # bytes as tab-separated entries too.
+    sqlite_seed(
+        "notebook", "three_entries.sqlite",
+        "CREATE TABLE idioms (idiom TEXT PRIMARY KEY NOT NULL, pinyin TEXT NOT NULL, explanation TEXT NOT NULL,"
+        " times INTEGER NOT NULL, first_cleared INTEGER NOT NULL, last_cleared INTEGER NOT NULL,"
+        " best_level INTEGER NOT NULL) WITHOUT ROWID",
+        "INSERT INTO idioms VALUES (?, ?, ?, ?, ?, ?, ?)", [
             ("一二三四", "yī èr sān sì", "数字", 3, 1765000000000, 1765600000000, 2),
             ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干\t\"引号\"", 1, 1765100000000, 1765100000000, 1),
             ("绿女旅吕", "lǜ nǚ lǚ lǚ", "ü 的拼法", 7, 1765200000000, 1765700000000, 3),
-        ])
-        database.execute("PRAGMA user_version=1")
-    database.close()
+        ],
+        closing="PRAGMA user_version=1")
     # The same notebook at version 2 (review cards, nothing yet of dealing), which the game upgrades.
-    version2 = CORPUS / "notebook" / "version2.sqlite"
-    version2.unlink(missing_ok=True)
-    with sqlite3.connect(version2) as database:
-        database.executescript(
-            "CREATE TABLE idioms (idiom TEXT PRIMARY KEY NOT NULL, pinyin TEXT NOT NULL, explanation TEXT NOT NULL,"
-            " times INTEGER NOT NULL, first_cleared INTEGER NOT NULL, last_cleared INTEGER NOT NULL,"
-            " best_level INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0, stability REAL NOT NULL DEFAULT 0,"
-            " difficulty REAL NOT NULL DEFAULT 0, due INTEGER NOT NULL DEFAULT 0, reps INTEGER NOT NULL DEFAULT 0,"
-            " lapses INTEGER NOT NULL DEFAULT 0, last_review INTEGER) WITHOUT ROWID;"
-            "CREATE INDEX idioms_due ON idioms (due);"
-            "CREATE TABLE reviews (id INTEGER PRIMARY KEY, idiom TEXT NOT NULL, time INTEGER NOT NULL,"
-            " grade INTEGER NOT NULL, elapsed_days INTEGER NOT NULL, scheduled_days INTEGER NOT NULL);"
-            "CREATE INDEX reviews_idiom ON reviews (idiom, time);"
-            "CREATE INDEX reviews_time ON reviews (time);"
-            "PRAGMA user_version=2;")
-        database.executemany(
-            "INSERT INTO idioms (idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level, due)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?)", [
-                ("一二三四", "yī èr sān sì", "数字", 3, 1765000000000, 1765600000000, 2, 1765600000000),
-                ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干", 1, 1765100000000, 1765100000000, 1, 1765900000000),
-            ])
-    database.close()
+    sqlite_seed(
+        "notebook", "version2.sqlite",
+        "CREATE TABLE idioms (idiom TEXT PRIMARY KEY NOT NULL, pinyin TEXT NOT NULL, explanation TEXT NOT NULL,"
+        " times INTEGER NOT NULL, first_cleared INTEGER NOT NULL, last_cleared INTEGER NOT NULL,"
+        " best_level INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0, stability REAL NOT NULL DEFAULT 0,"
+        " difficulty REAL NOT NULL DEFAULT 0, due INTEGER NOT NULL DEFAULT 0, reps INTEGER NOT NULL DEFAULT 0,"
+        " lapses INTEGER NOT NULL DEFAULT 0, last_review INTEGER) WITHOUT ROWID;"
+        "CREATE INDEX idioms_due ON idioms (due);"
+        "CREATE TABLE reviews (id INTEGER PRIMARY KEY, idiom TEXT NOT NULL, time INTEGER NOT NULL,"
+        " grade INTEGER NOT NULL, elapsed_days INTEGER NOT NULL, scheduled_days INTEGER NOT NULL);"
+        "CREATE INDEX reviews_idiom ON reviews (idiom, time);"
+        "CREATE INDEX reviews_time ON reviews (time);"
+        "PRAGMA user_version=2;",
+        "INSERT INTO idioms (idiom, pinyin, explanation, times, first_cleared, last_cleared, best_level, due)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)", [
+            ("一二三四", "yī èr sān sì", "数字", 3, 1765000000000, 1765600000000, 2, 1765600000000),
+            ("甲乙丙丁", "jiǎ yǐ bǐng dīng", "天干", 1, 1765100000000, 1765100000000, 1, 1765900000000),
+        ])
     # A damaged notebook of this version whose table lost its key and holds one idiom twice, the
     # copies told apart only by their pinyin and explanation; the commands read it as it is.
-    twice = CORPUS / "notebook" / "idiom_twice.sqlite"
-    twice.unlink(missing_ok=True)
-    with sqlite3.connect(twice) as database:
-        database.executescript(
-            "CREATE TABLE idioms (idiom TEXT, pinyin TEXT, explanation TEXT, times INTEGER, first_cleared INTEGER,"
-            " last_cleared INTEGER, best_level INTEGER, state INTEGER, stability REAL, difficulty REAL, due INTEGER,"
-            " reps INTEGER, lapses INTEGER, last_review INTEGER, last_dealt INTEGER);"
-            "CREATE TABLE reviews (id INTEGER PRIMARY KEY, idiom TEXT, time INTEGER, grade INTEGER,"
-            " elapsed_days INTEGER, scheduled_days INTEGER);"
-            "PRAGMA user_version=3;")
-        database.executemany("INSERT INTO idioms VALUES (?, ?, ?, 1, 5, 5, 1, 0, 0, 0, 5, 0, 0, NULL, NULL)", [
+    sqlite_seed(
+        "notebook", "idiom_twice.sqlite",
+        "CREATE TABLE idioms (idiom TEXT, pinyin TEXT, explanation TEXT, times INTEGER, first_cleared INTEGER,"
+        " last_cleared INTEGER, best_level INTEGER, state INTEGER, stability REAL, difficulty REAL, due INTEGER,"
+        " reps INTEGER, lapses INTEGER, last_review INTEGER, last_dealt INTEGER);"
+        "CREATE TABLE reviews (id INTEGER PRIMARY KEY, idiom TEXT, time INTEGER, grade INTEGER,"
+        " elapsed_days INTEGER, scheduled_days INTEGER);"
+        "PRAGMA user_version=3;",
+        "INSERT INTO idioms VALUES (?, ?, ?, 1, 5, 5, 1, 0, 0, 0, 5, 0, 0, NULL, NULL)", [
             ("一二三四", "yi er san si", "数字"),
             ("一二三四", "yī èr sān sì", "数字"),
             ("一二三四", "yī èr sān sì", "另一"),
         ])
-    database.close()
     write("notebook", "entries.tsv",
           "一二三四\tyī èr sān sì\t数字\t3\t1\t2\t1\n甲乙丙丁\tJiǎ Yǐ\t\"天干\"\n绿女\tlǜ nǚ\t<b>&</b>\n".encode())
 
